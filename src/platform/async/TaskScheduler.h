@@ -1,0 +1,33 @@
+// Resumes suspended tasks whose frame waits are due, or with a cancellation error when their token is cancelled.
+#pragma once
+
+#include <coroutine>
+#include <vector>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/async/FrameWait.h"
+#include "platform/engine/EngineModule.h"
+
+namespace OrcaWorks::Platform {
+
+class TaskScheduler : public EngineModule {
+public:
+    // `cancelled` is set before the resume when the wait ended by cancellation; it lives in the awaiter.
+    void Add(std::coroutine_handle<> handle, FrameWait wait, CancellationToken token, bool* cancelled);
+    std::size_t PendingCount() const { return waits.size(); }
+
+    void OnFramePhase(FramePhase phase) override;
+    // Every pending wait ends as cancelled, so suspended tasks unwind and free their frames.
+    void OnShutdown() override;
+
+private:
+    struct PendingWait {
+        std::coroutine_handle<> handle;
+        FrameWait wait;
+        CancellationToken token;
+        bool* cancelled;
+    };
+    std::vector<PendingWait> waits;
+};
+
+}  // namespace OrcaWorks::Platform

@@ -1,0 +1,155 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+
+namespace OrcaWorks::Platform {
+
+namespace {
+std::unique_ptr<Engine>& CurrentSlot() {
+    static std::unique_ptr<Engine> current;
+    return current;
+}
+}  // namespace
+
+Engine& Engine::Current() {
+    auto& slot = CurrentSlot();
+    if (!slot) slot = std::make_unique<Engine>();
+    return *slot;
+}
+
+void Engine::Reset() {
+    auto& slot = CurrentSlot();
+    // Shut down while still current, so destroy hooks that reach for the engine find this one.
+    if (slot) slot->Shutdown();
+    slot.reset();
+    slot = std::make_unique<Engine>();
+}
+
+Engine::Engine() : scenes(std::make_unique<SceneManager>()) {}
+
+Engine::~Engine() {
+    // The current engine is shut down explicitly; a stray one still frees its scenes.
+    if (!shutDown && CurrentSlot().get() != this) scenes.reset();
+}
+
+void Engine::Tick(float dt) {
+    if (shutDown) return;
+    clock.unscaledDeltaTime = dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.unscaledTime += dt;
+    clock.time += static_cast<double>(clock.deltaTime);
+    ++clock.frameCount;
+    for (FramePhase p : {FramePhase::Input, FramePhase::FirstFrame, FramePhase::Update, FramePhase::Routines,
+                         FramePhase::Tweens, FramePhase::LateUpdate, FramePhase::EndOfFrame, FramePhase::Destroy}) {
+        RunPhase(p);
+        if (shutDown) return;
+    }
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames && !shutDown; ++i) Tick(FIXED_DELTA_TIME);
+}
+
+void Engine::RunSeconds(double seconds) {
+    const double end = clock.unscaledTime + seconds - 1e-9;
+    while (clock.unscaledTime < end && !shutDown) Tick(FIXED_DELTA_TIME);
+}
+
+void Engine::RunPhase(FramePhase which) {
+    phase = which;
+    RunComponentHook(which);
+    if (which == FramePhase::Destroy) RunDeferredDestroys();
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->OnFramePhase(which);
+    if (which == FramePhase::Destroy) {
+        RunDeferredDestroys();  // modules may have destroyed objects too
+        std::erase_if(liveComponents, [](const auto& weak) {
+            const auto c = weak.lock();
+            return !c || c->IsDestroyed();
+        });
+    }
+}
+
+template <typename Fn>
+void Engine::ForEachLiveComponent(Fn&& fn) {
+    // Components created during this walk are left for the next frame.
+    const std::size_t count = liveComponents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Component> c = liveComponents[i].lock();
+        if (c && !c->IsDestroyPending()) fn(*c);
+        if (shutDown) return;
+    }
+}
+
+void Engine::RunComponentHook(FramePhase which) {
+    switch (which) {
+        case FramePhase::FirstFrame:
+            ForEachLiveComponent([](Component& c) {
+                if (c.activeAndEnabled && !c.firstFrameDone) {
+                    c.firstFrameDone = true;
+                    c.OnFirstFrame();
+                }
+            });
+            break;
+        case FramePhase::Update:
+            ForEachLiveComponent([](Component& c) {
+                if (c.activeAndEnabled && c.firstFrameDone) c.OnUpdate();
+            });
+            break;
+        case FramePhase::LateUpdate:
+            ForEachLiveComponent([](Component& c) {
+                if (c.activeAndEnabled && c.firstFrameDone) c.OnLateUpdate();
+            });
+            break;
+        default: break;
+    }
+}
+
+void Engine::ScheduleDestroy(std::shared_ptr<Object> object) { pendingDestroys.push_back(std::move(object)); }
+
+void Engine::RunDeferredDestroys() {
+    while (!pendingDestroys.empty()) {
+        std::vector<std::shared_ptr<Object>> batch = std::exchange(pendingDestroys, {});
+        for (const auto& object : batch) {
+            if (object->IsDestroyed()) continue;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object.get())) {
+                gameObject->DestroyImmediate();
+            } else if (auto* component = dynamic_cast<Component*>(object.get())) {
+                component->GetGameObject().RemoveComponent(component);
+            }
+        }
+    }
+}
+
+void Engine::RegisterComponent(const std::shared_ptr<Component>& component) { liveComponents.push_back(component); }
+
+void Engine::SetApplicationPaused(bool paused) {
+    ForEachLiveComponent([paused](Component& c) {
+        if (c.activeAndEnabled) c.OnApplicationPause(paused);
+    });
+}
+
+void Engine::Quit() {
+    if (shutDown) return;
+    quitting = true;
+    ForEachLiveComponent([](Component& c) {
+        if (c.activeAndEnabled) c.OnApplicationQuit();
+    });
+    Shutdown();
+}
+
+void Engine::Shutdown() {
+    if (shutDown) return;
+    for (auto& [type, module] : modules) module->OnShutdown();
+    scenes->DestroyAll();
+    pendingDestroys.clear();
+    // Destroy hooks may have started new work.
+    for (auto& [type, module] : modules) module->OnShutdown();
+    shutDown = true;
+    modules.clear();
+    liveComponents.clear();
+}
+
+}  // namespace OrcaWorks::Platform

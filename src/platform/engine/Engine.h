@@ -1,0 +1,100 @@
+// The frame loop: clocks, scenes, the live components, engine modules and deferred destruction.
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/EngineModule.h"
+#include "platform/engine/FramePhase.h"
+#include "platform/objects/SceneManager.h"
+
+namespace OrcaWorks::Platform {
+
+class Component;
+class GameObject;
+class Object;
+
+class Engine {
+public:
+    // Headless runs step by this, so two runs with the same input are identical.
+    static constexpr float FIXED_DELTA_TIME = 1.0f / 60.0f;
+
+    // The running engine; created on first use.
+    static Engine& Current();
+    // Shuts the current engine down (quit hooks not called) and starts a fresh one; tests call it in SetUp.
+    static void Reset();
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame: clocks advance, then the phases run in FramePhase order.
+    void Tick(float dt = FIXED_DELTA_TIME);
+    // Runs `frames` ticks of the fixed step.
+    void RunFrames(int frames);
+    // Runs fixed-step ticks until `seconds` of unscaled time have passed.
+    void RunSeconds(double seconds);
+
+    const Clock& GetClock() const { return clock; }
+    void SetTimeScale(float scale) { clock.timeScale = scale < 0.0f ? 0.0f : scale; }
+    FramePhase CurrentPhase() const { return phase; }
+
+    SceneManager& Scenes() { return *scenes; }
+
+    // The platform reports the application paused (true) or resumed (false).
+    void SetApplicationPaused(bool paused);
+    // Quit hooks on every active component, then everything is destroyed.
+    void Quit();
+    bool IsQuitting() const { return quitting; }
+
+    // The engine module of type T, created on first use; lives until the engine shuts down.
+    template <typename T>
+    T& GetModule() {
+        for (auto& [type, module] : modules)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*module);
+        modules.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+        return static_cast<T&>(*modules.back().second);
+    }
+
+    // Objects and components destroyed with Destroy go away in the Destroy phase.
+    void ScheduleDestroy(std::shared_ptr<Object> object);
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void RegisterComponent(const std::shared_ptr<Component>& component);
+    void RunPhase(FramePhase which);
+    void RunComponentHook(FramePhase which);
+    void RunDeferredDestroys();
+    void Shutdown();
+    template <typename Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    Clock clock;
+    FramePhase phase = FramePhase::Input;
+    std::unique_ptr<SceneManager> scenes;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules;
+    std::vector<std::weak_ptr<Component>> liveComponents;  // creation order; compacted each frame
+    std::vector<std::shared_ptr<Object>> pendingDestroys;
+    bool quitting = false;
+    bool shutDown = false;
+};
+
+// Reads of the current engine's clocks.
+class Time {
+public:
+    static float DeltaTime() { return Engine::Current().GetClock().deltaTime; }
+    static float UnscaledDeltaTime() { return Engine::Current().GetClock().unscaledDeltaTime; }
+    static double GameTime() { return Engine::Current().GetClock().time; }
+    static double UnscaledTime() { return Engine::Current().GetClock().unscaledTime; }
+    static float TimeScale() { return Engine::Current().GetClock().timeScale; }
+    static void SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+    static int FrameCount() { return Engine::Current().GetClock().frameCount; }
+};
+
+}  // namespace OrcaWorks::Platform

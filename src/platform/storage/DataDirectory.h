@@ -1,0 +1,29 @@
+// Where the application keeps its own writable files (save file, preferences, screenshots).
+#pragma once
+
+#include <string>
+
+namespace OrcaWorks::Platform {
+
+class DataDirectory {
+public:
+    // The name of the product, used for the data directory and for keys derived from it.
+    static std::string ProductName();
+
+    // The data directory, created with its parents if missing. The first of these wins:
+    //   1. the override set by code (the `--data-dir` flag),
+    //   2. the environment variable TRAILKNOT_DATA_DIR,
+    //   3. the platform convention: $XDG_DATA_HOME/TrailKnot, else $HOME/.local/share/TrailKnot
+    //      (%APPDATA%\TrailKnot on Windows).
+    // Empty variables count as unset, and a relative XDG_DATA_HOME is ignored as the convention demands.
+    // Resolved on every call, so a changed override or environment takes effect at once.
+    // Throws std::runtime_error when no location is known or the directory cannot be created.
+    static std::string Get();
+
+    // A relative path is made absolute against the current directory now. Throws std::invalid_argument
+    // for an empty path.
+    static void SetOverride(const std::string& path);
+    static void ClearOverride();
+};
+
+}  // namespace OrcaWorks::Platform

@@ -1,0 +1,148 @@
+#include "platform/storage/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace OrcaWorks::Platform {
+
+namespace {
+
+std::runtime_error Failure(const char* action, const std::string& path, const std::error_code& reason) {
+    return std::runtime_error(std::string("Cannot ") + action + " '" + path + "': " + reason.message());
+}
+
+std::runtime_error Failure(const char* action, const std::string& path, int error) {
+    return Failure(action, path, std::error_code(error, std::generic_category()));
+}
+
+// Closes the descriptor on every path out of a scope unless released.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd_) : fd(fd_) {}
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd; }
+    // Closes now and reports the error of close, which is where some file systems report a failed write.
+    int Close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd;
+};
+
+// Returns 0 or the errno of the first failed write.
+int WriteFully(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Makes a rename inside `directory` durable. Best effort: the replace itself has already happened, and
+// not every file system supports syncing a directory.
+void SyncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string ParentDirectory(const std::string& path) {
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) throw Failure("read file", path, errno);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Failure("read file", path, errno);
+        }
+        if (n == 0) return bytes;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+}
+
+void FileSystem::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::string temporary = path + ".tmp-XXXXXX";
+    FileDescriptor file(::mkstemp(temporary.data()));
+    if (file.Get() < 0) throw Failure("write file", path, errno);
+
+    int error = WriteFully(file.Get(), bytes);
+    // The data must be on the disk before the rename makes it the file's content.
+    if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
+    if (error == 0) error = file.Close();
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        throw Failure("write file", path, error);
+    }
+    SyncDirectory(ParentDirectory(path));
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+void FileSystem::DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw Failure("delete file", path, errno);
+}
+
+bool FileSystem::DirectoryExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+void FileSystem::CreateDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw Failure("create directory", path, error);
+    // An existing file in the way is reported as success by some standard libraries.
+    if (!DirectoryExists(path)) throw Failure("create directory", path, EEXIST);
+}
+
+void FileSystem::DeleteDirectory(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
+    if (!DirectoryExists(path)) throw Failure("delete directory", path, ENOTDIR);
+    // A link to a directory is removed itself; what it points to is left alone.
+    std::filesystem::remove_all(path, error);
+    if (error) throw Failure("delete directory", path, error);
+}
+
+std::string FileSystem::Join(const std::string& a, const std::string& b) {
+    const std::size_t start = b.find_first_not_of('/');
+    const std::string tail = start == std::string::npos ? std::string() : b.substr(start);
+    if (a.empty() || tail.empty()) return a.empty() ? tail : a;
+    return a.back() == '/' ? a + tail : a + "/" + tail;
+}
+
+}  // namespace OrcaWorks::Platform

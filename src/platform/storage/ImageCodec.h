@@ -1,0 +1,29 @@
+// Encodes images as JPEG or PNG and decodes image files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Image.h"
+
+namespace OrcaWorks::Platform {
+
+// Every failure throws: std::invalid_argument for an argument the codec refuses, std::runtime_error
+// for data it cannot encode or decode.
+class ImageCodec {
+public:
+    static constexpr int DefaultJpegQuality = 90;
+
+    // `quality` from 1 (smallest) to 100 (best). JPEG has no alpha: it is dropped. An empty image is refused.
+    static std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality = DefaultJpegQuality);
+    // Lossless, alpha kept. An empty image is refused.
+    static std::vector<std::uint8_t> EncodePng(const Image& image);
+    // Writes a screenshot; the file is replaced atomically.
+    static void WritePng(const std::string& path, const Image& image);
+
+    // Decodes PNG, JPEG, BMP, TGA or GIF bytes into RGBA, whatever the channels of the file.
+    static Image Decode(const std::vector<std::uint8_t>& bytes);
+};
+
+}  // namespace OrcaWorks::Platform

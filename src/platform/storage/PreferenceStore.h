@@ -1,0 +1,45 @@
+// A file-backed key-value store of texts: small settings and the save file's backup.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace OrcaWorks::Platform {
+
+// Changes live in memory until Flush writes the whole store to its file. Main thread only.
+class PreferenceStore {
+public:
+    // Loads `path` when it exists. A file that cannot be read or parsed is never fatal: a warning naming
+    // it is logged, the file is moved aside to "<path>.corrupt" (so the next flush cannot destroy what
+    // it held) and the store starts empty.
+    explicit PreferenceStore(std::string path);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The process-wide store in <data directory>/preferences.json, bound on first use.
+    static PreferenceStore& Shared();
+    // Drops the shared store without flushing it; the next Shared() binds again to the data directory
+    // in force then. For tests.
+    static void ResetShared();
+
+    const std::string& Path() const { return path; }
+
+    void SetString(const std::string& key, const std::string& value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    bool HasKey(const std::string& key) const;
+    // Deleting a missing key does nothing.
+    void DeleteKey(const std::string& key);
+
+    // Replaces the file atomically with the whole store. On failure it logs a warning naming the file and
+    // the reason and returns false; the values stay in memory for a later flush.
+    bool Flush();
+
+private:
+    void Load();
+    void KeepAside(const std::string& reason);
+
+    std::string path;
+    std::map<std::string, std::string> values;
+};
+
+}  // namespace OrcaWorks::Platform
