@@ -89,18 +89,18 @@ void Engine::RunComponentHook(FramePhase which) {
             ForEachLiveComponent([](Component& c) {
                 if (c.activeAndEnabled && !c.firstFrameDone) {
                     c.firstFrameDone = true;
-                    c.OnFirstFrame();
+                    c.InvokeFrameHook(FramePhase::FirstFrame);
                 }
             });
             break;
         case FramePhase::Update:
             ForEachLiveComponent([](Component& c) {
-                if (c.activeAndEnabled && c.firstFrameDone) c.OnUpdate();
+                if (c.activeAndEnabled && c.firstFrameDone) c.InvokeFrameHook(FramePhase::Update);
             });
             break;
         case FramePhase::LateUpdate:
             ForEachLiveComponent([](Component& c) {
-                if (c.activeAndEnabled && c.firstFrameDone) c.OnLateUpdate();
+                if (c.activeAndEnabled && c.firstFrameDone) c.InvokeFrameHook(FramePhase::LateUpdate);
             });
             break;
         default: break;
@@ -127,7 +127,7 @@ void Engine::RegisterComponent(const std::shared_ptr<Component>& component) { li
 
 void Engine::SetApplicationPaused(bool paused) {
     ForEachLiveComponent([paused](Component& c) {
-        if (c.activeAndEnabled) c.OnApplicationPause(paused);
+        if (c.activeAndEnabled) c.InvokeApplicationPause(paused);
     });
 }
 
@@ -135,7 +135,7 @@ void Engine::Quit() {
     if (shutDown) return;
     quitting = true;
     ForEachLiveComponent([](Component& c) {
-        if (c.activeAndEnabled) c.OnApplicationQuit();
+        if (c.activeAndEnabled) c.InvokeApplicationQuit();
     });
     Shutdown();
 }

@@ -4,12 +4,22 @@
 
 #include "platform/async/RoutineRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/TypeName.h"
 
 namespace OrcaWorks::Platform {
 
 Component::~Component() = default;
+
+template <typename Fn>
+void Component::CallHook(const char* hookName, Fn&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::Error(Log::Format("{0} in {1}.{2}: {3}", "Exception", GetTypeName(), hookName, e.what()));
+    }
+}
 
 Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
 const std::string& Component::GetName() const { return gameObject->GetName(); }
@@ -27,17 +37,17 @@ void Component::RefreshActivity() {
     if (!created) {
         if (!gameObject->IsActiveInHierarchy()) return;
         created = true;
-        OnCreated();
+        CallHook("OnCreated", [this] { OnCreated(); });
         if (IsDestroyPending()) return;
     }
     const bool objectActive = gameObject->IsActiveInHierarchy();
     const bool should = enabled && objectActive;
     if (should && !activeAndEnabled) {
         activeAndEnabled = true;
-        OnEnabled();
+        CallHook("OnEnabled", [this] { OnEnabled(); });
     } else if (!should && activeAndEnabled) {
         activeAndEnabled = false;
-        OnDisabled();
+        CallHook("OnDisabled", [this] { OnDisabled(); });
     }
     // Deactivating the object ends its routines; disabling only the component does not.
     if (!objectActive) StopAllRoutines();
@@ -48,11 +58,11 @@ void Component::RunDestroy() {
     MarkDestroyPending();
     if (activeAndEnabled) {
         activeAndEnabled = false;
-        OnDisabled();
+        CallHook("OnDisabled", [this] { OnDisabled(); });
     }
     StopAllRoutines();
     if (hasDestroySource) destroySource.Cancel();
-    if (created) OnDestroyed();
+    if (created) CallHook("OnDestroyed", [this] { OnDestroyed(); });
     MarkDestroyed();
 }
 
@@ -72,10 +82,32 @@ CancellationToken Component::GetCancellationTokenOnDestroy() {
     return destroySource.Token();
 }
 
+void Component::InvokeFrameHook(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::FirstFrame: CallHook("OnFirstFrame", [this] { OnFirstFrame(); }); break;
+        case FramePhase::Update: CallHook("OnUpdate", [this] { OnUpdate(); }); break;
+        case FramePhase::LateUpdate: CallHook("OnLateUpdate", [this] { OnLateUpdate(); }); break;
+        default: break;
+    }
+}
+
+void Component::InvokeApplicationPause(bool paused) {
+    CallHook("OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
+}
+
+void Component::InvokeApplicationQuit() {
+    CallHook("OnApplicationQuit", [this] { OnApplicationQuit(); });
+}
+
 void Component::Destroy() {
     if (IsDestroyPending()) return;
     MarkDestroyPending();
     Engine::Current().ScheduleDestroy(shared_from_this());
+}
+
+void Component::DestroyImmediate() {
+    if (IsDestroyed() || gameObject == nullptr) return;
+    gameObject->RemoveComponent(this);
 }
 
 std::string Component::GetTypeName() const { return FullTypeName(typeid(*this)); }

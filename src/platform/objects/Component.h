@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/async/CancellationToken.h"
+#include "platform/engine/FramePhase.h"
 #include "platform/objects/Object.h"
 #include "platform/objects/Ref.h"
 
@@ -52,6 +53,8 @@ public:
 
     // Request destruction of this component at the end of the frame.
     void Destroy();
+    // Destroys this component now: disable and destroy hooks run before this returns.
+    void DestroyImmediate();
 
     // Type name used for logs and for naming objects after their component.
     virtual std::string GetTypeName() const;
@@ -73,7 +76,14 @@ private:
 
     // Moves the component to the state its flags and its object's activity call for, running hooks.
     void RefreshActivity();
+    // Runs one hook; an error escaping it is logged with the component's type, as for any engine callback,
+    // so that one failing component does not stop the frame for the others.
+    template <typename Fn>
+    void CallHook(const char* hookName, Fn&& hook);
     void RunDestroy();
+    void InvokeFrameHook(FramePhase phase);
+    void InvokeApplicationPause(bool paused);
+    void InvokeApplicationQuit();
 
     GameObject* gameObject = nullptr;  // the owner; outlives the component
     bool enabled = true;

@@ -39,12 +39,12 @@ public:
     void SetActive(bool value);
 
     // Attaches a new component; its OnCreated and OnEnabled run now when this object is active.
+    // Null when the component destroyed itself while being created.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        Attach(component);
+        return component->IsDestroyed() ? nullptr : component.get();
     }
 
     // First component of type T on this object (destroyed ones are skipped).

@@ -1,0 +1,109 @@
+// Base of single-instance components: class-wide instance, found or created on demand, with shutdown flags.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/TypeName.h"
+
+namespace OrcaWorks::Systems {
+
+template <typename T>
+class SingletonComponent : public Platform::Component {
+public:
+    static bool IsInitialized() { return state().isInitialized; }
+    // An instance exists and the application is not shutting down.
+    static bool HasInstance() { return state().instance && !state().isShuttingDown; }
+
+    // The instance, found in the loaded scenes or created (kept across scene loads); none while shutting down.
+    static T* Instance() {
+        State& s = state();
+        if (s.isShuttingDown) {
+            Platform::Log::Warning(Platform::Log::Format("Singleton Instance '{0}' already destroyed. Returning null.",
+                                                         Platform::FullTypeName<T>()));
+            return nullptr;
+        }
+        std::lock_guard<std::mutex> guard(s.lockObject);
+        if (!s.instance) {
+            T* found = Platform::Engine::Current().Scenes().template FindComponent<T>();
+            if (found == nullptr) {
+                Platform::GameObject* object = Platform::GameObject::Create(Platform::FullTypeName<T>());
+                object->DontDestroyOnLoad();
+                found = object->template AddComponent<T>();
+            }
+            s.instance = found;
+            if (s.instance && !s.isInitialized) {
+                s.isInitialized = true;
+                s.instance->Initialize();
+            }
+        } else if (!s.isInitialized) {
+            s.isInitialized = true;
+            s.instance->Initialize();
+        }
+        return s.instance.Get();
+    }
+
+    // Clears the class-wide state; used when the engine is restarted (tests).
+    static void ResetSingleton() { state() = State{}; }
+
+protected:
+    virtual void Initialize() {}
+    virtual void DeInitialize() {}
+
+    void OnCreated() override {
+        State& s = state();
+        if (!s.instance) {
+            s.instance = static_cast<T*>(this);
+        } else if (s.instance.Get() != static_cast<T*>(this)) {
+            Platform::Log::Error(Platform::Log::Format("Another instance of '{0}' already exists! Destroying self...",
+                                                       Platform::FullTypeName<T>()));
+            DestroyImmediate();
+            return;
+        }
+        if (!s.isInitialized) {
+            s.isInitialized = true;
+            s.instance->Initialize();
+        }
+    }
+
+    void OnDestroyed() override {
+        State& s = state();
+        // Only the instance itself ends the class-wide state: a refused duplicate going away must not
+        // make the live instance look shut down.
+        if (s.instance.Get() != static_cast<T*>(this)) return;
+        s.isShuttingDown = true;
+        s.isInitialized = false;
+        DeInitialize();
+    }
+
+    void OnApplicationQuit() override {
+        state().isShuttingDown = true;
+        state().isInitialized = false;
+    }
+
+private:
+    struct State {
+        bool isInitialized = false;
+        bool isShuttingDown = false;
+        std::mutex lockObject;
+        Platform::Ref<T> instance;
+        State() = default;
+        State& operator=(const State&) {
+            isInitialized = false;
+            isShuttingDown = false;
+            instance.Reset();
+            return *this;
+        }
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+};
+
+}  // namespace OrcaWorks::Systems

@@ -1,0 +1,128 @@
+// Keeps all persistent state in one dictionary, writes it to "Save.dat" in the data directory, mirrors the
+// bytes into the preference store as a backup, and saves every 90 seconds of game time and on pause.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/BaseSystem.h"
+#include "persistence/IDirectWritable.h"
+#include "persistence/SaveData.h"
+#include "platform/async/Routine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/Ref.h"
+#include "platform/storage/SaveFormat.h"
+#include "platform/storage/SaveValueConverter.h"
+
+namespace OrcaWorks::Systems {
+
+class SaveSystem : public BaseSystem<SaveSystem> {
+public:
+    static constexpr int HIBRIT_SAVE_DURATION = 90;
+
+    static std::string SavePath();
+    static std::string SaveFileNameWithExtention() { return "Save.dat"; }
+    static std::string SaveFullPath();
+    static std::string SavePrefsBackupKey();
+    static std::string GetDirectWriteablePath(const std::string& key);
+    static bool HasSave();
+    static bool HasBackup();
+    static void DeleteSave();
+    static void DeleteBackup();
+
+    // Where the save format comes from: the application settings install a source; JSON without one.
+    static void SetSaveFormatSource(std::function<Platform::SaveFormat()> source);
+    // Clears the class-wide list of savables; used when the engine restarts (tests).
+    static void ResetClassState();
+
+    void Read();
+    void Write();
+
+    template <typename T>
+    void Set(const std::string& key, const T& value) {
+        if (key.empty()) {
+            Platform::Log::Warning("Key is null or empty");
+            return;
+        }
+        if constexpr (std::is_base_of_v<IDirectWritable, T>) {
+            directWritableSaveData[key] = value.CloneWritable();
+        } else {
+            saveData[key] = Platform::SaveValueConverter<T>::ToValue(value);
+        }
+    }
+    // A direct-writable value by pointer; an absent one is refused.
+    void SetDirectWritable(const std::string& key, std::shared_ptr<IDirectWritable> value);
+
+    template <typename T>
+    void SetDefault(const std::string& key, const T& value) {
+        if (saveData.find(key) == saveData.end()) Set(key, value);
+    }
+
+    // The stored value, or `defaultValue`; a stored value of another type raises an error.
+    template <typename T>
+    T Get(const std::string& key, T defaultValue) const {
+        if (key.empty()) {
+            Platform::Log::Warning("Key is null or empty. Returning default value for requested type.");
+            return defaultValue;
+        }
+        auto it = saveData.find(key);
+        if (it == saveData.end()) return defaultValue;
+        return Platform::SaveValueConverter<T>::FromValue(it->second);
+    }
+    bool HasKey(const std::string& key) const { return saveData.find(key) != saveData.end(); }
+
+    template <typename T>
+    bool TryGetDirectWritable(const std::string& key, T& value) const {
+        value = T();
+        if (auto it = directWritableSaveData.find(key); it != directWritableSaveData.end()) {
+            if (auto* stored = dynamic_cast<const T*>(it->second.get())) {
+                value = *stored;
+                return true;
+            }
+        }
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadDirectWritableFile(key);
+        if (!bytes) return false;
+        value.SetWritable(*bytes);
+        return true;
+    }
+
+    void Load(ISavable* target, const std::string& typeName);
+    void Save(ISavable* source, const std::string& typeName);
+    void SaveDefaults(ISavable* source, const std::string& typeName);
+    void LoadAll();
+    void SaveAll();
+
+    bool IsFirstRun() const { return isFirstRun; }
+    const SaveData& GetSaveData() const { return saveData; }
+    std::size_t SavableCount() const { return savables().size(); }
+
+    void Initialize() override;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void DescribeSavedFields(SavedFieldList& /*fields*/) override {}
+
+private:
+    static Platform::SaveFormat DataFormat();
+    static std::vector<Platform::Ref<ISavable>>& savables();
+    static void Remember(ISavable* savable);
+    std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
+    void StartHibritSave();
+    Platform::Routine HibritSaveRoutine();
+    void SaveToDisk();
+
+    SaveData saveData;
+    std::map<std::string, std::shared_ptr<IDirectWritable>> directWritableSaveData;
+    bool isFirstRun = false;
+    bool isSessionFirstRead = true;
+    bool hibritSave = true;
+    Platform::RoutineHandle hibritSaveRoutine;
+};
+
+}  // namespace OrcaWorks::Systems
