@@ -1,0 +1,145 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace OrcaWorks::Platform {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetConsoleEnabled(false); }
+    void TearDown() override {
+        Log::SetConsoleEnabled(true);
+        PreferenceStore::ResetShared();
+        DataDirectory::ClearOverride();
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> texts;
+        for (const LogEntry& e : log.Entries())
+            if (e.level == LogLevel::Warning) texts.push_back(e.message);
+        return texts;
+    }
+
+    Testing::TemporaryDirectory dir;
+    const std::string path = dir / "preferences.json";
+    LogCapture log;
+};
+
+TEST_F(PreferenceStoreTest, KeepsTextValuesInMemoryUntilFlushed) {
+    PreferenceStore store(path);
+    EXPECT_FALSE(store.HasKey("TrailKnot_BACKUP"));
+    EXPECT_EQ(store.GetString("TrailKnot_BACKUP", "fallback"), "fallback");
+
+    store.SetString("TrailKnot_BACKUP", "first");
+    store.SetString("TrailKnot_BACKUP", "second");
+    store.SetString("gone", "x");
+    store.DeleteKey("gone");
+    store.DeleteKey("never set");
+
+    EXPECT_TRUE(store.HasKey("TrailKnot_BACKUP"));
+    EXPECT_EQ(store.GetString("TrailKnot_BACKUP"), "second");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_FALSE(FileSystem::FileExists(path)) << "nothing is written before a flush";
+}
+
+TEST_F(PreferenceStoreTest, FlushedValuesAreLoadedByTheNextStore) {
+    const std::string awkward = "line\nbreak \"quoted\" \\ tab\t unicode \u00e9\u4e2d";
+    {
+        PreferenceStore store(path);
+        store.SetString("awkward", awkward);
+        store.SetString("empty", "");
+        store.SetString("deleted", "x");
+        ASSERT_TRUE(store.Flush());
+        store.DeleteKey("deleted");
+        ASSERT_TRUE(store.Flush());
+        store.SetString("unflushed", "lost");
+    }
+    PreferenceStore reloaded(path);
+    EXPECT_EQ(reloaded.GetString("awkward"), awkward);
+    EXPECT_TRUE(reloaded.HasKey("empty"));
+    EXPECT_FALSE(reloaded.HasKey("deleted"));
+    EXPECT_FALSE(reloaded.HasKey("unflushed"));
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"truncated", R"({"TrailKnot_BACKUP": "eyJ0eXBlIjoi)"},
+        {"not JSON", "\x01\x02garbage\xff"},
+        {"a list instead of an object", R"([["key", "value"]])"},
+        {"a value that is not a text", R"({"key": "value", "count": 3})"},
+        {"null", "null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        FileSystem::DeleteFile(path + ".corrupt");
+        FileSystem::WriteAllBytes(path, Bytes(c.content));
+
+        PreferenceStore store(path);
+        EXPECT_FALSE(store.HasKey("key"));
+        EXPECT_FALSE(store.HasKey("TrailKnot_BACKUP"));
+        const auto warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("Preference file '" + path + "' cannot be loaded"));
+        EXPECT_THAT(warnings[0], HasSubstr("kept as '" + path + ".corrupt'"));
+        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt"), Bytes(c.content)) << "the old content is kept";
+
+        store.SetString("key", "fresh");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(PreferenceStore(path).GetString("key"), "fresh");
+        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt"), Bytes(c.content)) << "a flush never touches it";
+    }
+}
+
+TEST_F(PreferenceStoreTest, FailedFlushIsReportedAndKeepsTheValues) {
+    const std::string missing = dir / "gone/preferences.json";
+    PreferenceStore store(missing);
+    store.SetString("key", "value");
+
+    EXPECT_FALSE(store.Flush());
+    const auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("Preferences could not be saved to '" + missing + "'"));
+    EXPECT_THAT(warnings[0], HasSubstr("No such file or directory"));
+
+    FileSystem::CreateDirectory(dir / "gone");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(missing).GetString("key"), "value");
+}
+
+TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataDirectoryAndRebindsAfterReset) {
+    DataDirectory::SetOverride(dir / "first");
+    PreferenceStore::Shared().SetString("key", "first");
+    EXPECT_EQ(&PreferenceStore::Shared(), &PreferenceStore::Shared());
+    EXPECT_EQ(PreferenceStore::Shared().Path(), dir / "first/preferences.json");
+    ASSERT_TRUE(PreferenceStore::Shared().Flush());
+
+    DataDirectory::SetOverride(dir / "second");
+    EXPECT_EQ(PreferenceStore::Shared().Path(), dir / "first/preferences.json") << "bound until reset";
+    PreferenceStore::ResetShared();
+    EXPECT_EQ(PreferenceStore::Shared().Path(), dir / "second/preferences.json");
+    EXPECT_FALSE(PreferenceStore::Shared().HasKey("key"));
+    EXPECT_EQ(PreferenceStore(dir / "first/preferences.json").GetString("key"), "first");
+}
+
+}  // namespace
+}  // namespace OrcaWorks::Platform
