@@ -1,0 +1,73 @@
+#include "commands/AppOptions.h"
+
+#include <charconv>
+
+namespace OrcaWorks::TrailKnot::App {
+
+namespace {
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out > 0.0 && out <= 3600.0;
+}
+}  // namespace
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: trailknot [COMMAND] [ARGS] [--data-dir DIR] [--seconds S]\n"
+           "\n"
+           "Commands:\n"
+           "  (none)            start the game (the headless demo when there is no display)\n"
+           "  demo              boot the game headless, run it for a moment, save and exit\n"
+           "  route FILE [--max-turns N]\n"
+           "                    print the route of every character of a level file or text grid\n"
+           "  help, --help, -h  show this text\n"
+           "\n"
+           "Flags:\n"
+           "  --data-dir DIR    keep the save and preferences in DIR (also: TRAILKNOT_DATA_DIR);\n"
+           "                    default: $XDG_DATA_HOME/TrailKnot or ~/.local/share/TrailKnot\n"
+           "  --seconds S       how long the headless demo runs (default 3, at most 3600)\n";
+}
+
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argv, std::ostream& err) {
+    AppOptions options;
+    bool haveCommand = false;
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        const std::string& word = argv[i];
+        if (word == "--help" || word == "-h") {
+            options.command = "help";
+            return options;
+        }
+        if (word == "--data-dir" || word == "--seconds") {
+            if (i + 1 >= argv.size()) {
+                err << "trailknot: " << word << " needs a value\n";
+                return std::nullopt;
+            }
+            const std::string& value = argv[++i];
+            if (word == "--data-dir") {
+                options.dataDir = value;
+            } else if (!ParseSeconds(value, options.seconds)) {
+                err << "trailknot: --seconds takes a number of seconds above 0 and at most 3600, not '" << value
+                    << "'\n";
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (!haveCommand) {
+            if (word.starts_with("-")) {
+                err << "trailknot: unknown flag '" << word << "' (see trailknot --help)\n";
+                return std::nullopt;
+            }
+            options.command = word;
+            haveCommand = true;
+            continue;
+        }
+        options.args.push_back(word);
+    }
+    static const char* const known[] = {"", "demo", "route", "replay", "help", "play"};
+    for (const char* k : known)
+        if (options.command == k) return options;
+    err << "trailknot: unknown command '" << options.command << "' (see trailknot --help)\n";
+    return std::nullopt;
+}
+
+}  // namespace OrcaWorks::TrailKnot::App

@@ -1,0 +1,36 @@
+#include "commands/HeadlessBoot.h"
+
+#include "framework/Orca.h"
+#include "persistence/SaveSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/storage/DataDirectory.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+using Platform::Engine;
+using Systems::Orca;
+using Systems::SaveSystem;
+
+int RunHeadlessBoot(double seconds, std::ostream& out) {
+    Engine& engine = Engine::Current();
+    Platform::GameObject::Create("Orca")->AddComponent<Orca>();
+    SaveSystem* save = Orca::GetSystem<SaveSystem>();
+    if (save == nullptr) {
+        out << "{\"error\":\"the save system did not start\"}\n";
+        return 1;
+    }
+    const bool firstRun = save->IsFirstRun();
+    engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
+    engine.RunSeconds(seconds);
+    const int frames = engine.GetClock().frameCount;
+    engine.SetApplicationPaused(true);  // writes the save
+    const bool saved = SaveSystem::HasSave();
+    out << "{\"dataDir\":\"" << Platform::DataDirectory::Get() << "\",\"firstRun\":" << (firstRun ? "true" : "false")
+        << ",\"frames\":" << frames << ",\"gameTime\":" << engine.GetClock().time
+        << ",\"saved\":" << (saved ? "true" : "false") << ",\"keys\":" << save->GetSaveData().size() << "}\n";
+    engine.Quit();
+    return saved ? 0 : 1;
+}
+
+}  // namespace OrcaWorks::TrailKnot::App
