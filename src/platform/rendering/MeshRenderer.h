@@ -1,0 +1,44 @@
+// What to draw for an object: a shape and its materials. Data only; a front end walks the scene and draws it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/objects/Component.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/PrimitiveShape.h"
+
+namespace OrcaWorks::Platform {
+
+// Drawn while active and enabled, with the object's world transform.
+class MeshRenderer : public Component {
+public:
+    PrimitiveShape Shape() const { return shape; }
+    void SetShape(PrimitiveShape value) { shape = value; }
+    // The model name of a Custom shape.
+    const std::string& CustomShapeName() const { return customShapeName; }
+    // Sets the shape to Custom with the named model.
+    void SetCustomShape(std::string modelName);
+
+    // One material per part of the shape, in slot order. A copy: change it and set it back.
+    std::vector<std::shared_ptr<Material>> GetMaterials() const { return materials; }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> value) { materials = std::move(value); }
+    // The first slot's material; null when there are no slots.
+    std::shared_ptr<Material> GetMaterial() const;
+    // Replaces the first slot's material, adding the slot when there is none.
+    void SetMaterial(std::shared_ptr<Material> value);
+
+    // Renderers with a higher order are drawn over those with a lower one.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+private:
+    PrimitiveShape shape = PrimitiveShape::Cube;
+    std::string customShapeName;
+    std::vector<std::shared_ptr<Material>> materials;
+    int sortingOrder = 0;
+};
+
+}  // namespace OrcaWorks::Platform
