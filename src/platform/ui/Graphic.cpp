@@ -1,0 +1,12 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/objects/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace OrcaWorks::Platform {
+
+RectTransform& Graphic::Rectangle() const { return RectTransform::GetOrAdd(GetGameObject()); }
+
+void Graphic::OnCreated() { Rectangle(); }
+
+}  // namespace OrcaWorks::Platform
