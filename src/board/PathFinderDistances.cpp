@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <limits>
 
 #include "board/PathFinderSteps.h"
 
@@ -16,68 +17,95 @@ using Platform::Vector2Int;
 constexpr std::array<Vector2Int, 4> DIRECTIONS = {
     Vector2Int::Up(), Vector2Int::Left(), Vector2Int::Right(), Vector2Int::Down()};
 constexpr int DIRECTION_COUNT = static_cast<int>(DIRECTIONS.size());
+constexpr int UNREACHABLE = std::numeric_limits<int>::max();
 
 }  // namespace
 
-void PathFinderDistances::Compute(const RouteGrid& grid, std::optional<int> maxTurns) {
-    width = grid.Width();
+void PathFinderDistances::Compute(const RouteGrid& grid, int maxTurns) {
     height = grid.Height();
-    if (maxTurns) {
-        // A simple route has at most CellCount - 2 turns, so a larger limit changes nothing but the
-        // size of the table.
-        const int usefulTurns = std::min(*maxTurns, std::max(grid.CellCount() - 2, 0));
-        turnLayers = *maxTurns < 0 ? 0 : usefulTurns + 1;
-        turnCost = 1;
-    } else {
-        turnLayers = 1;
-        turnCost = 0;
-    }
+    paddedHeight = height + 2;
+    paddedCells = (grid.Width() + 2) * paddedHeight;
+    turnLimit = maxTurns;
 
-    steps.assign(static_cast<std::size_t>(grid.CellCount() * DIRECTION_COUNT * turnLayers), UNREACHABLE);
-    queue.clear();
-    queue.reserve(steps.size());
-
-    // Every walkable top-row cell ends a route, however it was entered.
-    for (int x = 0; turnLayers > 0 && x < width; ++x) {
-        const Vector2Int top{x, height - 1};
-        if (!grid.IsWalkable(top)) {
-            continue;
-        }
-        for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
-            for (int turnsLeft = 0; turnsLeft < turnLayers; ++turnsLeft) {
-                const int state = StateIndex(top, direction, turnsLeft);
-                steps[static_cast<std::size_t>(state)] = 0;
-                queue.push_back(state);
+    kinds.assign(static_cast<std::size_t>(paddedCells), CellKind::Blocked);
+    for (int x = 0; x < grid.Width(); ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (grid.IsWalkable({x, y})) {
+                kinds[static_cast<std::size_t>(PaddedIndex({x, y}))] = y == height - 1 ? CellKind::Top : CellKind::Open;
             }
         }
     }
 
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int state = queue[head];
-        const int turnsLeft = state % turnLayers;
-        const int direction = (state / turnLayers) % DIRECTION_COUNT;
-        const int cellIndex = state / turnLayers / DIRECTION_COUNT;
-        const Vector2Int cell{cellIndex / height, cellIndex % height};
-
-        // The state is reached by a step in `direction` from `from`; a route passes through `from`
-        // only when it is walkable and not in the top row, where routes end.
-        const Vector2Int from = cell - DIRECTIONS[static_cast<std::size_t>(direction)];
-        if (!grid.IsWalkable(from) || grid.IsTop(from)) {
-            continue;
+    // Extra turns help only up to a point: once a layer equals the one before, every later layer would
+    // too, so the table ends there and larger turn counts read its last layer. That keeps a huge
+    // limit as cheap as the turns the board really needs.
+    layerCount = 0;
+    steps.clear();
+    while (layerCount <= turnLimit) {
+        FillLayer(layerCount);
+        if (LayerRepeatsPrevious(layerCount)) {
+            break;
         }
-        const int nextSteps = steps[static_cast<std::size_t>(state)] + 1;
-        for (int incoming = 0; incoming < DIRECTION_COUNT; ++incoming) {
-            const int fromTurnsLeft = turnsLeft + (incoming == direction ? 0 : turnCost);
-            if (fromTurnsLeft >= turnLayers) {
-                continue;
+        ++layerCount;
+    }
+    steps.resize(static_cast<std::size_t>(layerCount * DIRECTION_COUNT * paddedCells));
+}
+
+void PathFinderDistances::FillLayer(int turnsLeft) {
+    steps.resize(static_cast<std::size_t>((turnsLeft + 1) * DIRECTION_COUNT * paddedCells));
+    std::array<int, DIRECTION_COUNT> offsets{};
+    for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
+        const Vector2Int step = DIRECTIONS[static_cast<std::size_t>(direction)];
+        offsets[static_cast<std::size_t>(direction)] = step.x * paddedHeight + step.y;
+    }
+
+    for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
+        const int offset = offsets[static_cast<std::size_t>(direction)];
+        int* const layer = steps.data() + StateIndex(0, direction, turnsLeft);
+        const auto fill = [&](int cell) {
+            const CellKind kind = kinds[static_cast<std::size_t>(cell)];
+            if (kind != CellKind::Open) {
+                layer[cell] = kind == CellKind::Top ? 0 : UNREACHABLE;
+                return;
             }
-            const int fromState = StateIndex(from, incoming, fromTurnsLeft);
-            if (steps[static_cast<std::size_t>(fromState)] == UNREACHABLE) {
-                steps[static_cast<std::size_t>(fromState)] = nextSteps;
-                queue.push_back(fromState);
+            // Straight on keeps the turns; any other direction, reversing included, uses one.
+            int best = layer[cell + offset];
+            for (int turn = 0; turnsLeft > 0 && turn < DIRECTION_COUNT; ++turn) {
+                if (turn != direction) {
+                    const int next = cell + offsets[static_cast<std::size_t>(turn)];
+                    best = std::min(best, steps[StateIndex(next, turn, turnsLeft - 1)]);
+                }
+            }
+            layer[cell] = best == UNREACHABLE ? UNREACHABLE : best + 1;
+        };
+        // Sweep against the direction so that the cell straight ahead is always done first.
+        if (offset > 0) {
+            for (int cell = paddedCells - 1; cell >= 0; --cell) {
+                fill(cell);
+            }
+        } else {
+            for (int cell = 0; cell < paddedCells; ++cell) {
+                fill(cell);
             }
         }
     }
+}
+
+bool PathFinderDistances::LayerRepeatsPrevious(int turnsLeft) const {
+    if (turnsLeft == 0) {
+        return false;
+    }
+    const auto layer = steps.begin() + static_cast<std::ptrdiff_t>(StateIndex(0, 0, turnsLeft));
+    const auto previous = steps.begin() + static_cast<std::ptrdiff_t>(StateIndex(0, 0, turnsLeft - 1));
+    return std::equal(previous, layer, layer);
+}
+
+std::size_t PathFinderDistances::StateIndex(int paddedIndex, int direction, int layer) const {
+    return static_cast<std::size_t>((layer * DIRECTION_COUNT + direction) * paddedCells + paddedIndex);
+}
+
+int PathFinderDistances::StepsAfterEntering(Vector2Int cell, int direction, int turnsLeft) const {
+    return steps[StateIndex(PaddedIndex(cell), direction, std::min(turnsLeft, layerCount - 1))];
 }
 
 bool PathFinderDistances::HasRoute(Vector2Int start) const {
@@ -91,7 +119,7 @@ std::optional<std::vector<Vector2Int>> PathFinderDistances::ShortestRoute(Vector
     }
     std::vector<Vector2Int> route{start};
     route.reserve(static_cast<std::size_t>(total) + 1);
-    int turnsLeft = turnLayers - 1;
+    int turnsLeft = turnLimit;
     for (int remaining = total; remaining > 0; --remaining) {
         const Vector2Int current = route.back();
         int direction = 0;
@@ -100,7 +128,7 @@ std::optional<std::vector<Vector2Int>> PathFinderDistances::ShortestRoute(Vector
         // because `remaining` is the true distance of the current state.
         for (; direction < DIRECTION_COUNT; ++direction) {
             const Vector2Int next = current + DIRECTIONS[static_cast<std::size_t>(direction)];
-            nextTurnsLeft = turnsLeft - (PathFinderSteps::HasTurned(route, current, next) ? turnCost : 0);
+            nextTurnsLeft = turnsLeft - (PathFinderSteps::HasTurned(route, current, next) ? 1 : 0);
             if (nextTurnsLeft >= 0 && StepsAfterEntering(next, direction, nextTurnsLeft) == remaining - 1) {
                 break;
             }
@@ -112,38 +140,20 @@ std::optional<std::vector<Vector2Int>> PathFinderDistances::ShortestRoute(Vector
     return route;
 }
 
-int PathFinderDistances::StateIndex(Vector2Int cell, int direction, int turnsLeft) const {
-    return ((cell.x * height + cell.y) * DIRECTION_COUNT + direction) * turnLayers + turnsLeft;
-}
-
-int PathFinderDistances::StepsAfterEntering(Vector2Int cell, int direction, int turnsLeft) const {
-    if (!IsInside(cell)) {
-        return UNREACHABLE;
-    }
-    return steps[static_cast<std::size_t>(StateIndex(cell, direction, turnsLeft))];
-}
-
 int PathFinderDistances::StepsFromStart(Vector2Int start) const {
-    if (turnLayers == 0) {
+    if (turnLimit < 0) {
         return UNREACHABLE;
     }
     if (start.y == height - 1) {
         return 0;
     }
-    // The first step never turns, so the start may use every allowed turn later.
+    // The first step never turns, so every allowed turn is still left after it.
     int best = UNREACHABLE;
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
-        const int after = StepsAfterEntering(start + DIRECTIONS[static_cast<std::size_t>(direction)], direction,
-                                             turnLayers - 1);
-        if (after != UNREACHABLE && (best == UNREACHABLE || after + 1 < best)) {
-            best = after + 1;
-        }
+        best = std::min(best, StepsAfterEntering(start + DIRECTIONS[static_cast<std::size_t>(direction)], direction,
+                                                 turnLimit));
     }
-    return best;
-}
-
-bool PathFinderDistances::IsInside(Vector2Int cell) const {
-    return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height;
+    return best == UNREACHABLE ? UNREACHABLE : best + 1;
 }
 
 }  // namespace OrcaWorks::TrailKnot::Grids

@@ -1,5 +1,7 @@
 #include "board/PathFinderWithoutMaxTurn.h"
 
+#include <limits>
+
 #include "board/PathFinderDistances.h"
 
 namespace OrcaWorks::TrailKnot::Grids {
@@ -7,7 +9,7 @@ namespace OrcaWorks::TrailKnot::Grids {
 std::optional<std::vector<Platform::Vector2Int>> PathFinderWithoutMaxTurn::FindShortestPath(const RouteGrid& grid,
                                                                                             Vector2Int start) {
     PathFinderDistances distances;
-    distances.Compute(grid, std::nullopt);
+    distances.Compute(grid, std::numeric_limits<int>::max());
     return distances.ShortestRoute(start);
 }
 

@@ -14,12 +14,12 @@ bool RouteGrid::IsInside(Vector2Int cell) const {
 }
 
 bool RouteGrid::IsWalkable(Vector2Int cell) const {
-    return IsInside(cell) && walkableCells[static_cast<std::size_t>(IndexOf(cell))];
+    return IsInside(cell) && walkableCells[IndexOf(cell)];
 }
 
 void RouteGrid::SetWalkable(Vector2Int cell, bool walkable) {
     if (IsInside(cell)) {
-        walkableCells[static_cast<std::size_t>(IndexOf(cell))] = walkable;
+        walkableCells[IndexOf(cell)] = walkable;
     }
 }
 

@@ -1,6 +1,7 @@
 // The board as the route searches see it: a width, a height and which cells a route may pass through.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -20,18 +21,15 @@ public:
     int CellCount() const { return width * height; }
 
     bool IsInside(Vector2Int cell) const;
-    // The top row (y = height - 1) faces the slots; every route ends there.
-    bool IsTop(Vector2Int cell) const { return cell.y == height - 1; }
     // Whether a route may step onto the cell: its walkable flag is set and it holds no character.
     // Cells outside the board are never walkable.
     bool IsWalkable(Vector2Int cell) const;
     // Ignored for cells outside the board.
     void SetWalkable(Vector2Int cell, bool walkable);
 
-    // Column-major index of an inside cell, the order in which a board lists its cells.
-    int IndexOf(Vector2Int cell) const { return cell.x * height + cell.y; }
-
 private:
+    std::size_t IndexOf(Vector2Int cell) const { return static_cast<std::size_t>(cell.x * height + cell.y); }
+
     int width = 0;
     int height = 0;
     std::vector<bool> walkableCells;  // by IndexOf

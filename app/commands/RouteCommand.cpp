@@ -1,0 +1,165 @@
+#include "commands/RouteCommand.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "board/OrcaConstants.h"
+#include "board/PathFinderDistances.h"
+#include "board/RouteGrid.h"
+#include "content/TextGridReader.h"
+#include "platform/math/Vector2.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+namespace {
+
+using Content::TextGridReader;
+using Platform::Vector2Int;
+
+constexpr int MAX_TURN_LIMIT = 100;
+constexpr std::string_view USAGE = "usage: trailknot route FILE [--max-turns N]";
+
+struct RouteOptions {
+    std::string file;
+    int maxTurns = OrcaConstants::MAX_TURN_COUNT;
+};
+
+// A file that cannot be used; its text is the whole message.
+class RouteInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<int> ParseTurnLimit(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 0 || value > MAX_TURN_LIMIT) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// On a mistake writes it with the usage line to `err` and returns nothing.
+std::optional<RouteOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
+    const auto refuse = [&err](const std::string& what) {
+        err << "trailknot route: " << what << '\n' << USAGE << '\n';
+        return std::nullopt;
+    };
+    RouteOptions options;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--max-turns") {
+            if (i + 1 == args.size()) {
+                return refuse("--max-turns needs a value");
+            }
+            const std::optional<int> limit = ParseTurnLimit(args[++i]);
+            if (!limit) {
+                return refuse("--max-turns takes a whole number from 0 to " + std::to_string(MAX_TURN_LIMIT) +
+                              ", not '" + args[i] + "'");
+            }
+            options.maxTurns = *limit;
+        } else if (word.size() > 1 && word.starts_with('-')) {
+            return refuse("unknown flag '" + word + "'");
+        } else if (haveFile) {
+            return refuse("one FILE only, got '" + options.file + "' and '" + word + "'");
+        } else {
+            options.file = word;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) {
+        return refuse("missing FILE");
+    }
+    return options;
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ignored;
+    if (!in || std::filesystem::is_directory(file, ignored)) {
+        throw RouteInputError(file + ": cannot read the file");
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw RouteInputError(file + ": cannot read the file");
+    }
+    return text;
+}
+
+bool IsLevelFile(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+// The board of a level file. Level files need their own reader; until it is plugged in here they
+// are refused.
+TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_view /*text*/) {
+    throw RouteInputError(file + ": level files are not supported yet");
+}
+
+TextGridReader::Grid ReadBoard(const std::string& file) {
+    const std::string text = ReadText(file);
+    if (IsLevelFile(text)) {
+        return ReadLevelFileBoard(file, text);  // the one place where level files come in
+    }
+    return TextGridReader::Parse(text, file);
+}
+
+nlohmann::ordered_json CellJson(Vector2Int cell) { return nlohmann::ordered_json::array({cell.x, cell.y}); }
+
+}  // namespace
+
+int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<RouteOptions> options = ParseOptions(args, err);
+    if (!options) {
+        return 2;
+    }
+    TextGridReader::Grid board;
+    try {
+        board = ReadBoard(options->file);
+    } catch (const std::runtime_error& error) {  // RouteInputError or TextGridReader::ParseError
+        err << error.what() << '\n';
+        return 2;
+    }
+
+    // A character blocks every other route; its own cell is where its route starts.
+    Grids::RouteGrid grid(board.width, board.height);
+    std::vector<Vector2Int> characters;
+    for (int x = 0; x < board.width; ++x) {
+        for (int y = 0; y < board.height; ++y) {
+            const TextGridReader::Cell& cell = board.At({x, y});
+            grid.SetWalkable({x, y}, cell.walkable && !cell.characterType);
+            if (cell.characterType) {
+                characters.push_back({x, y});
+            }
+        }
+    }
+
+    // One table answers every character's query.
+    Grids::PathFinderDistances distances;
+    distances.Compute(grid, options->maxTurns);
+    for (const Vector2Int character : characters) {
+        nlohmann::ordered_json line;
+        line["cell"] = CellJson(character);
+        line["route"] = nullptr;
+        if (const auto route = distances.ShortestRoute(character)) {
+            line["route"] = nlohmann::ordered_json::array();
+            for (const Vector2Int step : *route) {
+                line["route"].push_back(CellJson(step));
+            }
+        }
+        out << line.dump() << '\n';
+    }
+    return 0;
+}
+
+}  // namespace OrcaWorks::TrailKnot::App
