@@ -1,0 +1,10 @@
+#include "flow/GamePausedState.h"
+
+#include "flow/GamePausedEvent.h"
+#include "framework/EventManager.h"
+
+namespace OrcaWorks::Systems {
+
+void GamePausedState::InvokeStateStartEvent() { EventManager::Send(GamePausedEvent::Create(Self<GamePausedState>())); }
+
+}  // namespace OrcaWorks::Systems

@@ -1,0 +1,19 @@
+// A component that can load one kind of level.
+#pragma once
+
+#include <memory>
+
+#include "flow/ILevel.h"
+
+namespace OrcaWorks::Systems {
+
+class ILevelController {
+public:
+    virtual ~ILevelController() = default;
+
+    // Loads `level`. `previousLevelController` loaded the level before (it may be this controller, or none
+    // on the first load) and is asked to unload that level first.
+    virtual void LoadLevel(std::shared_ptr<ILevel> level, ILevelController* previousLevelController) = 0;
+};
+
+}  // namespace OrcaWorks::Systems
