@@ -1,0 +1,46 @@
+// Turns a press on the screen into a tap on the board cell of the character under it.
+#pragma once
+
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+
+namespace OrcaWorks::Platform {
+class Camera;
+}
+
+namespace OrcaWorks::Systems {
+class GameStateSystem;
+class PointerDownEvent;
+}  // namespace OrcaWorks::Systems
+
+namespace OrcaWorks::TrailKnot::LevelElements {
+class BombExplodeTriggerEvent;
+}
+
+namespace OrcaWorks::TrailKnot::Inputs {
+
+// Every accepted press casts a ray from the main camera through the finger; when the nearest collider hit
+// belongs to a character standing on a cell, that cell is tapped. The board decides whether the character may
+// move; this only refuses taps once the level is won or failed, and for good after a bomb has exploded.
+class InputController : public Platform::Component {
+public:
+    bool IsInputActive() const { return isInputActive; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void OnPointerDownEvent(const Systems::PointerDownEvent& e);
+    void OnBombExplodeEvent(const LevelElements::BombExplodeTriggerEvent& e);
+
+    // The camera tagged as the main camera, kept once found and looked up again if it is destroyed.
+    Platform::Camera* mainCamera();
+    Systems::GameStateSystem* gameStateSystem();
+
+    Platform::Ref<Platform::Camera> _mainCamera;
+    Platform::Ref<Systems::GameStateSystem> _GameStateSystem;
+    bool isInputActive = true;
+};
+
+}  // namespace OrcaWorks::TrailKnot::Inputs

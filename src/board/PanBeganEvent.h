@@ -1,0 +1,13 @@
+// Sent right after every accepted finger-down: a pan begins with each press.
+#pragma once
+
+#include "board/FingerEvent.h"
+
+namespace OrcaWorks::Systems {
+
+class PanBeganEvent final : public FingerEvent<PanBeganEvent> {
+    friend FingerEvent;
+    using FingerEvent::FingerEvent;
+};
+
+}  // namespace OrcaWorks::Systems

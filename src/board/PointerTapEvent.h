@@ -1,0 +1,13 @@
+// Sent for every tap the touch library recognises while input is accepted, away from the interface.
+#pragma once
+
+#include "board/FingerEvent.h"
+
+namespace OrcaWorks::Systems {
+
+class PointerTapEvent final : public FingerEvent<PointerTapEvent> {
+    friend FingerEvent;
+    using FingerEvent::FingerEvent;
+};
+
+}  // namespace OrcaWorks::Systems

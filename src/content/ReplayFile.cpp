@@ -1,0 +1,97 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ReplayFile.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+
+namespace {
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& path, const std::string& where, const std::string& what) {
+    throw ReplayFileError(path + ": " + where + ": " + what);
+}
+
+double NonNegativeNumber(const json& value, const std::string& path, const std::string& where) {
+    if (!value.is_number()) Fail(path, where, "must be a number of seconds");
+    const double seconds = value.get<double>();
+    if (!(seconds >= 0.0) || seconds > 86400.0) Fail(path, where, "must be between 0 and 86400 seconds");
+    return seconds;
+}
+
+ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
+    if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
+    for (const auto& [key, value] : entry.items())
+        if (key != "at" && key != "cell" && key != "screen") Fail(path, where, "unknown field '" + key + "'");
+    ReplayTap tap;
+    if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
+    tap.at = NonNegativeNumber(entry["at"], path, where + ".at");
+    const bool hasCell = entry.contains("cell");
+    const bool hasScreen = entry.contains("screen");
+    if (hasCell == hasScreen) Fail(path, where, "needs exactly one of 'cell' or 'screen'");
+    const json& point = hasCell ? entry["cell"] : entry["screen"];
+    const std::string pointWhere = where + (hasCell ? ".cell" : ".screen");
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+        Fail(path, pointWhere, "must be a pair of numbers [x, y]");
+    if (hasCell) {
+        if (!point[0].is_number_integer() || !point[1].is_number_integer() || point[0].get<long long>() < 0 ||
+            point[1].get<long long>() < 0 || point[0].get<long long>() > 1000 || point[1].get<long long>() > 1000)
+            Fail(path, pointWhere, "must be a pair of cell coordinates [column, row] from 0");
+        tap.cell = Platform::Vector2Int(point[0].get<int>(), point[1].get<int>());
+    } else {
+        tap.screen = Platform::Vector2(point[0].get<float>(), point[1].get<float>());
+    }
+    return tap;
+}
+}  // namespace
+
+ReplayFile ReplayFileReader::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ReplayFileError(path + ": cannot open the replay file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw ReplayFileError(path + ": not valid JSON: " + e.what());
+    }
+    if (!root.is_object()) Fail(path, "top level", "must be an object");
+    for (const auto& [key, value] : root.items())
+        if (key != "level" && key != "seed" && key != "taps" && key != "until")
+            Fail(path, key, "unknown field");
+
+    ReplayFile replay;
+    if (!root.contains("level") || !root["level"].is_string() || root["level"].get<std::string>().empty())
+        Fail(path, "level", "must name the level file (a path relative to the replay file)");
+    const std::filesystem::path levelPath(root["level"].get<std::string>());
+    replay.levelPath = levelPath.is_absolute()
+                           ? levelPath.string()
+                           : (std::filesystem::path(path).parent_path() / levelPath).lexically_normal().string();
+    if (root.contains("seed")) {
+        if (!root["seed"].is_number_unsigned()) Fail(path, "seed", "must be a whole number from 0");
+        replay.seed = root["seed"].get<std::uint64_t>();
+    }
+    if (root.contains("until")) replay.until = NonNegativeNumber(root["until"], path, "until");
+    if (root.contains("taps")) {
+        if (!root["taps"].is_array()) Fail(path, "taps", "must be a list of taps");
+        double previous = 0.0;
+        for (std::size_t i = 0; i < root["taps"].size(); ++i) {
+            const std::string where = "taps[" + std::to_string(i) + "]";
+            ReplayTap tap = ReadTap(root["taps"][i], path, where);
+            if (tap.at < previous) Fail(path, where + ".at", "taps must be in time order");
+            previous = tap.at;
+            replay.taps.push_back(tap);
+        }
+    }
+    return replay;
+}
+
+}  // namespace OrcaWorks::TrailKnot::Content

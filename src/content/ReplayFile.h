@@ -1,0 +1,39 @@
+// A recorded session: the level to play, the random seed and the timed taps, read from a JSON replay file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+
+struct ReplayTap {
+    double at = 0.0;  // seconds of unscaled time since the level became ready
+    std::optional<Platform::Vector2Int> cell;  // a tap on the character of this cell, through the main camera
+    std::optional<Platform::Vector2> screen;  // or a tap at this screen point (pixels, origin bottom-left)
+};
+
+struct ReplayFile {
+    std::string levelPath;  // resolved against the replay file's folder
+    std::uint64_t seed = 1;
+    std::vector<ReplayTap> taps;  // in time order
+    std::optional<double> until;  // stop after this many seconds past ready; default: the level's end
+};
+
+// A replay file that cannot be used; the message names the file and the offending entry.
+class ReplayFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ReplayFileReader {
+public:
+    static ReplayFile Read(const std::string& path);
+    static ReplayFile Parse(const std::string& text, const std::string& path);
+};
+
+}  // namespace OrcaWorks::TrailKnot::Content

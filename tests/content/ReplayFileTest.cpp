@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "content/ReplayFile.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+namespace {
+
+TEST(ReplayFileTest, ReadsLevelSeedTapsAndUntilWithTheLevelRelativeToTheReplay) {
+    const ReplayFile replay = ReplayFileReader::Parse(
+        R"({"level": "../levels/a.json", "seed": 7, "until": 30,
+            "taps": [{"at": 0.5, "cell": [2, 0]}, {"at": 1.25, "screen": [540, 900.5]}]})",
+        "content/replays/a.replay.json");
+    EXPECT_EQ(replay.levelPath, "content/levels/a.json");
+    EXPECT_EQ(replay.seed, 7u);
+    ASSERT_TRUE(replay.until.has_value());
+    EXPECT_DOUBLE_EQ(*replay.until, 30.0);
+    ASSERT_EQ(replay.taps.size(), 2u);
+    EXPECT_EQ(replay.taps[0].cell, Platform::Vector2Int(2, 0));
+    EXPECT_FALSE(replay.taps[0].screen.has_value());
+    EXPECT_EQ(replay.taps[1].screen->x, 540.0f);
+    EXPECT_DOUBLE_EQ(replay.taps[1].at, 1.25);
+}
+
+TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"{", "r.json: not valid JSON"},
+        {"[]", "r.json: top level: must be an object"},
+        {R"({"taps": []})", "r.json: level: must name the level file"},
+        {R"({"level": "a.json", "speed": 2})", "r.json: speed: unknown field"},
+        {R"({"level": "a.json", "seed": -1})", "r.json: seed: must be a whole number from 0"},
+        {R"({"level": "a.json", "taps": {}})", "r.json: taps: must be a list of taps"},
+        {R"({"level": "a.json", "taps": [{"cell": [0, 0]}]})", "r.json: taps[0]: missing field 'at'"},
+        {R"({"level": "a.json", "taps": [{"at": "soon", "cell": [0, 0]}]})", "r.json: taps[0].at: must be a number"},
+        {R"({"level": "a.json", "taps": [{"at": 1}]})", "r.json: taps[0]: needs exactly one of 'cell' or 'screen'"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, -1]}]})", "r.json: taps[0].cell: must be a pair of cell"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "screen": [1]}]})", "r.json: taps[0].screen: must be a pair"},
+        {R"({"level": "a.json", "taps": [{"at": 2, "cell": [0, 0]}, {"at": 1, "cell": [0, 0]}]})",
+         "r.json: taps[1].at: taps must be in time order"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReplayFileReader::Parse(c.text, "r.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ReplayFileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::Content
