@@ -1,0 +1,91 @@
+#include "elements/Pipe.h"
+
+#include <string>
+#include <utility>
+
+#include "board/Extensions.h"
+#include "board/GridElement.h"
+#include "board/RecalculatePathAvailableEvent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/TweenManager.h"
+
+namespace OrcaWorks::TrailKnot::LevelElements {
+
+using Grids::GridElement;
+
+Pipe::Pipe(PipeParts parts)
+    : LevelElementBase(LevelElementType::Pipe),
+      characterTypes(std::move(parts.characterTypes)),
+      countText(std::move(parts.countText)),
+      spawnPoint(std::move(parts.spawnPoint)),
+      scaleDuration(parts.scaleDuration),
+      scaleUpEase(std::move(parts.scaleUpEase)),
+      turnParent(std::move(parts.turnParent)),
+      skinnedMeshRenderer(std::move(parts.skinnedMeshRenderer)) {}
+
+void Pipe::OnCreated() {
+    parentGridElement = GetGameObject().GetComponentInParent<GridElement>();
+    SetText();
+}
+
+void Pipe::OnFirstFrame() { GetSpawnGridElement(); }
+
+void Pipe::OnDestroyed() { Platform::TweenManager::Current().Kill(this); }
+
+GridElement* Pipe::GetSpawnGridElement() {
+    if (spawnSearched || !spawnPoint) return spawnGridElement.Get();
+    spawnSearched = true;
+    const Platform::Ray down{spawnPoint->GetTransform().Position(), Platform::Vector3::Down()};
+    for (const Platform::RaycastHit& hit : Platform::Physics::RaycastAll(down, SPAWN_RAY_LENGTH)) {
+        if (GridElement* cell = hit.collider->GetGameObject().GetComponent<GridElement>()) {
+            spawnGridElement = cell;
+            break;
+        }
+    }
+    return spawnGridElement.Get();
+}
+
+void Pipe::NeigborDestroyAction(GridElement* vacated) {
+    GridElement* spawn = GetSpawnGridElement();
+    if (vacated == nullptr || vacated != spawn || characterTypes.empty()) return;
+    // Another pipe aimed at the same cell may have filled it already; this one keeps its character for later.
+    if (spawn->HasCharacter()) return;
+
+    Platform::TweenManager::Current().Kill(this);
+    if (skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(PUMP_BLEND_SHAPE, 0.0f);
+    spawn->CreateCharacter(characterTypes.front(), scaleDuration);
+    characterTypes.erase(characterTypes.begin());
+    Grids::RecalculatePathAvailableEvent::Create();
+
+    // Tagged with the pipe by id, so the renderer's own guard stays in place.
+    Grids::Extensions::DOBlendShape(skinnedMeshRenderer.Get(), PUMP_BLEND_SHAPE, PUMP_FULL_WEIGHT, scaleDuration)
+        .SetEase(scaleUpEase)
+        .SetId(this)
+        .OnComplete([self = Platform::Ref<Pipe>(this)] {
+            if (Pipe* pipe = self.Get()) pipe->OnPumpComplete();
+        });
+}
+
+void Pipe::OnPumpComplete() {
+    SetText();
+    if (!characterTypes.empty()) return;
+    if (GridElement* own = parentGridElement.Get()) own->SetWalkable(true);
+    Grids::RecalculatePathAvailableEvent::Create();
+    GetGameObject().Destroy();
+}
+
+void Pipe::SetText() {
+    if (countText) countText->SetText(std::to_string(characterTypes.size()));
+}
+
+void Pipe::TurnUp() { SetFacing(180.0f); }
+void Pipe::TurnDown() { SetFacing(0.0f); }
+void Pipe::TurnRigth() { SetFacing(-90.0f); }
+void Pipe::TurnLeft() { SetFacing(90.0f); }
+
+void Pipe::SetFacing(float yawDegrees) {
+    if (turnParent) turnParent->GetTransform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
+}
+
+}  // namespace OrcaWorks::TrailKnot::LevelElements
