@@ -1,0 +1,53 @@
+#include "elements/Ice.h"
+
+#include <utility>
+
+#include "board/Character.h"
+#include "board/CharacterAnimator.h"
+
+namespace OrcaWorks::TrailKnot::LevelElements {
+
+Ice::Ice(IceParts parts)
+    : LevelElementBase(LevelElementType::Ice),
+      topPiece(std::move(parts.topPiece)),
+      bottomPiece(std::move(parts.bottomPiece)),
+      topParticle(std::move(parts.topParticle)),
+      bottomParticle(std::move(parts.bottomParticle)) {}
+
+void Ice::OnCreated() {
+    SetPartActive(topParticle, false);
+    SetPartActive(bottomParticle, false);
+}
+
+void Ice::Show() {
+    LevelElementBase::Show();
+    SetPartActive(topPiece, true);
+    SetCharacterAnimationSpeed(0.0f);
+}
+
+void Ice::Hide() {
+    LevelElementBase::Hide();
+    SetCharacterAnimationSpeed(1.0f);
+}
+
+void Ice::NeigborDestroyAction(Grids::GridElement* /*vacated*/) {
+    if (!isActive) return;
+    if (!topBroken) {
+        SetPartActive(topPiece, false);
+        SetPartActive(topParticle, true);
+        topBroken = true;
+        return;
+    }
+    Hide();
+    SetPartActive(bottomParticle, true);
+    SetPartActive(bottomPiece, false);
+    if (Characters::Character* owner = character.Get()) owner->SetDefaultBehavior();
+}
+
+void Ice::SetCharacterAnimationSpeed(float speed) const {
+    const Characters::Character* owner = character.Get();
+    if (owner == nullptr) return;
+    if (Characters::CharacterAnimator* animator = owner->GetCharacterAnimator()) animator->SetSpeed(speed);
+}
+
+}  // namespace OrcaWorks::TrailKnot::LevelElements
