@@ -25,6 +25,7 @@ public:
             Platform::Log::Error(e.what());
             return;
         }
+        isRegistered = true;
         SetDefaults();
         SaveSystemAccess::SaveDefaults(*this, Platform::FullTypeName<T>());
         Load();
@@ -45,8 +46,10 @@ protected:
     void OnCreated() override { Init(); }
 
     void OnDestroyed() override {
-        // While shutting down, systems are neither deregistered nor saved.
-        if (!Orca::HasInstance()) return;
+        // While shutting down, systems are neither deregistered nor saved. A refused duplicate has nothing to
+        // tear down: removing the key would drop the registered system, and saving would write its own
+        // never-loaded fields over that system's values.
+        if (!isRegistered || !Orca::HasInstance()) return;
         Orca::RemoveService<T>(this);
         DeInitialize();
         Save();
@@ -54,6 +57,7 @@ protected:
 
 private:
     bool isInitialized = false;
+    bool isRegistered = false;  // Init got past the registration
 };
 
 }  // namespace OrcaWorks::Systems

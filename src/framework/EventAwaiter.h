@@ -22,7 +22,9 @@ public:
     // Completes with the record caught, or with none when `token` is cancelled first (no error then).
     // The awaiter must outlive the task.
     Platform::Task<std::shared_ptr<const T>> AwaitPhase(Platform::CancellationToken token = {}) {
-        co_await Platform::Wait::Until([this, token] { return _hasTriggered || token.IsCancellationRequested(); });
+        Platform::FrameAwaiter arrived =
+            Platform::Wait::Until([this, token] { return _hasTriggered || token.IsCancellationRequested(); });
+        co_await arrived;
         if (!_hasTriggered) co_return nullptr;
         EventManager::UnregisterHandler<T>(this, &EventAwaiter::OnEvent);
         co_return _eventToAwait;

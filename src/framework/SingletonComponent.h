@@ -28,7 +28,7 @@ public:
                                                          Platform::FullTypeName<T>()));
             return nullptr;
         }
-        std::lock_guard<std::mutex> guard(s.lockObject);
+        std::lock_guard<std::recursive_mutex> guard(s.lockObject);
         if (!s.instance) {
             T* found = Platform::Engine::Current().Scenes().template FindComponent<T>();
             if (found == nullptr) {
@@ -37,13 +37,9 @@ public:
                 found = object->template AddComponent<T>();
             }
             s.instance = found;
-            if (s.instance && !s.isInitialized) {
-                s.isInitialized = true;
-                s.instance->Initialize();
-            }
+            if (s.instance && !s.isInitialized) InitializeInstance(s);
         } else if (!s.isInitialized) {
-            s.isInitialized = true;
-            s.instance->Initialize();
+            InitializeInstance(s);
         }
         return s.instance.Get();
     }
@@ -65,10 +61,7 @@ protected:
             DestroyImmediate();
             return;
         }
-        if (!s.isInitialized) {
-            s.isInitialized = true;
-            s.instance->Initialize();
-        }
+        if (!s.isInitialized) InitializeInstance(s);
     }
 
     void OnDestroyed() override {
@@ -90,7 +83,8 @@ private:
     struct State {
         bool isInitialized = false;
         bool isShuttingDown = false;
-        std::mutex lockObject;
+        // Recursive: creating the instance runs its Initialize, which may itself ask for Instance.
+        std::recursive_mutex lockObject;
         Platform::Ref<T> instance;
         State() = default;
         State& operator=(const State&) {
@@ -103,6 +97,11 @@ private:
     static State& state() {
         static State s;
         return s;
+    }
+    // Through the base, so a subclass may keep its Initialize as protected as it is declared here.
+    static void InitializeInstance(State& s) {
+        s.isInitialized = true;
+        static_cast<SingletonComponent*>(s.instance.Get())->Initialize();
     }
 };
 

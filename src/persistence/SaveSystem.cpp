@@ -191,6 +191,9 @@ void SaveSystem::SaveDefaults(ISavable* source, const std::string& typeName) {
     for (const SavedField& field : fields.Fields()) {
         if (saveData.find(field.key) != saveData.end()) continue;
         if (field.getDirect) {
+            // A direct-writable value already held or on disk is the saved one: a default here would hide
+            // it from TryGetDirectWritable and overwrite its file at the next write.
+            if (directWritableSaveData.count(field.key) != 0 || ReadDirectWritableFile(field.key)) continue;
             SetDirectWritable(field.key, field.getDirect());
         } else if (!field.key.empty()) {
             saveData[field.key] = field.get();

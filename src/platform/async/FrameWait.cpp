@@ -16,7 +16,13 @@ FrameWait Make(FrameWait::Kind kind, double until = 0.0, std::function<bool()> p
 }  // namespace
 
 FrameWait FrameWait::NextFrame() { return Make(Kind::NextFrame); }
-FrameWait FrameWait::EndOfFrame() { return Make(Kind::EndOfFrame); }
+FrameWait FrameWait::EndOfFrame() {
+    FrameWait wait = Make(Kind::EndOfFrame);
+    // Waiting from a frame's end-of-frame phase (or after it) means the end of the next frame; otherwise a
+    // routine that waits for the end of the frame in a loop would run all its turns in one frame.
+    if (Engine::Current().CurrentPhase() < FramePhase::EndOfFrame) --wait.frame;
+    return wait;
+}
 FrameWait FrameWait::GameSeconds(double seconds) {
     return Make(Kind::GameSeconds, Engine::Current().GetClock().time + seconds);
 }
@@ -31,12 +37,13 @@ bool FrameWait::IsSatisfied(const Clock& clock) const {
     constexpr double EPSILON = 1e-9;
     switch (kind) {
         case Kind::Ready: return true;
-        case Kind::EndOfFrame: return true;
+        case Kind::EndOfFrame: return clock.frameCount > frame;
         case Kind::NextFrame: return clock.frameCount > frame;
         case Kind::GameSeconds: return clock.frameCount > frame && clock.time + EPSILON >= until;
         case Kind::RealSeconds: return clock.frameCount > frame && clock.unscaledTime + EPSILON >= until;
         case Kind::Until: return clock.frameCount > frame && predicate();
         case Kind::While: return clock.frameCount > frame && !predicate();
+        case Kind::TaskDone: return predicate();
         case Kind::External: return false;
     }
     return true;

@@ -40,6 +40,8 @@ void RoutineRunner::Step(Entry& entry, FramePhase phase) {
             if (promise.error) {
                 try {
                     std::rethrow_exception(promise.error);
+                } catch (const TaskCanceledException&) {
+                    // A cancelled wait ends its routine quietly, as it ends a forgotten task.
                 } catch (const std::exception& e) {
                     Log::Error(std::string("Routine failed: ") + e.what());
                 } catch (...) {
@@ -58,13 +60,15 @@ void RoutineRunner::Step(Entry& entry, FramePhase phase) {
             continue;
         }
         const bool due = promise.wait.kind == FrameWait::Kind::Ready ||
-                         (promise.wait.Phase() == phase && promise.wait.IsSatisfied(clock));
+                         (promise.wait.IsTestedIn(phase) && promise.wait.IsSatisfied(clock)) ||
+                         (promise.wait.kind != FrameWait::Kind::External &&
+                          promise.wait.token.IsCancellationRequested());
         if (!due) break;
         promise.wait = FrameWait{};
         promise.wait.kind = FrameWait::Kind::External;  // until the body sets its next wait
         top.resume();
         if (!top.done() && promise.wait.kind == FrameWait::Kind::External && !promise.pendingChild) {
-            // Suspended on something that resumes it directly (a task): nothing more to do this step.
+            // Suspended on something that resumes it directly: nothing more to do this step.
             break;
         }
     }

@@ -122,9 +122,13 @@ public:
         template <typename Promise>
         void await_suspend(std::coroutine_handle<Promise> awaiting) noexcept {
             if constexpr (std::is_same_v<Promise, Routine::promise_type>) {
-                awaiting.promise().wait.kind = FrameWait::Kind::External;
+                // The runner resumes a routine inside its own step, never the task directly: a routine that
+                // then stops itself or its owner must not have its frame freed while it runs.
+                awaiting.promise().wait.kind = FrameWait::Kind::TaskDone;
+                awaiting.promise().wait.predicate = [task = handle] { return task.done(); };
+            } else {
+                handle.promise().continuation = awaiting;
             }
-            handle.promise().continuation = awaiting;
         }
         decltype(auto) await_resume() const { return ResultOf(handle); }
         static decltype(auto) ResultOf(Handle h) {

@@ -1,5 +1,9 @@
 // Awaitable frame waits for routines and tasks: `co_await Wait::Seconds(0.5)`.
-// In a task, a cancelled token ends the wait with TaskCanceledException; routines ignore tokens.
+// A cancelled token ends the wait at the next routine or end-of-frame pass with TaskCanceledException, in a
+// task or a routine alike; a routine that lets it escape ends quietly.
+// Bind a condition wait whose predicate captures by value to a local before awaiting it
+// (`auto ready = Wait::Until([token] {...}); co_await ready;`): GCC 12 destroys a capturing lambda that is a
+// temporary inside a co_await operand twice.
 #pragma once
 
 #include <coroutine>
@@ -29,6 +33,7 @@ public:
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> handle) {
         if constexpr (std::is_same_v<Promise, Routine::promise_type>) {
+            wait.token = token;
             handle.promise().wait = std::move(wait);
         } else {
             Engine::Current().GetModule<TaskScheduler>().Add(handle, std::move(wait), token, &cancelled);

@@ -42,11 +42,14 @@ void Engine::Tick(float dt) {
     clock.unscaledTime += dt;
     clock.time += static_cast<double>(clock.deltaTime);
     ++clock.frameCount;
+    ticking = true;
     for (FramePhase p : {FramePhase::Input, FramePhase::FirstFrame, FramePhase::Update, FramePhase::Routines,
                          FramePhase::Tweens, FramePhase::LateUpdate, FramePhase::EndOfFrame, FramePhase::Destroy}) {
         RunPhase(p);
-        if (shutDown) return;
+        if (quitting) break;
     }
+    ticking = false;
+    if (quitting) Shutdown();
 }
 
 void Engine::RunFrames(int frames) {
@@ -132,12 +135,14 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Quit() {
-    if (shutDown) return;
+    if (shutDown || quitting) return;
     quitting = true;
     ForEachLiveComponent([](Component& c) {
         if (c.activeAndEnabled) c.InvokeApplicationQuit();
     });
-    Shutdown();
+    // Inside a frame the phase that asked finishes first: the modules and components it is walking must
+    // not be destroyed under it.
+    if (!ticking) Shutdown();
 }
 
 void Engine::Shutdown() {

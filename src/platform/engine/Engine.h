@@ -47,7 +47,8 @@ public:
 
     // The platform reports the application paused (true) or resumed (false).
     void SetApplicationPaused(bool paused);
-    // Quit hooks on every active component, then everything is destroyed.
+    // Quit hooks on every active component, then everything is destroyed: at once between frames, at the
+    // end of the current phase when called inside a frame.
     void Quit();
     bool IsQuitting() const { return quitting; }
 
@@ -82,6 +83,7 @@ private:
     std::vector<std::weak_ptr<Component>> liveComponents;  // creation order; compacted each frame
     std::vector<std::shared_ptr<Object>> pendingDestroys;
     bool quitting = false;
+    bool ticking = false;  // inside Tick
     bool shutDown = false;
 };
 

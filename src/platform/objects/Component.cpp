@@ -18,6 +18,8 @@ void Component::CallHook(const char* hookName, Fn&& hook) {
         hook();
     } catch (const std::exception& e) {
         Log::Error(Log::Format("{0} in {1}.{2}: {3}", "Exception", GetTypeName(), hookName, e.what()));
+    } catch (...) {
+        Log::Error(Log::Format("{0} in {1}.{2}: {3}", "Exception", GetTypeName(), hookName, "unknown error"));
     }
 }
 

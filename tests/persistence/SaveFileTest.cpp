@@ -1,0 +1,169 @@
+// The save file, its backup in the preference store, and what a read makes of missing or broken ones.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "persistence/KeeperSystem.h"
+#include "persistence/SaveSystem.h"
+#include "platform/storage/Base64.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace OrcaWorks::Systems {
+namespace {
+
+using Platform::FileSystem;
+using Platform::LogLevel;
+using Testing::KeeperSystem;
+using ::testing::StartsWith;
+
+constexpr const char* BACKUP_WARNING = "Save data is being read from the preference-store backup: TrailKnot_BACKUP";
+
+class SaveFileTest : public Testing::SaveTest {
+protected:
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> texts;
+        for (const auto& e : log.Entries())
+            if (e.level == LogLevel::Warning) texts.push_back(e.message);
+        return texts;
+    }
+    static void WriteText(const std::string& path, const std::string& text) {
+        FileSystem::WriteAllBytes(path, {text.begin(), text.end()});
+    }
+    // The backup as the preference file on disk holds it.
+    std::vector<std::uint8_t> BackupOnDisk() const {
+        Platform::PreferenceStore stored(PreferenceFile());
+        return Platform::Base64::Decode(stored.GetString(SaveSystem::SavePrefsBackupKey()));
+    }
+};
+
+TEST_F(SaveFileTest, AFirstRunKeepsTheDefaultsAndWritesThemAtTheFirstPause) {
+    KeeperSystem& keeper = Keeper();
+
+    EXPECT_TRUE(log.Contains(LogLevel::Information, "First run..."));
+    EXPECT_TRUE(Saves().IsFirstRun());
+    EXPECT_EQ(keeper.level, 1);
+    EXPECT_EQ(keeper.postLoads, 0);
+    EXPECT_FALSE(SaveSystem::HasSave());
+    EXPECT_FALSE(SaveSystem::HasBackup());
+
+    Pause();
+
+    EXPECT_TRUE(SaveSystem::HasSave());
+    EXPECT_TRUE(SaveSystem::HasBackup());
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), 1);
+    EXPECT_EQ(BackupOnDisk(), FileSystem::ReadAllBytes(SaveFile())) << "the backup holds the file's bytes";
+}
+
+enum class Damage { None, Deleted, Garbage, Truncated, Emptied };
+
+struct DamageCase {
+    const char* name;
+    Damage saveFile;
+    Damage preferenceFile;
+    bool recovered;                        // the saved level comes back
+    std::vector<std::string> warningStarts;  // each must begin some warning
+};
+
+class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    static void Harm(const std::string& path, Damage damage) {
+        switch (damage) {
+            case Damage::None: break;
+            case Damage::Deleted: FileSystem::DeleteFile(path); break;
+            case Damage::Garbage: WriteText(path, "\x01\x02not a save {{{"); break;
+            case Damage::Truncated: {
+                std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path);
+                bytes.resize(bytes.size() / 2);
+                FileSystem::WriteAllBytes(path, bytes);
+                break;
+            }
+            case Damage::Emptied: FileSystem::WriteAllBytes(path, {}); break;
+        }
+    }
+};
+
+TEST_P(DamagedFileTest, AMissingOrBrokenFileIsAWarningAndAFallBackNeverACrash) {
+    const DamageCase& c = GetParam();
+    SaveLevelAndRestart(42);
+    Harm(SaveFile(), c.saveFile);
+    Harm(PreferenceFile(), c.preferenceFile);
+    log.Clear();
+
+    EXPECT_EQ(Keeper().level, c.recovered ? 42 : 1);
+    EXPECT_EQ(Saves().IsFirstRun(), !c.recovered);
+    EXPECT_EQ(log.Contains(LogLevel::Information, "First run..."), !c.recovered);
+    Pause();  // a broken preference file shows when the store is first used, which may be here
+    for (const std::string& start : c.warningStarts)
+        EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith(start)));
+    if (c.saveFile == Damage::None) {
+        EXPECT_THAT(Warnings(), ::testing::Not(::testing::Contains(BACKUP_WARNING)));
+    }
+
+    RestartApplication();
+    EXPECT_EQ(Keeper().level, c.recovered ? 42 : 1) << "the next session reads what the fall-back gave";
+}
+
+const std::string READING_ERROR = "Reading error: ";
+const std::string PREFERENCE_WARNING = "Preference file '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"SaveDeleted", Damage::Deleted, Damage::None, true, {BACKUP_WARNING}},
+        DamageCase{"SaveGarbage", Damage::Garbage, Damage::None, true, {READING_ERROR, BACKUP_WARNING}},
+        DamageCase{"SaveTruncated", Damage::Truncated, Damage::None, true, {READING_ERROR, BACKUP_WARNING}},
+        DamageCase{"SaveEmptied", Damage::Emptied, Damage::None, true, {READING_ERROR, BACKUP_WARNING}},
+        DamageCase{"SaveGarbageWithoutBackup", Damage::Garbage, Damage::Deleted, false, {READING_ERROR}},
+        DamageCase{"PreferencesGarbage", Damage::None, Damage::Garbage, true, {PREFERENCE_WARNING}},
+        DamageCase{"PreferencesTruncated", Damage::None, Damage::Truncated, true, {PREFERENCE_WARNING}},
+        DamageCase{"BothGarbage", Damage::Garbage, Damage::Garbage, false, {READING_ERROR, PREFERENCE_WARNING}},
+        DamageCase{"BothDeleted", Damage::Deleted, Damage::Deleted, false, {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(SaveFileTest, WritesReplaceTheFilesWholeAndLeaveNothingBehind) {
+    Keeper().level = 5;
+    Pause();
+    Keeper().level = 6;
+    Pause();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TempDir()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("Save.dat", "preferences.json", "DirectPath"));
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), 6);
+    EXPECT_EQ(BackupOnDisk(), FileSystem::ReadAllBytes(SaveFile()));
+}
+
+TEST_F(SaveFileTest, AFailedWriteIsAWarningAndTheBackupStillTakesTheNewState) {
+    Keeper();
+    FileSystem::CreateDirectory(FileSystem::Join(SaveFile(), "in the way"));
+    Keeper().level = 7;
+    Pause();
+
+    EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith("Writing error: ")));
+    RestartApplication();
+    EXPECT_EQ(Keeper().level, 7) << "read back from the backup";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, BACKUP_WARNING));
+}
+
+TEST_F(SaveFileTest, DeleteSaveRemovesTheFileAndTheDirectValues) {
+    Keeper().avatar.bytes = {1};
+    Pause();
+    ASSERT_TRUE(FileSystem::DirectoryExists(SaveSystem::GetDirectWriteablePath("")));
+
+    SaveSystem::DeleteSave();
+
+    EXPECT_FALSE(SaveSystem::HasSave());
+    EXPECT_FALSE(FileSystem::DirectoryExists(SaveSystem::GetDirectWriteablePath("")));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save deleted successfully: " + SaveFile()));
+    EXPECT_TRUE(SaveSystem::HasBackup()) << "the backup is deleted on its own";
+    SaveSystem::DeleteBackup();
+    EXPECT_FALSE(SaveSystem::HasBackup());
+}
+
+}  // namespace
+}  // namespace OrcaWorks::Systems

@@ -1,0 +1,184 @@
+#include "persistence/SaveSystem.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "persistence/KeeperSystem.h"
+#include "platform/storage/FileSystem.h"
+
+namespace OrcaWorks::Systems {
+namespace {
+
+using Platform::FileSystem;
+using Platform::LogLevel;
+using Testing::Blob;
+using Testing::KeeperSystem;
+using Testing::Scores;
+using ::testing::HasSubstr;
+
+class SaveSystemTest : public Testing::SaveTest {};
+
+TEST_F(SaveSystemTest, EmptyKeysAndAbsentValuesAreRefusedWithWarnings) {
+    SaveSystem& saves = Saves();
+    const SaveData before = saves.GetSaveData();
+
+    saves.Set("", 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Key is null or empty"));
+    saves.SetDirectWritable("Orca.Keeper.Photo", nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Value is null"));
+    EXPECT_EQ(saves.GetSaveData(), before);
+
+    EXPECT_EQ(saves.Get("", 7), 7);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Key is null or empty. Returning default value for requested type."));
+    log.Clear();
+    EXPECT_EQ(saves.Get("Orca.Keeper.Missing", 7), 7);
+    EXPECT_TRUE(log.Entries().empty()) << "a missing key is no warning";
+}
+
+TEST_F(SaveSystemTest, SetReplacesAndSetDefaultOnlyFillsAMissingKey) {
+    SaveSystem& saves = Saves();
+    saves.Set("Orca.Currency.GOLD", 10.0);
+    saves.Set("Orca.Currency.GOLD", 12.5);
+    saves.SetDefault("Orca.Currency.GOLD", 0.0);
+    saves.SetDefault("Orca.Currency.GEM", 3.0);
+
+    EXPECT_EQ(saves.Get("Orca.Currency.GOLD", 0.0), 12.5);
+    EXPECT_EQ(saves.Get("Orca.Currency.GEM", 0.0), 3.0);
+}
+
+struct NullCase {
+    const char* name;
+    void (SaveSystem::*operation)(ISavable*, const std::string&);
+    const char* warning;
+};
+
+class NullSavableTest : public Testing::SaveTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(NullSavableTest, AnAbsentObjectIsRefusedWithAWarningNamingItsClass) {
+    SaveSystem& saves = Saves();
+    const std::size_t savables = saves.SavableCount();
+    (saves.*GetParam().operation)(nullptr, "OrcaWorks.Systems.LevelSystem");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, GetParam().warning));
+    EXPECT_EQ(saves.SavableCount(), savables);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, NullSavableTest,
+    ::testing::Values(NullCase{"Save", &SaveSystem::Save, "Saving error: ORCAWORKS.SYSTEMS.LEVELSYSTEM is null."},
+                      NullCase{"SaveDefaults", &SaveSystem::SaveDefaults,
+                               "Saving defaults error: ORCAWORKS.SYSTEMS.LEVELSYSTEM is null."},
+                      NullCase{"Load", &SaveSystem::Load, "Loading error: OrcaWorks.Systems.LevelSystem is null."}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(SaveSystemTest, SavedDefaultsNeverOverwriteAPlayersSavedValue) {
+    SaveLevelAndRestart(8);
+    KeeperSystem::defaultLevel = 50;
+
+    EXPECT_EQ(Keeper().level, 8);
+    EXPECT_EQ(Saves().Get(KeeperSystem::LEVEL_KEY, 0), 8);
+    EXPECT_EQ(Keeper().postLoads, 1);
+}
+
+TEST_F(SaveSystemTest, AStoredValueOfTheWrongTypeKeepsItsFieldsDefaultAndTheOtherFieldsLoad) {
+    Keeper().gold = 12.5;
+    Pause();
+    Saves().Set(KeeperSystem::LEVEL_KEY, true);
+    Saves().Write();
+    RestartApplication();
+    KeeperSystem::defaultLevel = 4;
+
+    KeeperSystem& keeper = Keeper();
+
+    EXPECT_EQ(keeper.level, 4);
+    EXPECT_EQ(keeper.gold, 12.5);
+    EXPECT_EQ(keeper.postLoads, 1);
+    int errors = 0;
+    for (const auto& e : log.Entries()) {
+        if (e.level != LogLevel::Error) continue;
+        ++errors;
+        EXPECT_THAT(e.message, HasSubstr(KeeperSystem::LEVEL_KEY)) << "the error names the key";
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_THROW(Saves().Get(KeeperSystem::LEVEL_KEY, 0), std::runtime_error) << "Get of the wrong type is an error";
+}
+
+struct FormatCase {
+    const char* name;
+    Platform::SaveFormat format;
+    bool readableText;
+};
+
+class SaveFormatTest : public Testing::SaveTest, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    void UseFormat() {
+        const Platform::SaveFormat format = GetParam().format;
+        SaveSystem::SetSaveFormatSource([format] { return format; });
+    }
+};
+
+TEST_P(SaveFormatTest, EveryKindOfValueSurvivesAWriteAndARead) {
+    UseFormat();
+    KeeperSystem& keeper = Keeper();
+    keeper.level = 42;
+    keeper.sound = false;
+    keeper.gold = 1234.5678;
+    keeper.history = {"GameMenuState", "GameReadyState", "GamePlayState"};
+    keeper.scores = Scores{120.25, 7};
+    Pause();
+
+    const std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(SaveFile());
+    ASSERT_FALSE(bytes.empty());
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(bytes.front() == '{', GetParam().readableText);
+    EXPECT_EQ(text.find("\"Orca.Keeper.Level\"") != std::string::npos, GetParam().readableText);
+
+    RestartApplication();
+    log.Clear();
+    UseFormat();
+    KeeperSystem& loaded = Keeper();
+
+    EXPECT_FALSE(log.Contains(LogLevel::Information, "First run..."));
+    EXPECT_EQ(loaded.level, 42);
+    EXPECT_FALSE(loaded.sound);
+    EXPECT_EQ(loaded.gold, 1234.5678);
+    EXPECT_EQ(loaded.history, (Platform::SaveStack{"GameMenuState", "GameReadyState", "GamePlayState"}));
+    EXPECT_EQ(loaded.scores, (Scores{120.25, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveFormatTest,
+                         ::testing::Values(FormatCase{"Binary", Platform::SaveFormat::Binary, false},
+                                           FormatCase{"JSON", Platform::SaveFormat::JSON, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(SaveSystemTest, ADirectWritableValueLivesInItsOwnFileAndComesBackOnlyOnRequest) {
+    Keeper().avatar = Blob({1, 2, 3});
+    Pause();
+
+    const std::string avatarFile = SaveSystem::GetDirectWriteablePath(KeeperSystem::AVATAR_KEY);
+    EXPECT_EQ(avatarFile, FileSystem::Join(FileSystem::Join(SaveSystem::SavePath(), "DirectPath"),
+                                           "Orca.Keeper.Avatar.dat"));
+    EXPECT_EQ(FileSystem::ReadAllBytes(avatarFile), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadSaveFile().count(KeeperSystem::AVATAR_KEY), 0u) << "not in the save file";
+    EXPECT_FALSE(Saves().HasKey(KeeperSystem::AVATAR_KEY));
+
+    RestartApplication();
+    KeeperSystem& keeper = Keeper();
+    EXPECT_TRUE(keeper.avatar.bytes.empty()) << "Load does not restore it";
+
+    Blob read({9});
+    EXPECT_TRUE(Saves().TryGetDirectWritable(KeeperSystem::AVATAR_KEY, read));
+    EXPECT_EQ(read.bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(Saves().TryGetDirectWritable("Orca.Keeper.Unknown", read));
+    EXPECT_TRUE(read.bytes.empty());
+
+    Saves().Set("Orca.Keeper.Photo", Blob({4, 5}));
+    EXPECT_TRUE(Saves().TryGetDirectWritable("Orca.Keeper.Photo", read)) << "from memory before any write";
+    EXPECT_EQ(read.bytes, (std::vector<std::uint8_t>{4, 5}));
+}
+
+}  // namespace
+}  // namespace OrcaWorks::Systems
