@@ -10,9 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/CharacterDatas.h"
 #include "board/OrcaConstants.h"
 #include "board/PathFinderDistances.h"
 #include "board/RouteGrid.h"
+#include "content/LevelFile.h"
+#include "content/LevelFileReader.h"
 #include "content/TextGridReader.h"
 #include "platform/math/Vector2.h"
 
@@ -100,10 +103,15 @@ bool IsLevelFile(std::string_view text) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-// The board of a level file. Level files need their own reader; until it is plugged in here they
-// are refused.
-TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_view /*text*/) {
-    throw RouteInputError(file + ": level files are not supported yet");
+// The board of a level file: its walkable cells and its characters, in the route query's own form.
+TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_view text) {
+    const Content::LevelFile level =
+        Content::LevelFileReader::Parse(text, file, Characters::CharacterDatas::CreateDefault()->TypeCount());
+    TextGridReader::Grid grid;
+    grid.width = level.gridSize.x;
+    grid.height = level.gridSize.y;
+    for (const Content::LevelFile::Cell& cell : level.cells) grid.cells.push_back({cell.walkable, cell.characterType});
+    return grid;
 }
 
 TextGridReader::Grid ReadBoard(const std::string& file) {
@@ -126,7 +134,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     TextGridReader::Grid board;
     try {
         board = ReadBoard(options->file);
-    } catch (const std::runtime_error& error) {  // RouteInputError or TextGridReader::ParseError
+    } catch (const std::runtime_error& error) {  // RouteInputError, TextGridReader::ParseError, LevelFileReader::Error
         err << error.what() << '\n';
         return 2;
     }

@@ -41,6 +41,13 @@ TEST(RouteCommandTest, PrintsEveryCharacterInMapOrderWithItsShortestRoute) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(RouteCommandTest, LevelFileGivesTheSameRoutesAsItsTextGrid) {
+    const RouteRun run = RunRoute({Fixture("level.json")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ROUTES_WITH_TEN_TURNS);
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(RouteCommandTest, CarriageReturnsAndTrailingBlankLinesReadTheSame) {
     const RouteRun run = RunRoute({Fixture("routes_crlf_trailing_blank.txt")});
     EXPECT_EQ(run.status, 0);
@@ -87,7 +94,8 @@ TEST(RouteCommandTest, BadGridIsRefusedWithItsLocation) {
         {"blank_middle_row.txt", ":2:1: row has 0 cells, the first row has 2"},
         {"blank_first_row.txt", ":1:1: the first row is empty"},
         {"blank.txt", ":1:1: the grid has no rows"},
-        {"level.json", ": level files are not supported yet"},
+        {"bad_level.json",
+         ":5:10: unknown token 'x' at board row 2, cell 3; expected '.', '#' or a character type 0-4"},
     };
     for (const InputCase& c : cases) {
         const RouteRun run = RunRoute({Fixture(c.fixture)});

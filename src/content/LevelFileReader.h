@@ -1,0 +1,33 @@
+// Reads level files: JSON documents that describe a board row by row.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/LevelFile.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+
+// The format is described in docs/levels.md. A file is checked completely before anything is returned, and
+// every mistake is refused with an Error located in the file.
+class LevelFileReader {
+public:
+    // A file that cannot be used as a level: "FILE:LINE:COLUMN: what is wrong", or "FILE: what is wrong" when
+    // the file cannot be read at all.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    LevelFileReader() = delete;
+
+    // Parses `text`; `fileName` names the source in messages and, without its folders and extension, the
+    // level. Character types must lie in [0, characterTypeCount).
+    static LevelFile Parse(std::string_view text, const std::string& fileName, int characterTypeCount);
+    // Reads and parses the file at `path`.
+    static LevelFile Load(const std::filesystem::path& path, int characterTypeCount);
+};
+
+}  // namespace OrcaWorks::TrailKnot::Content
