@@ -1,0 +1,127 @@
+#include "commands/GameSession.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "board/Character.h"
+#include "board/GridElement.h"
+#include "board/GridManager.h"
+#include "board/InputController.h"
+#include "board/InputSystem.h"
+#include "content/StarTemplateBuilder.h"
+#include "flow/AllLevels.h"
+#include "flow/DefaultLevelController.h"
+#include "flow/GameReadyState.h"
+#include "flow/GameStateSystem.h"
+#include "flow/LevelSystem.h"
+#include "framework/Orca.h"
+#include "persistence/SaveSystem.h"
+#include "platform/camera/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "rewards/StarPoolController.h"
+#include "rewards/TimerPanel.h"
+#include "services/GamePlayPoolSystem.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+using namespace Platform;
+using Systems::Orca;
+
+namespace {
+constexpr const char* MAIN_CAMERA_TAG = "MAINCamera";
+constexpr float CAMERA_HEIGHT = 30.0f;
+constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
+}  // namespace
+
+GameSession::GameSession(std::shared_ptr<Systems::LevelData> levelData, std::uint64_t seed)
+    : level(std::move(levelData)) {
+    Random::Shared().Seed(seed);
+    GameObject::Create("Orca")->AddComponent<Orca>();
+    Orca::GetSystem<Systems::SaveSystem>();
+    Orca::GetSystem<Systems::GameStateSystem>();
+    Orca::GetSystem<Systems::GamePlayPoolSystem>();
+    Orca::GetSystem<Systems::InputSystem>();
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(MAIN_CAMERA_TAG);
+    camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    // Looking straight down with world +z (the slot side) at the top of the screen.
+    cameraObject->GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Down(), Vector3::Forward()));
+    cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
+
+    GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
+    GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
+
+    GameObject* hud = GameObject::Create("HUD");
+    hud->AddComponent<Canvas>();
+    GameObject* timerText = GameObject::CreateChild("Timer", *hud);
+    Text* text = timerText->AddComponent<Text>();
+    hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
+
+    auto levels = std::make_shared<Systems::AllLevels>();
+    levels->Levels.push_back(level);
+    auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
+    GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
+        ->AddComponent<Systems::DefaultLevelController>();
+    levelSystem->SetAllLevels(levels);
+    levelSystem->SetCurrentLevelNumber(0);
+    levelSystem->ConfigureAndLoadLevel();
+}
+
+bool GameSession::RunUntilReady(double maxSeconds) {
+    Engine& engine = Engine::Current();
+    const double end = engine.GetClock().unscaledTime + maxSeconds;
+    while (!IsReady() && engine.GetClock().unscaledTime < end) engine.Tick();
+    if (IsReady()) FrameCamera();
+    return IsReady();
+}
+
+bool GameSession::IsReady() const {
+    auto* states = Orca::GetSystem<Systems::GameStateSystem>();
+    return states != nullptr && dynamic_cast<Systems::GameReadyState*>(&states->CurrentGameState()) != nullptr;
+}
+
+bool GameSession::IsWon() const {
+    auto* states = Orca::GetSystem<Systems::GameStateSystem>();
+    return states != nullptr && states->IsGameWon();
+}
+
+bool GameSession::IsFailed() const {
+    auto* states = Orca::GetSystem<Systems::GameStateSystem>();
+    return states != nullptr && states->IsGameFailed();
+}
+
+Grids::GridManager* GameSession::Board() const {
+    return Engine::Current().Scenes().FindComponent<Grids::GridManager>();
+}
+
+Vector2 GameSession::ScreenPointOfCell(const Grids::GridElement& cell) const {
+    const Characters::Character* character = cell.GetCharacter();
+    const Vector3 world = character != nullptr ? character->GetTransform().Position() : cell.GetTransform().Position();
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void GameSession::FrameCamera() {
+    // Frame everything the level shows: the board and the slot area, seen from above.
+    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+    for (MeshRenderer* renderer : Engine::Current().Scenes().FindComponents<MeshRenderer>()) {
+        const Vector3 p = renderer->GetTransform().Position();
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    if (minX > maxX) return;
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float halfHeight = std::max((maxZ - minZ) * 0.5f + 1.0f, ((maxX - minX) * 0.5f + 1.0f) / aspect);
+    camera->SetOrthographicSize(halfHeight * FRAME_MARGIN);
+    camera->GetTransform().SetPosition({(minX + maxX) * 0.5f, CAMERA_HEIGHT, (minZ + maxZ) * 0.5f});
+}
+
+}  // namespace OrcaWorks::TrailKnot::App

@@ -1,0 +1,25 @@
+// Plays a replay headless with the fixed step and reports what happened as JSON.
+#pragma once
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ReplayFile.h"
+#include "flow/LevelData.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+class ReplayRunner {
+public:
+    // Longest a replay runs past ready when it names no end and the level never ends.
+    static constexpr double MAX_SECONDS = 600.0;
+
+    // Runs `replay` on `level` in the current engine (which must be fresh) and returns the report:
+    // "result" ("won", "failed" or "unfinished"), "endedAt", "states" (each with "state" and "at"), "taps"
+    // (each with "at", its cell or screen point and its "outcome": "target", "waiting", "no-route" or
+    // "ignored"), and the game counters. Times are unscaled seconds since the level became ready.
+    static nlohmann::json Run(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level);
+};
+
+}  // namespace OrcaWorks::TrailKnot::App
