@@ -37,6 +37,22 @@ auto AddElement(GameObject& root, const char* name, Build build) {
 
 }  // namespace
 
+void CharacterTemplateBuilder::AddLevelElements(GameObject& root, Characters::CharacterParts& parts,
+                                                LevelElementType levelElement, int bombTurnCount) {
+    parts.barrel = AddElement(root, CharacterTemplateParts::BARREL, ElementVisualBuilder::BuildBarrel);
+    parts.ice = AddElement(root, CharacterTemplateParts::ICE, ElementVisualBuilder::BuildIce);
+    parts.bomb = AddElement(root, CharacterTemplateParts::BOMB, [bombTurnCount](GameObject& visual) {
+        return ElementVisualBuilder::BuildBomb(visual, bombTurnCount);
+    });
+    switch (levelElement) {
+        case LevelElementType::Barrel: parts.activeLevelElement = parts.barrel; break;
+        case LevelElementType::Ice: parts.activeLevelElement = parts.ice; break;
+        case LevelElementType::Bomb: parts.activeLevelElement = parts.bomb; break;
+        case LevelElementType::None:
+        case LevelElementType::Pipe: break;
+    }
+}
+
 CharacterTemplateBuilder::CharacterTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> datas)
     : characterDatas(datas ? std::move(datas) : Characters::CharacterDatas::CreateDefault()),
       mergeTemplate(BuildMergeTemplate()) {}
@@ -64,18 +80,7 @@ Platform::Template CharacterTemplateBuilder::Build(int type, LevelElementType le
         collider->SetHeight(0.9f);
         parts.m_collider = collider;
 
-        parts.barrel = AddElement(root, CharacterTemplateParts::BARREL, ElementVisualBuilder::BuildBarrel);
-        parts.ice = AddElement(root, CharacterTemplateParts::ICE, ElementVisualBuilder::BuildIce);
-        parts.bomb = AddElement(root, CharacterTemplateParts::BOMB, [bombTurnCount](GameObject& visual) {
-            return ElementVisualBuilder::BuildBomb(visual, bombTurnCount);
-        });
-        switch (levelElement) {
-            case LevelElementType::Barrel: parts.activeLevelElement = parts.barrel; break;
-            case LevelElementType::Ice: parts.activeLevelElement = parts.ice; break;
-            case LevelElementType::Bomb: parts.activeLevelElement = parts.bomb; break;
-            case LevelElementType::None:
-            case LevelElementType::Pipe: break;
-        }
+        CharacterTemplateBuilder::AddLevelElements(root, parts, levelElement, bombTurnCount);
 
         parts.characterAnimator = root.AddComponent<Characters::CharacterAnimator>(
             Platform::Ref<Platform::Animator>(model->AddComponent<Platform::Animator>()));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "board/Character.h"
 #include "board/CharacterDatas.h"
 #include "elements/Bomb.h"
 #include "elements/LevelElementType.h"
@@ -31,6 +32,11 @@ public:
     Platform::Template Build(int type,
                              LevelElements::LevelElementType levelElement = LevelElements::LevelElementType::None,
                              int bombTurnCount = LevelElements::BombParts::DEFAULT_TURN_COUNT) const;
+
+    // Adds the barrel, ice and bomb visuals (inactive children of `root`) to `parts` and makes the one named by
+    // `levelElement` the active element; shared by every kind of character.
+    static void AddLevelElements(Platform::GameObject& root, Characters::CharacterParts& parts,
+                                 LevelElements::LevelElementType levelElement, int bombTurnCount);
 
     const std::shared_ptr<Characters::CharacterDatas>& CharacterDatas() const { return characterDatas; }
     const Platform::Template& MergeTemplate() const { return mergeTemplate; }
