@@ -1,11 +1,17 @@
 #include "slots/Slot.h"
 
 #include "board/Character.h"
+#include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 
 namespace OrcaWorks::TrailKnot::Slots {
 
-Characters::Character* Slot::GetCharacter() const { return character.Get(); }
+Characters::Character* Slot::GetCharacter() const {
+    Characters::Character* occupant = character.Get();
+    if (occupant == nullptr || occupant->IsDestroyPending() || occupant->GetGameObject().IsDestroyPending())
+        return nullptr;
+    return occupant;
+}
 
 void Slot::SetCharacter(Characters::Character* value) {
     if (value != nullptr) value->GetTransform().SetParent(&GetTransform(), true);

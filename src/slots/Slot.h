@@ -21,9 +21,10 @@ public:
     // are relative to the slot's object, so the path moves with the slot.
     explicit Slot(Platform::Spline spline = {}) : spline(std::move(spline)) {}
 
-    // Null when there is none or the occupant has been destroyed.
+    // Null when there is none or the occupant has been destroyed. An occupant whose object is to be destroyed at
+    // the end of the frame already counts as gone: a character that has just burst at the end of its walk frees
+    // its slot for the decisions taken in that same frame.
     Characters::Character* GetCharacter() const;
-    // A destroyed occupant counts as none.
     virtual bool HasCharacter() const { return GetCharacter() != nullptr; }
     // The character becomes a child of the slot, keeping its place in the world, and the slot's occupant.
     void SetCharacter(Characters::Character* value);

@@ -46,14 +46,15 @@ TEST_F(SlotTest, OccupantBecomesAChildWhereItStands) {
     EXPECT_EQ(slot->RemoveCharacter(), nullptr);
 }
 
-TEST_F(SlotTest, DestroyedOccupantCountsAsNone) {
+TEST_F(SlotTest, OccupantCountsAsNoneFromTheMomentItsDestructionIsRequested) {
     Slot* slot = MakeSlot(Vector3::Zero());
     Character* character = MakeCharacter(Vector3::Zero());
     slot->SetCharacter(character);
-    character->GetGameObject().Destroy();
-    RunFrames(1);
+    character->GetGameObject().Destroy();  // gone at the end of the frame
     EXPECT_FALSE(slot->HasCharacter());
     EXPECT_EQ(slot->GetCharacter(), nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(slot->HasCharacter());
 }
 
 TEST_F(SlotTest, PathPointsMoveAndTurnWithTheSlot) {
