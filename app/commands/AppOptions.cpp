@@ -20,6 +20,7 @@ void PrintUsage(std::ostream& out) {
            "  demo              boot the game headless, run it for a moment, save and exit\n"
            "  route FILE [--max-turns N]\n"
            "                    print the route of every character of a level file or text grid\n"
+           "  replay FILE       play a recorded session headless and print its report (JSON)\n"
            "  help, --help, -h  show this text\n"
            "\n"
            "Flags:\n"

@@ -1,5 +1,7 @@
 #include "commands/HeadlessBoot.h"
 
+#include "flow/GameStateSystem.h"
+#include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +23,9 @@ int RunHeadlessBoot(double seconds, std::ostream& out) {
         return 1;
     }
     const bool firstRun = save->IsFirstRun();
+    // The systems whose values the save keeps; they store their defaults on the first run.
+    Orca::GetSystem<Systems::GameStateSystem>();
+    Orca::GetSystem<Systems::LevelSystem>();
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     engine.RunSeconds(seconds);
     const int frames = engine.GetClock().frameCount;

@@ -65,7 +65,7 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     }
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())
-        if (key != "level" && key != "seed" && key != "taps" && key != "until")
+        if (key != "level" && key != "seed" && key != "taps" && key != "until" && key != "expect")
             Fail(path, key, "unknown field");
 
     ReplayFile replay;
@@ -80,6 +80,12 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
         replay.seed = root["seed"].get<std::uint64_t>();
     }
     if (root.contains("until")) replay.until = NonNegativeNumber(root["until"], path, "until");
+    if (root.contains("expect")) {
+        const json& expect = root["expect"];
+        if (!expect.is_string() || (expect != "won" && expect != "failed" && expect != "unfinished"))
+            Fail(path, "expect", "must be \"won\", \"failed\" or \"unfinished\"");
+        replay.expect = expect.get<std::string>();
+    }
     if (root.contains("taps")) {
         if (!root["taps"].is_array()) Fail(path, "taps", "must be a list of taps");
         double previous = 0.0;

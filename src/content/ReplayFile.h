@@ -22,6 +22,8 @@ struct ReplayFile {
     std::uint64_t seed = 1;
     std::vector<ReplayTap> taps;  // in time order
     std::optional<double> until;  // stop after this many seconds past ready; default: the level's end
+    // The result the recording ended with ("won", "failed" or "unfinished"), for checks that it still does.
+    std::optional<std::string> expect;
 };
 
 // A replay file that cannot be used; the message names the file and the offending entry.

@@ -7,11 +7,12 @@ namespace {
 
 TEST(ReplayFileTest, ReadsLevelSeedTapsAndUntilWithTheLevelRelativeToTheReplay) {
     const ReplayFile replay = ReplayFileReader::Parse(
-        R"({"level": "../levels/a.json", "seed": 7, "until": 30,
+        R"({"level": "../levels/a.json", "seed": 7, "until": 30, "expect": "won",
             "taps": [{"at": 0.5, "cell": [2, 0]}, {"at": 1.25, "screen": [540, 900.5]}]})",
         "content/replays/a.replay.json");
     EXPECT_EQ(replay.levelPath, "content/levels/a.json");
     EXPECT_EQ(replay.seed, 7u);
+    EXPECT_EQ(replay.expect, "won");
     ASSERT_TRUE(replay.until.has_value());
     EXPECT_DOUBLE_EQ(*replay.until, 30.0);
     ASSERT_EQ(replay.taps.size(), 2u);
@@ -30,6 +31,7 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
         {"[]", "r.json: top level: must be an object"},
         {R"({"taps": []})", "r.json: level: must name the level file"},
         {R"({"level": "a.json", "speed": 2})", "r.json: speed: unknown field"},
+        {R"({"level": "a.json", "expect": "win"})", "r.json: expect: must be \"won\""},
         {R"({"level": "a.json", "seed": -1})", "r.json: seed: must be a whole number from 0"},
         {R"({"level": "a.json", "taps": {}})", "r.json: taps: must be a list of taps"},
         {R"({"level": "a.json", "taps": [{"cell": [0, 0]}]})", "r.json: taps[0]: missing field 'at'"},
