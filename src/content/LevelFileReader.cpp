@@ -1,62 +1,75 @@
 #include "content/LevelFileReader.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
+#include <span>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "content/LevelFileText.h"
+#include "content/LevelBoardReader.h"
+#include "content/LevelFileNode.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
 
 using Json = nlohmann::json;
+using FieldRule = LevelFileNode::FieldRule;
+using LevelElements::PipeFacing;
+using Platform::Ease;
+using Platform::Vector2Int;
 
-struct FieldRule {
-    const char* name;
-    bool required;
-};
-
-// Every field a level file may have. A field missing from this table is refused, so that a misspelt name
-// never goes unnoticed.
+// Every field a level file may have. A field missing from these tables is refused, so that a misspelt name
+// never goes unnoticed. 'targets' is required when the level is to be played.
 constexpr FieldRule FIELDS[] = {
-    {"board", true},
-    {"gridScaleSize", true},
-    {"pathOffset", false},
+    {"board", true},          {"gridScaleSize", true}, {"pathOffset", false}, {"timer", false}, {"targets", false},
+    {"characterKind", false}, {"pipes", false},        {"slots", false},      {"drone", false}, {"tuning", false},
 };
+constexpr FieldRule TUNING_FIELDS[] = {{"runSpeed", false}, {"runEase", false}, {"colors", false}};
+constexpr FieldRule PIPE_FIELDS[] = {{"cell", true}, {"facing", true}, {"queue", true}};
+constexpr FieldRule SLOTS_FIELDS[] = {{"waiting", false},     {"targetSlots", false}, {"waitingRowZ", false},
+                                      {"targetRowZ", false},  {"slotSpacing", false}, {"entranceLength", false},
+                                      {"groupSpacing", false}};
+constexpr FieldRule DRONE_FIELDS[] = {{"parkPoint", true}};
 
-const FieldRule* FindField(const std::string& name) {
-    for (const FieldRule& rule : FIELDS)
-        if (name == rule.name) return &rule;
-    return nullptr;
-}
+constexpr int MAX_WAITING_SLOTS = 20;
+constexpr int MAX_TARGET_SLOTS = 10;
 
-struct Token {
-    std::string_view text;
-    std::size_t index;  // where the token starts in its row
+struct EaseName {
+    const char* name;
+    Ease ease;
 };
+constexpr std::array<EaseName, 31> EASES{{
+    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce},
+}};
 
-// Tokens are separated by one or more spaces.
-std::vector<Token> SplitRow(std::string_view row) {
-    std::vector<Token> tokens;
-    std::size_t at = 0;
-    while (at < row.size()) {
-        if (row[at] == ' ') {
-            ++at;
-            continue;
-        }
-        const std::size_t end = std::min(row.find(' ', at), row.size());
-        tokens.push_back({row.substr(at, end - at), at});
-        at = end;
-    }
-    return tokens;
-}
+struct FacingName {
+    const char* name;
+    PipeFacing facing;
+};
+constexpr std::array<FacingName, 4> FACINGS{
+    {{"up", PipeFacing::Up}, {"down", PipeFacing::Down}, {"left", PipeFacing::Left}, {"right", PipeFacing::Right}}};
 
 // What follows the parser's own location in its message.
 std::string SyntaxDetail(const Json::parse_error& error) {
@@ -66,10 +79,42 @@ std::string SyntaxDetail(const Json::parse_error& error) {
     return detail == std::string::npos ? message : message.substr(detail + 2);
 }
 
+std::string CellText(Vector2Int cell) { return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]"; }
+
+std::string Decimal(float number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
+
+std::string Plural(int count, const std::string& word) {
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#rrggbb", or none.
+std::optional<Platform::Color> ParseColor(const std::string& text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    std::array<float, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const int high = HexDigit(text[1 + 2 * i]);
+        const int low = HexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return Platform::Color(channels[0], channels[1], channels[2]);
+}
+
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& fileName, int characterTypeCount)
-        : text(text), positions(text), fileName(fileName), characterTypeCount(characterTypeCount) {}
+    Parser(std::string_view text, const std::string& fileName, int paletteTypeCount, LevelFileReader::Purpose purpose)
+        : text(text), source(text, fileName), paletteTypeCount(paletteTypeCount), purpose(purpose) {}
 
     LevelFile Parse() {
         Json document;
@@ -77,142 +122,260 @@ public:
             document = Json::parse(text.begin(), text.end());
         } catch (const Json::parse_error& error) {
             // The parser counts the byte it stopped at from 1.
-            Fail(error.byte > 0 ? error.byte - 1 : 0, "invalid JSON: " + SyntaxDetail(error));
+            source.Fail(error.byte > 0 ? error.byte - 1 : 0, "invalid JSON: " + SyntaxDetail(error));
         }
-        if (!document.is_object()) Fail(positions.DocumentOffset(), "a level file is one JSON object");
-        ReadMembers();
+        const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+        if (!document.is_object()) root.Fail("a level file is one JSON object");
+        const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
+        if (purpose == LevelFileReader::Purpose::Play && !fields.Has("targets"))
+            root.Fail("missing field 'targets'; a level that is played needs its target groups");
 
         LevelFile level;
-        level.name = std::filesystem::path(fileName).stem().string();
-        ReadBoard(document.at("board"), level);
-        const std::string spacingShape = "two numbers above 0, like [1, 1]";
-        const std::vector<double> spacing = ReadNumbers(document.at("gridScaleSize"), "gridScaleSize", 2, spacingShape);
-        if (spacing[0] <= 0.0 || spacing[1] <= 0.0)
-            Fail(members.at("gridScaleSize").valueOffset, "'gridScaleSize' must be " + spacingShape);
-        level.gridScaleSize = {static_cast<float>(spacing[0]), static_cast<float>(spacing[1])};
-        if (document.contains("pathOffset")) {
-            const std::vector<double> offset =
-                ReadNumbers(document.at("pathOffset"), "pathOffset", 3, "three numbers, like [0, 0, 0]");
-            level.pathOffset = {static_cast<float>(offset[0]), static_cast<float>(offset[1]),
-                                static_cast<float>(offset[2])};
+        level.name = std::filesystem::path(source.FileName()).stem().string();
+        // The colours decide which character types the rest of the file may use.
+        if (fields.Has("tuning")) ReadTuning(fields["tuning"], level.tuning);
+        types.count = level.tuning.colors.empty() ? paletteTypeCount : static_cast<int>(level.tuning.colors.size());
+
+        LevelBoardReader::Read(fields["board"], types, level);
+        const std::string spacingShape = "'gridScaleSize' must be two numbers above 0, like [1, 1]";
+        const std::vector<float> spacing = fields["gridScaleSize"].Numbers(2, spacingShape);
+        if (spacing[0] <= 0.0f || spacing[1] <= 0.0f) fields["gridScaleSize"].Fail(spacingShape);
+        level.gridScaleSize = {spacing[0], spacing[1]};
+        if (fields.Has("pathOffset")) {
+            const std::vector<float> offset =
+                fields["pathOffset"].Numbers(3, "'pathOffset' must be three numbers, like [0, 0, 0]");
+            level.pathOffset = {offset[0], offset[1], offset[2]};
+        }
+        if (fields.Has("timer"))
+            level.timer = Positive(fields["timer"], "'timer' must be a number of seconds above 0, like 120");
+        if (fields.Has("characterKind")) level.characterKind = ReadCharacterKind(fields["characterKind"]);
+        if (fields.Has("pipes")) ReadPipes(fields["pipes"], level);
+        if (fields.Has("slots")) ReadSlots(fields["slots"], level);
+        if (fields.Has("drone")) level.drone = ReadDrone(fields["drone"]);
+        if (fields.Has("targets")) {
+            level.targets = ReadTypeList(fields["targets"],
+                                         "'targets' must be a list of one character type per "
+                                         "target group, like [0, 1]",
+                                         "target ");
+            CheckTargetsAddUp(fields["targets"], level);
         }
         return level;
     }
 
 private:
-    [[noreturn]] void Fail(std::size_t offset, const std::string& what) const {
-        throw LevelFileReader::Error(fileName + ":" + positions.Where(offset) + ": " + what);
+    static LevelFileNode::Fields ObjectFields(const LevelFileNode& node, std::span<const FieldRule> rules,
+                                              const std::string& owner, const std::string& example) {
+        if (!node.Value().is_object()) node.Fail(owner + " must be an object, like " + example);
+        return node.ReadFields(rules, owner);
     }
 
-    void ReadMembers() {
-        const std::size_t objectOffset = positions.DocumentOffset();
-        for (const LevelFileText::Member& member : positions.Members(objectOffset)) {
-            if (FindField(member.name) == nullptr) Fail(member.keyOffset, "unknown field '" + member.name + "'");
-            if (!members.emplace(member.name, member).second)
-                Fail(member.keyOffset, "field '" + member.name + "' appears twice");
+    int ReadType(const LevelFileNode& node, const std::string& place) const {
+        if (!node.Value().is_number_integer()) node.Fail(place + " must be " + types.Expected());
+        // Unsigned numbers beyond the signed range turn negative here, which is out of range as well.
+        if (!types.Contains(node.Value().get<long long>()))
+            node.Fail("character type " + node.Value().dump() + " of " + place + " is out of range; expected " +
+                      types.Expected());
+        return node.Value().get<int>();
+    }
+
+    // A non-empty array of character types; `entry` names one of them with its number from 1 ("target 2").
+    std::vector<int> ReadTypeList(const LevelFileNode& node, const std::string& shape, const std::string& entry) const {
+        if (!node.Value().is_array() || node.Value().empty()) node.Fail(shape);
+        std::vector<int> list;
+        const std::vector<LevelFileNode> elements = node.Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            list.push_back(ReadType(elements[i], entry + std::to_string(i + 1)));
+        return list;
+    }
+
+    static LevelFile::CharacterKind ReadCharacterKind(const LevelFileNode& node) {
+        const std::string shape = "'characterKind' must be \"base\" or \"snake\"";
+        const std::string kind = node.Text(shape);
+        if (kind == "base") return LevelFile::CharacterKind::Base;
+        if (kind == "snake") return LevelFile::CharacterKind::Snake;
+        node.Fail(shape);
+    }
+
+    static LevelFile::Drone ReadDrone(const LevelFileNode& node) {
+        const LevelFileNode::Fields fields = ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
+        const std::vector<float> park =
+            fields["parkPoint"].Numbers(3, "'parkPoint' in 'drone' must be three numbers, like [0, 0, 6]");
+        return {{park[0], park[1], park[2]}};
+    }
+
+    static void ReadTuning(const LevelFileNode& node, LevelFile::Tuning& tuning) {
+        const LevelFileNode::Fields fields = ObjectFields(node, TUNING_FIELDS, "'tuning'", "{\"runSpeed\": 10}");
+        if (fields.Has("runSpeed"))
+            tuning.runSpeed = Positive(fields["runSpeed"], "'runSpeed' in 'tuning' must be a number above 0, like 10");
+        if (fields.Has("runEase")) {
+            std::string names;
+            for (const EaseName& ease : EASES) names += std::string(names.empty() ? "" : ", ") + ease.name;
+            const std::string name =
+                fields["runEase"].Text("'runEase' in 'tuning' must be the name of an ease, like \"OutQuad\"");
+            const auto found =
+                std::find_if(EASES.begin(), EASES.end(), [&](const EaseName& e) { return name == e.name; });
+            if (found == EASES.end())
+                fields["runEase"].Fail("unknown ease '" + name + "' in 'tuning'; the eases are " + names);
+            tuning.runEase = found->ease;
         }
-        for (const FieldRule& rule : FIELDS)
-            if (rule.required && !members.contains(rule.name))
-                Fail(objectOffset, std::string("missing field '") + rule.name + "'");
-    }
-
-    std::vector<double> ReadNumbers(const Json& value, const std::string& name, std::size_t count,
-                                    const std::string& expected) const {
-        // A number too large for the board's floats is as unusable as text.
-        const bool fits = value.is_array() && value.size() == count &&
-                          std::all_of(value.begin(), value.end(), [](const Json& n) {
-                              return n.is_number() && std::isfinite(static_cast<float>(n.get<double>()));
-                          });
-        if (!fits) Fail(members.at(name).valueOffset, "'" + name + "' must be " + expected);
-        std::vector<double> numbers;
-        for (const Json& n : value) numbers.push_back(n.get<double>());
-        return numbers;
-    }
-
-    void ReadBoard(const Json& board, LevelFile& level) const {
-        const std::size_t boardOffset = members.at("board").valueOffset;
-        if (!board.is_array()) Fail(boardOffset, "'board' must be an array of text rows, top row first");
-        if (board.empty()) Fail(boardOffset, "'board' has no rows");
-        const std::vector<std::size_t> rowOffsets = positions.Elements(boardOffset);
-
-        std::size_t width = 0;
-        std::vector<std::vector<Token>> rows;
-        std::vector<std::string> rowTexts(board.size());  // the tokens point into these
-        for (std::size_t r = 0; r < board.size(); ++r) {
-            const std::string rowName = "board row " + std::to_string(r + 1);
-            if (!board[r].is_string()) Fail(rowOffsets[r], rowName + " must be a text");
-            rowTexts[r] = board[r].get<std::string>();
-            std::vector<Token> tokens = SplitRow(rowTexts[r]);
-            if (r == 0) {
-                if (tokens.empty()) Fail(rowOffsets[r], rowName + " has no cells");
-                width = tokens.size();
+        if (fields.Has("colors")) {
+            const LevelFileNode& colors = fields["colors"];
+            if (!colors.Value().is_array() || colors.Value().empty())
+                colors.Fail(
+                    "'colors' in 'tuning' must be a list of one colour per character type, like "
+                    "[\"#ff4040\", \"#4080ff\"]");
+            const std::vector<LevelFileNode> entries = colors.Elements();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::string shape =
+                    "colour " + std::to_string(i + 1) + " in 'colors' must be a text \"#rrggbb\", like \"#ff4040\"";
+                const std::optional<Platform::Color> color = ParseColor(entries[i].Text(shape));
+                if (!color) entries[i].Fail(shape);
+                tuning.colors.push_back(*color);
             }
-            if (tokens.size() != width) {
-                const std::size_t at = tokens.size() > width
-                                           ? positions.CharacterOffset(rowOffsets[r], tokens[width].index)
-                                           : positions.StringEnd(rowOffsets[r]);
-                Fail(at, rowName + " has " + std::to_string(tokens.size()) + " cells, row 1 has " +
-                             std::to_string(width));
-            }
-            rows.push_back(std::move(tokens));
-        }
-
-        level.gridSize = {static_cast<int>(width), static_cast<int>(rows.size())};
-        level.cells.resize(width * rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const int y = level.gridSize.y - 1 - static_cast<int>(r);  // the first row is the top of the board
-            for (std::size_t x = 0; x < width; ++x) {
-                const Token& token = rows[r][x];
-                const std::string place = "board row " + std::to_string(r + 1) + ", cell " + std::to_string(x + 1);
-                if (const std::optional<std::string> mistake =
-                        ReadCell(token.text, place, level.At({static_cast<int>(x), y})))
-                    Fail(positions.CharacterOffset(rowOffsets[r], token.index), *mistake);
-            }
         }
     }
 
-    // Fills `cell` from its token, or tells what is wrong with the token. A token names what stands on the
-    // cell; further kinds of token or suffixes extend this one place.
-    std::optional<std::string> ReadCell(std::string_view token, const std::string& place, LevelFile::Cell& cell) const {
-        if (token == ".") return std::nullopt;
-        if (token == "#") {
-            cell.walkable = false;
-            return std::nullopt;
+    static float Positive(const LevelFileNode& node, const std::string& shape) {
+        const float number = node.Number(shape);
+        if (number <= 0.0f) node.Fail(shape);
+        return number;
+    }
+
+    // Reads after the board: the rows' default places and their limits follow from it.
+    static void ReadSlots(const LevelFileNode& node, LevelFile& level) {
+        const LevelFileNode::Fields fields = ObjectFields(node, SLOTS_FIELDS, "'slots'", "{\"waiting\": 5}");
+        LevelFile::Slots& slots = level.slots;
+        if (fields.Has("waiting"))
+            slots.waiting = fields["waiting"].WholeNumber(
+                1, MAX_WAITING_SLOTS,
+                "'waiting' in 'slots' must be a whole number from 1 to " + std::to_string(MAX_WAITING_SLOTS));
+        if (fields.Has("targetSlots"))
+            slots.targetSlots = fields["targetSlots"].WholeNumber(
+                1, MAX_TARGET_SLOTS,
+                "'targetSlots' in 'slots' must be a whole number from 1 to " + std::to_string(MAX_TARGET_SLOTS));
+        const auto positive = [&](const char* name, float& value) {
+            if (fields.Has(name))
+                value =
+                    Positive(fields[name], std::string("'") + name + "' in 'slots' must be a number above 0, like 1");
+        };
+        positive("slotSpacing", slots.slotSpacing);
+        positive("entranceLength", slots.entranceLength);
+        positive("groupSpacing", slots.groupSpacing);
+        if (fields.Has("waitingRowZ")) {
+            slots.waitingRowZ = fields["waitingRowZ"].Number("'waitingRowZ' in 'slots' must be a number");
+            if (*slots.waitingRowZ <= level.TopEdgeZ())
+                fields["waitingRowZ"].Fail("'waitingRowZ' in 'slots' must lie beyond the board's top edge at z = " +
+                                           Decimal(level.TopEdgeZ()));
         }
-        const std::string types = characterTypeCount > 0
-                                      ? "a character type 0-" + std::to_string(characterTypeCount - 1)
-                                      : "no character type (there are none)";
-        if (token.find_first_not_of("0123456789") == std::string_view::npos) {
-            // Longer numbers than any type count needs are out of range without being converted.
-            const int type = token.size() <= 4 ? std::stoi(std::string(token)) : characterTypeCount;
-            if (type >= characterTypeCount)
-                return "character type " + std::string(token) + " at " + place + " is out of range; expected " + types;
-            cell.characterType = type;
-            return std::nullopt;
+        if (fields.Has("targetRowZ")) {
+            slots.targetRowZ = fields["targetRowZ"].Number("'targetRowZ' in 'slots' must be a number");
+            if (*slots.targetRowZ <= level.WaitingRowZ())
+                fields["targetRowZ"].Fail("'targetRowZ' in 'slots' must lie beyond the waiting row at z = " +
+                                          Decimal(level.WaitingRowZ()));
         }
-        return "unknown token '" + std::string(token) + "' at " + place + "; expected '.', '#' or " + types;
+    }
+
+    void ReadPipes(const LevelFileNode& node, LevelFile& level) const {
+        if (!node.Value().is_array())
+            node.Fail("'pipes' must be a list of pipes, like [{\"cell\": [0, 0], \"facing\": \"up\", \"queue\": [1]}]");
+        const std::vector<LevelFileNode> entries = node.Elements();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::string name = "pipe " + std::to_string(i + 1);
+            if (!entries[i].Value().is_object())
+                entries[i].Fail(name + " must be an object with 'cell', 'facing' and 'queue'");
+            const LevelFileNode::Fields fields = entries[i].ReadFields(PIPE_FIELDS, name);
+            LevelFile::Pipe pipe;
+            pipe.cell = ReadPipeCell(fields["cell"], name, level);
+            pipe.facing = ReadFacing(fields["facing"], name);
+            CheckSpawnCell(fields["facing"], name, pipe, level);
+            pipe.queue = ReadTypeList(fields["queue"],
+                                      name + " 'queue' must be a list of at least one character type, like [2, 0]",
+                                      name + " queue entry ");
+            level.pipes.push_back(std::move(pipe));
+        }
+        // Closed until the pipe has emptied; only now, so that two pipes on one cell are told apart above.
+        for (const LevelFile::Pipe& pipe : level.pipes) level.At(pipe.cell).walkable = false;
+    }
+
+    static Vector2Int ReadPipeCell(const LevelFileNode& node, const std::string& name, const LevelFile& level) {
+        const std::string shape = name + " 'cell' must be two whole numbers [x, y], like [0, 2]";
+        constexpr int FAR = 1 << 20;  // beyond any board; the message below still prints it plainly
+        const std::vector<int> xy = node.WholeNumbers(2, -FAR, FAR, shape);
+        const Vector2Int cell{xy[0], xy[1]};
+        const std::string at = name + " cell " + CellText(cell);
+        if (!level.Contains(cell))
+            node.Fail(at + " is off the board; x runs 0-" + std::to_string(level.gridSize.x - 1) +
+                      " from the left, y 0-" + std::to_string(level.gridSize.y - 1) + " from the bottom");
+        const LevelFile::Cell& description = level.At(cell);
+        const std::string where = at + " (" + LevelBoardReader::Place(level, cell) + ")";
+        if (description.characterType) node.Fail(where + " holds a character; a pipe stands on a '.' cell");
+        if (!description.walkable) node.Fail(where + " is a hole; a pipe stands on a '.' cell");
+        for (std::size_t other = 0; other < level.pipes.size(); ++other)
+            if (level.pipes[other].cell == cell) node.Fail(at + " already holds pipe " + std::to_string(other + 1));
+        return cell;
+    }
+
+    static PipeFacing ReadFacing(const LevelFileNode& node, const std::string& name) {
+        const std::string shape = name + " 'facing' must be \"up\", \"down\", \"left\" or \"right\"";
+        const std::string facing = node.Text(shape);
+        const auto found =
+            std::find_if(FACINGS.begin(), FACINGS.end(), [&](const FacingName& f) { return facing == f.name; });
+        if (found == FACINGS.end()) node.Fail(shape);
+        return found->facing;
+    }
+
+    // A pipe releases when the character in front of its mouth leaves, so one must stand there.
+    static void CheckSpawnCell(const LevelFileNode& facing, const std::string& name, const LevelFile::Pipe& pipe,
+                               const LevelFile& level) {
+        const Vector2Int spawn = pipe.SpawnCell();
+        const std::string from = name + " at " + CellText(pipe.cell) + " faces ";
+        if (!level.Contains(spawn)) facing.Fail(from + "off the board; its mouth must point at a cell of the board");
+        if (!level.At(spawn).characterType)
+            facing.Fail(from + CellText(spawn) + " (" + LevelBoardReader::Place(level, spawn) +
+                        "), which holds no character; a pipe releases when the character in front of it leaves");
+    }
+
+    // Every character must end in a target group: per type, the board and the pipes hold exactly as many as the
+    // groups of that type take.
+    void CheckTargetsAddUp(const LevelFileNode& node, const LevelFile& level) const {
+        std::vector<int> held(static_cast<std::size_t>(types.count), 0);
+        std::vector<int> groups(held.size(), 0);
+        for (const LevelFile::Cell& cell : level.cells)
+            if (cell.characterType) ++held[static_cast<std::size_t>(*cell.characterType)];
+        for (const LevelFile::Pipe& pipe : level.pipes)
+            for (int type : pipe.queue) ++held[static_cast<std::size_t>(type)];
+        for (int type : level.targets) ++groups[static_cast<std::size_t>(type)];
+        for (std::size_t type = 0; type < held.size(); ++type) {
+            const int taken = groups[type] * level.slots.targetSlots;
+            if (held[type] != taken)
+                node.Fail("'targets' do not add up: the board and the pipes hold " + Plural(held[type], "character") +
+                          " of type " + std::to_string(type) + ", its target groups take " + std::to_string(taken) +
+                          " (" + Plural(groups[type], "group") + " of " + std::to_string(level.slots.targetSlots) +
+                          ")");
+        }
     }
 
     std::string_view text;
-    LevelFileText positions;
-    const std::string& fileName;
-    int characterTypeCount;
-    std::map<std::string, LevelFileText::Member> members;
+    LevelFileSource source;
+    int paletteTypeCount;
+    LevelFileReader::Purpose purpose;
+    CharacterTypeRange types;
 };
 
 }  // namespace
 
-LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileName, int characterTypeCount) {
-    return Parser(text, fileName, characterTypeCount).Parse();
+LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileName, int paletteTypeCount,
+                                 Purpose purpose) {
+    return Parser(text, fileName, paletteTypeCount, purpose).Parse();
 }
 
-LevelFile LevelFileReader::Load(const std::filesystem::path& path, int characterTypeCount) {
+LevelFile LevelFileReader::Load(const std::filesystem::path& path, int paletteTypeCount, Purpose purpose) {
     std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path, ignored)) throw Error(path.string() + ": cannot read the file");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw Error(path.string() + ": cannot read the file");
-    return Parse(text, path.string(), characterTypeCount);
+    return Parse(text, path.string(), paletteTypeCount, purpose);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -1,4 +1,4 @@
-// Reads level files: JSON documents that describe a board row by row.
+// Reads level files: JSON documents that describe a board row by row and everything else a level needs.
 #pragma once
 
 #include <filesystem>
@@ -21,13 +21,20 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    enum class Purpose {
+        Board,  // only the board is wanted (route queries, board tests): 'targets' may be left out
+        Play,   // the level is to be played: 'targets' is required
+    };
+
     LevelFileReader() = delete;
 
     // Parses `text`; `fileName` names the source in messages and, without its folders and extension, the
-    // level. Character types must lie in [0, characterTypeCount).
-    static LevelFile Parse(std::string_view text, const std::string& fileName, int characterTypeCount);
+    // level. A file with 'colors' has one character type per colour; any other has `paletteTypeCount` types,
+    // those of the game's default palette. Character types must lie in [0, type count).
+    static LevelFile Parse(std::string_view text, const std::string& fileName, int paletteTypeCount,
+                           Purpose purpose = Purpose::Board);
     // Reads and parses the file at `path`.
-    static LevelFile Load(const std::filesystem::path& path, int characterTypeCount);
+    static LevelFile Load(const std::filesystem::path& path, int paletteTypeCount, Purpose purpose = Purpose::Board);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -9,7 +9,6 @@
 #include "board/BoardFixture.h"
 #include "board/RecalculatePathAvailableEvent.h"
 #include "content/PipeTemplateBuilder.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/rendering/TextLabel3D.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
@@ -36,13 +35,6 @@ protected:
         BoardTest::SetUp();
         recalculations.emplace();
         LoadBoard("pipe_corner.json");
-        // The pipe finds its spawn cell by a ray that stops at the cells' own colliders.
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 3; ++y) {
-                auto* collider = Cell(x, y)->GetGameObject().AddComponent<Platform::BoxCollider>();
-                collider->SetSize({1.0f, 0.1f, 1.0f});
-                collider->SetCenter({0.0f, -0.05f, 0.0f});
-            }
     }
 
     Pipe* PlacePipe(Vector2Int at, std::vector<int> types, PipeFacing facing) {
