@@ -1,4 +1,4 @@
-// Templates (prefabs): named builders of object trees, and Instantiate, which makes a live copy of one.
+// Templates: named builders of object trees, and Instantiate, which makes a live copy of one.
 #pragma once
 
 #include <functional>
