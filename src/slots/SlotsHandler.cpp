@@ -193,15 +193,22 @@ void SlotsHandler::CheckFail() {
     });
     if (walking) return;
     if (GetEmptySlot() != nullptr) return;
-    const TargetSlotsHandler* current = targetSlotsHandler.Get();
-    if (current != nullptr && !current->IsReady() && IsWaitingForCurrentGroup(*current)) return;
+    // A full group flies out once the walks into it have ended, and this check runs before the group sees the
+    // last of them end; the group the waiting characters wait for is then the next one, still to slide in.
+    const TargetSlotsHandler* awaited = targetSlotsHandler.Get();
+    if (awaited != nullptr && awaited->IsFull()) {
+        const auto next = static_cast<std::size_t>(targetIndex) + 1;
+        if (next >= targetSlotsHandlersList.size()) return;  // the last group is completing: the level is won
+        awaited = targetSlotsHandlersList[next].Get();
+    }
+    if (awaited != nullptr && !awaited->IsReady() && IsWaitingForGroup(*awaited)) return;
     EndGame(&Systems::GameStateSystem::FailGame);
 }
 
-bool SlotsHandler::IsWaitingForCurrentGroup(const TargetSlotsHandler& current) const {
-    return std::any_of(slots.begin(), slots.end(), [&current](const Ref<Slot>& slot) {
+bool SlotsHandler::IsWaitingForGroup(const TargetSlotsHandler& group) const {
+    return std::any_of(slots.begin(), slots.end(), [&group](const Ref<Slot>& slot) {
         const Character* occupant = slot ? slot->GetCharacter() : nullptr;
-        return occupant != nullptr && occupant->OnSlot() && occupant->Type() == current.CharacterType();
+        return occupant != nullptr && occupant->OnSlot() && occupant->Type() == group.CharacterType();
     });
 }
 

@@ -106,8 +106,8 @@ private:
     void AddActiveCharacter(Characters::Character* character);
     void RemoveActiveCharacter(const Characters::Character* character);
     void CheckFail();
-    // A waiting character that will enter the current group once it has slid in.
-    bool IsWaitingForCurrentGroup(const TargetSlotsHandler& current) const;
+    // A waiting character that will enter `group` once it has slid in.
+    bool IsWaitingForGroup(const TargetSlotsHandler& group) const;
     void CreateSlotsHandlers();
     void GetNextTargetSlotsHandler();
     void SlideGroupsIn();
