@@ -7,6 +7,7 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -31,6 +32,8 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     nlohmann::json report = ReplayRunner::Run(replay, level.data);
+    // Ends the run as the game ends: routines and tasks still waiting are freed with their frames.
+    Platform::Engine::Current().Quit();
     report["level"] = replay.levelPath;
     if (replay.expect) report["expected"] = *replay.expect;
     out << report.dump() << "\n";

@@ -183,11 +183,13 @@ TEST_F(InputControllerTest, NoTapsForGoodAfterABombExplodes) {
 }
 
 TEST_F(InputControllerTest, MainCameraIsLookedUpAgainOnceTheOldOneIsGone) {
-    Touch(CharacterPoint());
+    const Vector2 point = CharacterPoint();
+    Touch(point);
     const Platform::Vector3 position = camera->GetTransform().Position();
     const Platform::Quaternion rotation = camera->GetTransform().Rotation();
     camera->GetGameObject().DestroyImmediate();
-    EXPECT_FALSE(Tapped(Touch(CharacterPoint())));
+    camera = nullptr;  // gone with its object, so the press point was taken while it lived
+    EXPECT_FALSE(Tapped(Touch(point)));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
                              "There is no main camera to cast the touch from; the touch is ignored."));
 

@@ -26,6 +26,17 @@ void TweenAwaiter::await_suspend(std::coroutine_handle<> handle) {
     suspended = handle;
     state->AddAwaiter(this);
     TweenManager::Current().Watch(state);
+    KillOnCancellation();
+}
+
+void TweenAwaiter::await_suspend(Routine::Handle routine) {
+    routine.promise().wait.kind = FrameWait::Kind::TaskDone;
+    // This awaiter lives in the routine's frame, which the runner only tests while it is alive.
+    routine.promise().wait.predicate = [this] { return IsReady(); };
+    KillOnCancellation();
+}
+
+void TweenAwaiter::KillOnCancellation() {
     registration = token.Register([weak = std::weak_ptr<TweenState>(state)] {
         if (const std::shared_ptr<TweenState> tween = weak.lock()) KillForCancellation(*tween);
     });

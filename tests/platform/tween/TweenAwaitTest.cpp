@@ -126,7 +126,8 @@ TEST_F(TweenAwaitTest, AnAwaiterCanStartTheNextTweenAndAwaitIt) {
     float second = 0.0f;
     auto chain = [&]() -> Task<void> {
         co_await FloatTween(0.5f).AwaitCompletion();
-        co_await Tweens::To([&] { return second; }, [&](float v) { second = v; }, 2.0f, 0.5f).AwaitCompletion();
+        const Tween next = Tweens::To([&] { return second; }, [&](float v) { second = v; }, 2.0f, 0.5f);
+        co_await next.AwaitCompletion();
         outcome.result = "completed";
         outcome.frame = Time::FrameCount();
     };
