@@ -55,14 +55,6 @@ SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& data
                                            std::move(segments));
 }
 
-// An inactive child filled by `build`; the snake shows it when needed.
-template <typename Build>
-auto AddElement(GameObject& root, const char* name, Build build) {
-    GameObject* visual = GameObject::CreateChild(name, root);
-    visual->SetActive(false);
-    return build(*visual);
-}
-
 }  // namespace
 
 SnakeTemplateBuilder::SnakeTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> datas)

@@ -30,6 +30,7 @@
 #include "rewards/StarPoolController.h"
 #include "slots/CustomGameEndEvent.h"
 #include "support/FrameworkTest.h"
+#include "board/MoveLog.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
 namespace {
@@ -40,30 +41,6 @@ using LevelElements::LevelElementType;
 using Platform::GameObject;
 using Platform::Vector3;
 using PointList = Character::PointList;
-
-// Every move event, with the frame it arrived in.
-class MoveLog {
-public:
-    struct Entry {
-        CharacterMoveStatus status;
-        int frame;
-    };
-    // After the fixture has reset the bus.
-    void Listen() { Systems::EventManager::RegisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
-    ~MoveLog() { Systems::EventManager::UnregisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
-
-    int Count(CharacterMoveStatus status) const {
-        int n = 0;
-        for (const Entry& e : entries) n += e.status == status ? 1 : 0;
-        return n;
-    }
-    std::vector<Entry> entries;
-
-private:
-    void OnMove(const CharacterMoveEvent& e) {
-        entries.push_back({e.GetCharacterMoveStatus(), Platform::Time::FrameCount()});
-    }
-};
 
 class CharacterTest : public Testing::FrameworkTest {
 protected:

@@ -24,6 +24,7 @@
 #include "slots/TargetSlot.h"
 #include "slots/TargetSlotsHandler.h"
 #include "support/FrameworkTest.h"
+#include "board/MoveLog.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
 namespace {
@@ -67,26 +68,6 @@ PointList Guide(PointList tailToHead, const PointList& walk) {
     tailToHead.insert(tailToHead.end(), walk.begin(), walk.end());
     return tailToHead;
 }
-
-class MoveLog {
-public:
-    struct Entry {
-        CharacterMoveStatus status;
-        int frame;
-    };
-    void Listen() { Systems::EventManager::RegisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
-    ~MoveLog() { Systems::EventManager::UnregisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
-    int Count(CharacterMoveStatus status) const {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                              [status](const Entry& e) { return e.status == status; }));
-    }
-    std::vector<Entry> entries;
-
-private:
-    void OnMove(const CharacterMoveEvent& e) {
-        entries.push_back({e.GetCharacterMoveStatus(), Platform::Time::FrameCount()});
-    }
-};
 
 class SnakeTest : public Testing::FrameworkTest {
 protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,11 +11,7 @@
 namespace OrcaWorks::Platform {
 namespace {
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using Testing::ExpectNear;
 
 // An L of lengths 3 and 4: 7 in all.
 Spline Elbow() { return Spline({{0, 0, 0}, {3, 0, 0}, {3, 0, 4}}, PathType::Linear); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,11 +18,7 @@
 namespace OrcaWorks::Platform {
 namespace {
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using Testing::ExpectNear;
 
 class TweenTest : public Testing::EngineTest {
 protected:
