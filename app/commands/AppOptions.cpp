@@ -16,11 +16,18 @@ void PrintUsage(std::ostream& out) {
     out << "Usage: trailknot [COMMAND] [ARGS] [--data-dir DIR] [--seconds S]\n"
            "\n"
            "Commands:\n"
-           "  (none)            start the game (the headless demo when there is no display)\n"
+           "  (none)            start the game in a window (the headless demo when there is no display)\n"
+           "  play [--content DIR]\n"
+           "                    start the game in a window, with the levels of DIR/levels\n"
+           "                    (default: the source tree's content folder); after a level, Space,\n"
+           "                    Enter or a click go on, R plays it again; Escape quits\n"
            "  demo              boot the game headless, run it for a moment, save and exit\n"
            "  route FILE [--max-turns N]\n"
            "                    print the route of every character of a level file or text grid\n"
            "  replay FILE       play a recorded session headless and print its report (JSON)\n"
+           "  render FILE [--out PATH] [--at SECONDS] [--width W] [--height H]\n"
+           "                    draw the main camera's view of a level or replay SECONDS after ready\n"
+           "                    into a PNG (default frame.png, 0 s, 1080 x 1920)\n"
            "  help, --help, -h  show this text\n"
            "\n"
            "Flags:\n"
@@ -64,7 +71,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argv, 
         }
         options.args.push_back(word);
     }
-    static const char* const known[] = {"", "demo", "route", "replay", "help", "play"};
+    static const char* const known[] = {"", "demo", "route", "replay", "render", "help", "play"};
     for (const char* k : known)
         if (options.command == k) return options;
     err << "trailknot: unknown command '" << options.command << "' (see trailknot --help)\n";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
@@ -25,6 +27,8 @@
 #include "rewards/StarPoolController.h"
 #include "rewards/TimerPanel.h"
 #include "services/GamePlayPoolSystem.h"
+#include "slots/SlotsHandler.h"
+#include "slots/TargetSlotsHandler.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -37,8 +41,14 @@ constexpr float CAMERA_HEIGHT = 30.0f;
 constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
 
-GameSession::GameSession(std::shared_ptr<Systems::LevelData> levelData, std::uint64_t seed)
-    : level(std::move(levelData)) {
+GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_t seed)
+    : GameSession(std::vector{std::move(level)}, seed) {
+    LoadLevel(0);
+}
+
+GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed)
+    : levels(std::make_shared<Systems::AllLevels>()) {
+    levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
     GameObject::Create("Orca")->AddComponent<Orca>();
     Orca::GetSystem<Systems::SaveSystem>();
@@ -63,15 +73,20 @@ GameSession::GameSession(std::shared_ptr<Systems::LevelData> levelData, std::uin
     Text* text = timerText->AddComponent<Text>();
     hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
 
-    auto levels = std::make_shared<Systems::AllLevels>();
-    levels->Levels.push_back(level);
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
         ->AddComponent<Systems::DefaultLevelController>();
     levelSystem->SetAllLevels(levels);
-    levelSystem->SetCurrentLevelNumber(0);
+}
+
+void GameSession::LoadLevel(std::size_t index) {
+    if (index >= levels->Levels.size()) throw std::out_of_range("no level at index " + std::to_string(index));
+    auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
+    levelSystem->SetCurrentLevelNumber(static_cast<int>(index));
     levelSystem->ConfigureAndLoadLevel();
 }
+
+std::size_t GameSession::LevelCount() const { return levels->Levels.size(); }
 
 bool GameSession::RunUntilReady(double maxSeconds) {
     Engine& engine = Engine::Current();
@@ -108,9 +123,14 @@ Vector2 GameSession::ScreenPointOfCell(const Grids::GridElement& cell) const {
 }
 
 void GameSession::FrameCamera() {
-    // Frame everything the level shows: the board and the slot area, seen from above.
+    // Frame the board and the slot area, seen from above. The groups queued behind the front one wait off to the
+    // side and slide in one by one; framing them too would shrink the board with every group a level has.
+    const auto* slots = Engine::Current().Scenes().FindComponent<Slots::SlotsHandler>();
+    const Slots::TargetSlotsHandler* front = slots != nullptr ? slots->GetTargetSlotsHandler() : nullptr;
     float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
     for (MeshRenderer* renderer : Engine::Current().Scenes().FindComponents<MeshRenderer>()) {
+        const auto* group = renderer->GetGameObject().GetComponentInParent<Slots::TargetSlotsHandler>();
+        if (group != nullptr && group != front) continue;
         const Vector3 p = renderer->GetTransform().Position();
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);

@@ -1,10 +1,13 @@
-// One headless run of the game: the framework booted, the systems and the scene pieces a level needs, and one
-// level loaded and brought to ready. Replays and the demo drive it frame by frame.
+// One run of the game: the framework booted, the systems and the scene pieces a level needs, and a level loaded
+// and brought to ready. Replays, the renderer and the windowed game drive it frame by frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "flow/AllLevels.h"
 #include "flow/LevelData.h"
 #include "platform/camera/Camera.h"
 #include "platform/objects/GameObject.h"
@@ -22,8 +25,16 @@ public:
     // Boots the framework and starts loading `level` (the only level of the list); nothing runs until the
     // caller ticks the engine.
     GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_t seed);
+    // Boots the framework with `levels` as the level list, in play order; no level loads until LoadLevel.
+    GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed);
 
-    // Ticks until the level is ready to be played; false when it did not become ready in `maxSeconds`.
+    // Starts loading the level at `index` of the list in place of the one on the board; nothing runs until the
+    // caller ticks the engine. Throws std::out_of_range for an index outside the list.
+    void LoadLevel(std::size_t index);
+    std::size_t LevelCount() const;
+
+    // Ticks until the level is ready to be played and frames the camera on it; false when it did not become
+    // ready in `maxSeconds`.
     bool RunUntilReady(double maxSeconds = 10.0);
 
     bool IsReady() const;
@@ -38,7 +49,7 @@ public:
 private:
     void FrameCamera();
 
-    std::shared_ptr<Systems::LevelData> level;
+    std::shared_ptr<Systems::AllLevels> levels;
     Platform::Ref<Platform::Camera> camera;
 };
 
