@@ -23,6 +23,7 @@
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/StarPoolController.h"
 #include "rewards/TimerPanel.h"
@@ -71,6 +72,11 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     hud->AddComponent<Canvas>();
     GameObject* timerText = GameObject::CreateChild("Timer", *hud);
     Text* text = timerText->AddComponent<Text>();
+    // The countdown sits at the top of the screen, clear of the board and the slot area.
+    RectTransform& timerRect = text->Rectangle();
+    timerRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    timerRect.SetSizeDelta({0.0f, 80.0f});
+    timerRect.SetAnchoredPosition({0.0f, -130.0f});
     hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();

@@ -1,0 +1,83 @@
+#include "commands/PlayCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+namespace OrcaWorks::TrailKnot::App {
+namespace {
+
+TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
+    std::vector<std::filesystem::path> files = {
+        "levels/snake.json", "levels/level10.json", "other/ice.json", "levels/level02.json",
+        "levels/level2b.json", "levels/levels.json", "levels/level01.json", "levels/barrel.json",
+    };
+    SortIntoPlayOrder(files);
+    const std::vector<std::filesystem::path> expected = {
+        "levels/level01.json", "levels/level02.json", "levels/level10.json", "levels/barrel.json",
+        "other/ice.json",      "levels/level2b.json", "levels/levels.json",  "levels/snake.json",
+    };
+    EXPECT_EQ(files, expected);
+}
+
+TEST(PlayCommandTest, LevelToLoadFollowsTheOutcomeAndTheChoice) {
+    struct Case {
+        LevelOutcome outcome;
+        PlayerChoice choice;
+        std::size_t current;
+        std::optional<std::size_t> load;
+    };
+    const Case cases[] = {
+        {LevelOutcome::Playing, PlayerChoice::Next, 0, std::nullopt},   // a running level is never cut short
+        {LevelOutcome::Playing, PlayerChoice::Retry, 0, std::nullopt},
+        {LevelOutcome::Won, PlayerChoice::None, 0, std::nullopt},       // the end screen waits for the player
+        {LevelOutcome::Won, PlayerChoice::Next, 0, 1},
+        {LevelOutcome::Won, PlayerChoice::Next, 2, 0},                  // after the last comes the first
+        {LevelOutcome::Won, PlayerChoice::Retry, 1, 1},
+        {LevelOutcome::Failed, PlayerChoice::Next, 1, 1},               // a failed level is played again
+        {LevelOutcome::Failed, PlayerChoice::Retry, 2, 2},
+        {LevelOutcome::Failed, PlayerChoice::None, 2, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelToLoad(c.outcome, c.choice, c.current, 3), c.load)
+            << static_cast<int>(c.outcome) << " " << static_cast<int>(c.choice) << " " << c.current;
+}
+
+class PlayCommandRefusalTest : public Testing::EngineTest {};
+
+// Everything here is refused before a window would open.
+TEST_F(PlayCommandRefusalTest, BadArgumentsAndUnusableLevelsAreRefusedWithAMessage) {
+    const std::filesystem::path empty = TempDir() / "empty";
+    std::filesystem::create_directories(empty / "levels");
+    const std::filesystem::path broken = TempDir() / "broken";
+    std::filesystem::create_directories(broken / "levels");
+    std::ofstream(broken / "levels" / "level01.json") << R"({"board": ["0 0",)";
+
+    const std::vector<std::vector<std::string>> cases = {
+        {"--zoom", "2"},
+        {"extra"},
+        {"--content"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--screenshot", ""},
+        {"--content", (TempDir() / "missing").string()},
+        {"--content", empty.string()},
+        {"--content", broken.string()},
+    };
+    for (const auto& args : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunPlayCommand(args, out, err), 2) << testing::PrintToString(args);
+        EXPECT_FALSE(err.str().empty()) << testing::PrintToString(args);
+    }
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::App
