@@ -302,19 +302,29 @@ int FirstPixelFrom(float edge, int low, int high) {
     return first < static_cast<float>(high) ? static_cast<int>(first) : high;
 }
 
-void Blend(Image& image, int x, int row, Color color) {
-    const float a = Mathf::Clamp01(color.a);
-    if (a >= 1.0f) {
-        image.SetPixel(x, row, {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255});
-        return;
+// A colour laid over pixels: for each channel, the result for every possible byte underneath, computed once
+// per shape so that filling a span is a table look-up per byte.
+class ColorBlend {
+public:
+    explicit ColorBlend(Color color) {
+        const float a = Mathf::Clamp01(color.a);
+        const float over[4] = {color.r, color.g, color.b, 1.0f};
+        for (int channel = 0; channel < 4; ++channel)
+            for (int base = 0; base < 256; ++base)
+                table[channel][base] =
+                    a >= 1.0f ? ToByte(over[channel])
+                              : ToByte(over[channel] * a + static_cast<float>(base) / 255.0f * (1.0f - a));
     }
-    const Image::Pixel under = image.GetPixel(x, row);
-    const auto mix = [a](float over, std::uint8_t base) {
-        return ToByte(over * a + static_cast<float>(base) / 255.0f * (1.0f - a));
-    };
-    image.SetPixel(x, row, {mix(color.r, under[0]), mix(color.g, under[1]), mix(color.b, under[2]),
-                            ToByte(a + static_cast<float>(under[3]) / 255.0f * (1.0f - a))});
-}
+
+    void Span(Image& image, int row, int begin, int end) const {
+        std::uint8_t* pixel = image.RowData(row) + static_cast<std::ptrdiff_t>(begin) * Image::Channels;
+        for (int x = begin; x < end; ++x, pixel += Image::Channels)
+            for (int channel = 0; channel < 4; ++channel) pixel[channel] = table[channel][pixel[channel]];
+    }
+
+private:
+    std::uint8_t table[4][256];
+};
 
 }  // namespace
 
@@ -380,6 +390,7 @@ void SoftwareRenderer::Fill(Image& image, const Polygon& polygon, Rect clip) {
     const int clipLeft = FirstPixelFrom(clip.x, 0, image.Width());
     const int clipRight = FirstPixelFrom(clip.XMax(), 0, image.Width());
     const int rowEnd = FirstPixelFrom(std::min(maxY, clip.YMax()), 0, image.Height());
+    const ColorBlend blend(polygon.color);
     for (int y = FirstPixelFrom(std::max(minY, clip.y), 0, image.Height()); y < rowEnd; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
         float left = std::numeric_limits<float>::max();
@@ -395,8 +406,8 @@ void SoftwareRenderer::Fill(Image& image, const Polygon& polygon, Rect clip) {
         if (left > right) continue;
         const int end = std::min(FirstPixelFrom(right, 0, image.Width()), clipRight);
         const int row = image.Height() - 1 - y;
-        for (int x = std::max(FirstPixelFrom(left, 0, image.Width()), clipLeft); x < end; ++x)
-            Blend(image, x, row, polygon.color);
+        const int begin = std::max(FirstPixelFrom(left, 0, image.Width()), clipLeft);
+        if (begin < end) blend.Span(image, row, begin, end);
     }
 }
 

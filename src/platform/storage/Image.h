@@ -22,6 +22,8 @@ public:
     int Height() const { return height; }
     bool IsEmpty() const { return width == 0 || height == 0; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
+    // The first byte of row `y` (from the top), for code that fills whole spans; `y` must be inside the image.
+    std::uint8_t* RowData(int y) { return pixels.data() + static_cast<std::size_t>(y) * width * Channels; }
 
     // Both throw std::out_of_range for a point outside the image.
     Pixel GetPixel(int x, int y) const;
