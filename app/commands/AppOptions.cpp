@@ -1,16 +1,10 @@
 #include "commands/AppOptions.h"
 
+#include "commands/ParseNumber.h"
+
 #include <charconv>
 
 namespace OrcaWorks::TrailKnot::App {
-
-namespace {
-bool ParseSeconds(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out > 0.0 && out <= 3600.0;
-}
-}  // namespace
 
 void PrintUsage(std::ostream& out) {
     out << "Usage: trailknot [COMMAND] [ARGS] [--data-dir DIR] [--seconds S]\n"
@@ -53,7 +47,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argv, 
             const std::string& value = argv[++i];
             if (word == "--data-dir") {
                 options.dataDir = value;
-            } else if (!ParseSeconds(value, options.seconds)) {
+            } else if (const auto seconds = ParseNumber(value, 1e-3, 3600.0)) {
+                options.seconds = *seconds;
+            } else {
                 err << "trailknot: --seconds takes a number of seconds above 0 and at most 3600, not '" << value
                     << "'\n";
                 return std::nullopt;

@@ -1,5 +1,7 @@
 #include "commands/PlayCommand.h"
 
+#include "commands/ParseNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -73,11 +75,8 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
         } else if (word == "--screenshot") {
             options.screenshot = value;
         } else {
-            int frames = 0;
-            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (error != std::errc() || stop != value.data() + value.size() || frames < 1 || frames > MAX_FRAMES)
-                return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
-            options.frames = frames;
+            options.frames = ParseNumber(value, 1, MAX_FRAMES);
+            if (!options.frames) return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
         }
     }
     return options;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/GameSession.h"
+#include "commands/ParseNumber.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
@@ -36,15 +37,6 @@ struct RenderOptions {
     int width = Platform::Screen::DEFAULT_WIDTH;
     int height = Platform::Screen::DEFAULT_HEIGHT;
 };
-
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text, Number min, Number max) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !(value >= min) || value > max) return std::nullopt;
-    return value;
-}
 
 // On a mistake writes it with the usage line to `err` and returns nothing.
 std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "commands/RouteCommand.h"
 
+#include "commands/ParseNumber.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -40,16 +42,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::optional<int> ParseTurnLimit(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < 0 || value > MAX_TURN_LIMIT) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // On a mistake writes it with the usage line to `err` and returns nothing.
 std::optional<RouteOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
     const auto refuse = [&err](const std::string& what) {
@@ -64,7 +56,7 @@ std::optional<RouteOptions> ParseOptions(const std::vector<std::string>& args, s
             if (i + 1 == args.size()) {
                 return refuse("--max-turns needs a value");
             }
-            const std::optional<int> limit = ParseTurnLimit(args[++i]);
+            const std::optional<int> limit = ParseNumber(args[++i], 0, MAX_TURN_LIMIT);
             if (!limit) {
                 return refuse("--max-turns takes a whole number from 0 to " + std::to_string(MAX_TURN_LIMIT) +
                               ", not '" + args[i] + "'");
