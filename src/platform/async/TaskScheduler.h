@@ -14,7 +14,6 @@ class TaskScheduler : public EngineModule {
 public:
     // `cancelled` is set before the resume when the wait ended by cancellation; it lives in the awaiter.
     void Add(std::coroutine_handle<> handle, FrameWait wait, CancellationToken token, bool* cancelled);
-    std::size_t PendingCount() const { return waits.size(); }
 
     void OnFramePhase(FramePhase phase) override;
     // Every pending wait ends as cancelled, so suspended tasks unwind and free their frames.
