@@ -99,6 +99,48 @@ const std::vector<Vector3>& ShapePoints(PrimitiveShape shape) {
     return table[static_cast<std::size_t>(shape)];
 }
 
+constexpr int OUTLINE_SEGMENTS = 40;  // points round a round outline
+
+// The outline of a ball of diameter 1 at `local` through the shape's placement and an orthographic view: an
+// ellipse, found from the projected axes A as the curve c + L (cos t, sin t) / 2 with L L^T = A A^T. Empty when a
+// point lies outside the depth range.
+std::vector<Vector2> OrthographicBallOutline(const ScreenProjection& projection,
+                                             const Platform::Matrix4x4& placement, Vector3 local) {
+    const Vector3 centre = projection.Project(placement.MultiplyPoint3x4(local));
+    if (!projection.InDepthRange(centre.z)) return {};
+    Vector2 axes[3];
+    const Vector3 units[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 end = projection.Project(placement.MultiplyPoint3x4(local + units[i] * 0.5f));
+        if (!projection.InDepthRange(end.z) || !projection.InDepthRange(2.0f * centre.z - end.z)) return {};
+        axes[i] = {end.x - centre.x, end.y - centre.y};
+    }
+    float m00 = 0.0f, m01 = 0.0f, m11 = 0.0f;
+    for (const Vector2 a : axes) m00 += a.x * a.x, m01 += a.x * a.y, m11 += a.y * a.y;
+    const float a = std::sqrt(m00);
+    if (a <= 0.0f) return {};
+    const float b = m01 / a;
+    const float c = std::sqrt(std::max(m11 - b * b, 0.0f));
+    std::vector<Vector2> points;
+    points.reserve(OUTLINE_SEGMENTS);
+    for (int i = 0; i < OUTLINE_SEGMENTS; ++i) {
+        const float t = 2.0f * Mathf::PI * static_cast<float>(i) / OUTLINE_SEGMENTS;
+        points.push_back({centre.x + a * std::cos(t), centre.y + b * std::cos(t) + c * std::sin(t)});
+    }
+    return points;
+}
+
+// The screen outline of a sphere or capsule seen orthographically; empty when it cannot be made so.
+std::vector<Vector2> OrthographicRoundOutline(const ScreenProjection& projection, const Platform::Matrix4x4& placement,
+                                              PrimitiveShape shape) {
+    if (shape == PrimitiveShape::Sphere) return OrthographicBallOutline(projection, placement, Vector3::Zero());
+    std::vector<Vector2> top = OrthographicBallOutline(projection, placement, {0.0f, 0.5f, 0.0f});
+    const std::vector<Vector2> bottom = OrthographicBallOutline(projection, placement, {0.0f, -0.5f, 0.0f});
+    if (top.empty() || bottom.empty()) return {};
+    top.insert(top.end(), bottom.begin(), bottom.end());
+    return Geometry::ConvexHull(std::move(top));
+}
+
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
 }  // namespace
@@ -108,15 +150,22 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
     const Platform::Transform& transform = mesh.GetTransform();
     const Platform::Matrix4x4 placement =
         Platform::Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
-    const std::vector<Vector3>& shapePoints = ShapePoints(mesh.Shape());
-    std::vector<Vector2> projected;
-    projected.reserve(shapePoints.size());
-    for (const Vector3& local : shapePoints) {
-        const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
-        if (!projection.InDepthRange(screen.z)) return;
-        projected.push_back({screen.x, screen.y});
+    const bool round = mesh.Shape() == PrimitiveShape::Sphere || mesh.Shape() == PrimitiveShape::Capsule;
+    std::vector<Vector2> hull;
+    if (round && projection.IsOrthographic()) {
+        hull = OrthographicRoundOutline(projection, placement, mesh.Shape());
+        if (hull.empty()) return;
+    } else {
+        const std::vector<Vector3>& shapePoints = ShapePoints(mesh.Shape());
+        std::vector<Vector2> projected;
+        projected.reserve(shapePoints.size());
+        for (const Vector3& local : shapePoints) {
+            const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
+            if (!projection.InDepthRange(screen.z)) return;
+            projected.push_back({screen.x, screen.y});
+        }
+        hull = Geometry::ConvexHull(std::move(projected));
     }
-    const std::vector<Vector2> hull = Geometry::ConvexHull(std::move(projected));
     if (hull.size() < 3) return;  // seen edge-on
 
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
