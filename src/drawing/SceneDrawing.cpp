@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
+#include "drawing/ColorSymbols.h"
 #include "drawing/Font.h"
 #include "drawing/Geometry.h"
 #include "drawing/ScreenProjection.h"
@@ -141,6 +143,38 @@ std::vector<Vector2> OrthographicRoundOutline(const ScreenProjection& projection
     return Geometry::ConvexHull(std::move(top));
 }
 
+// Named models of Custom shapes.
+constexpr std::string_view CHARACTER_MODEL = "Character";  // a capsule with a face
+constexpr std::string_view SNAKE_HEAD_MODEL = "SnakeHead";  // a ball with a face
+constexpr std::string_view STAR_MODEL = "Star";            // a five-pointed star in the local xy plane
+
+Rect Bounds(const std::vector<Vector2>& points) {
+    float left = points[0].x, right = left, bottom = points[0].y, top = bottom;
+    for (const Vector2 p : points)
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Two eyes with pupils looking a little down, in the upper part of the outline.
+void AddFace(DrawList& list, Rect box, Rect clip) {
+    const float size = std::min(box.width, box.height);
+    const Vector2 centre = box.Center();
+    const float eyeY = box.YMax() - size * 0.3f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector2 eye{centre.x + side * size * 0.17f, eyeY};
+        list.AddConvex(Geometry::Ellipse(eye, Vector2{0.11f, 0.13f} * size, 20), Color::White(), clip);
+        list.AddConvex(Geometry::Ellipse(eye - Vector2{0.0f, 0.03f * size}, Vector2{0.055f, 0.065f} * size, 16),
+                       {0.1f, 0.1f, 0.15f, 1.0f}, clip);
+    }
+}
+
+// The colour type's symbol, white on a dark halo so that it reads on every colour.
+void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Rect clip) {
+    if (!ColorSymbols::Enabled()) return;
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f}, clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), Color::White(), clip);
+}
+
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
 }  // namespace
@@ -150,13 +184,21 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
     const Platform::Transform& transform = mesh.GetTransform();
     const Platform::Matrix4x4 placement =
         Platform::Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
-    const bool round = mesh.Shape() == PrimitiveShape::Sphere || mesh.Shape() == PrimitiveShape::Capsule;
+    const bool custom = mesh.Shape() == PrimitiveShape::Custom;
+    const bool snakeHead = custom && mesh.CustomShapeName() == SNAKE_HEAD_MODEL;
+    const bool character = (custom && mesh.CustomShapeName() == CHARACTER_MODEL) || snakeHead;
+    const bool star = custom && mesh.CustomShapeName() == STAR_MODEL;
+    const PrimitiveShape shape = snakeHead   ? PrimitiveShape::Sphere
+                                 : character ? PrimitiveShape::Capsule
+                                 : star      ? PrimitiveShape::Quad
+                                             : mesh.Shape();
+    const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
     std::vector<Vector2> hull;
     if (round && projection.IsOrthographic()) {
-        hull = OrthographicRoundOutline(projection, placement, mesh.Shape());
+        hull = OrthographicRoundOutline(projection, placement, shape);
         if (hull.empty()) return;
     } else {
-        const std::vector<Vector3>& shapePoints = ShapePoints(mesh.Shape());
+        const std::vector<Vector3>& shapePoints = ShapePoints(shape);
         std::vector<Vector2> projected;
         projected.reserve(shapePoints.size());
         for (const Vector3& local : shapePoints) {
@@ -171,6 +213,22 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
     const float pixelsPerUnit = projection.PixelsPerUnit(transform.Position());
     const std::vector<std::shared_ptr<Material>> materials = mesh.GetMaterials();
+    if (star) {
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (material == nullptr) return;
+        std::vector<Vector2> points;
+        for (const Vector2 p : Geometry::Star({0.0f, 0.0f}, 0.5f, 0.22f, 5, 0.0f)) {
+            const Vector3 screen = projection.Project(placement.MultiplyPoint3x4({p.x, p.y, 0.0f}));
+            points.push_back({screen.x, screen.y});
+        }
+        item.list.AddContours({Geometry::Grow(points, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f))},
+                              Shade(material->color, RIM_SHADE), clip);
+        item.list.AddContours({points}, material->color, clip);
+        items.push_back(std::move(item));
+        return;
+    }
+    std::vector<Vector2> lastPart;
+    std::string_view symbol;
     float factor = 1.0f;
     for (std::size_t i = 0; i < materials.size(); ++i, factor *= INSET_FACTOR) {
         const Material* material = materials[i].get();
@@ -183,7 +241,17 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
         item.list.AddConvex(Geometry::Grow(part, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
                             Shade(material->color, RIM_SHADE), clip);
         item.list.AddConvex(part, material->color, clip);
+        lastPart = part;
+        symbol = material->textureName;
     }
+    // Symbols go on faces and on boxes (target groups); a snake's round body segments stay plain.
+    if (!lastPart.empty() && symbol.starts_with(ColorSymbols::PREFIX) && (character || !round)) {
+        const Rect box = Bounds(lastPart);
+        const float size = std::min(box.width, box.height);
+        const Vector2 centre = character ? box.Center() - Vector2{0.0f, size * 0.12f} : box.Center();
+        AddSymbol(item.list, symbol, centre, size * (character ? 0.2f : 0.28f), clip);
+    }
+    if (character) AddFace(item.list, Bounds(hull), clip);
     items.push_back(std::move(item));
 }
 
