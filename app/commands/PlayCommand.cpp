@@ -14,12 +14,14 @@
 
 #include "commands/GameSession.h"
 #include "content/LevelLoader.h"
+#include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -296,6 +298,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
+    Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
     try {
         window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
     } catch (const Frontend::SdlError& e) {
