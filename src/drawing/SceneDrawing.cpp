@@ -177,38 +177,122 @@ void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, flo
 
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
+// The primitive a mesh is drawn as: a named model stands in as the primitive its outline follows.
+PrimitiveShape DrawnShape(const Platform::MeshRenderer& mesh) {
+    if (mesh.Shape() != PrimitiveShape::Custom) return mesh.Shape();
+    if (mesh.CustomShapeName() == SNAKE_HEAD_MODEL) return PrimitiveShape::Sphere;
+    if (mesh.CustomShapeName() == CHARACTER_MODEL) return PrimitiveShape::Capsule;
+    if (mesh.CustomShapeName() == STAR_MODEL) return PrimitiveShape::Quad;
+    return PrimitiveShape::Cube;
+}
+
+// The shape's outline on the screen; empty when a point of it lies outside the depth range or it is seen edge-on.
+std::vector<Vector2> ScreenOutline(const ScreenProjection& projection, const Platform::Matrix4x4& placement,
+                                   PrimitiveShape shape) {
+    const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
+    if (round && projection.IsOrthographic()) return OrthographicRoundOutline(projection, placement, shape);
+    const std::vector<Vector3>& shapePoints = ShapePoints(shape);
+    std::vector<Vector2> projected;
+    projected.reserve(shapePoints.size());
+    for (const Vector3& local : shapePoints) {
+        const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
+        if (!projection.InDepthRange(screen.z)) return {};
+        projected.push_back({screen.x, screen.y});
+    }
+    std::vector<Vector2> hull = Geometry::ConvexHull(std::move(projected));
+    if (hull.size() < 3) hull.clear();
+    return hull;
+}
+
+Platform::Matrix4x4 Placement(const Platform::MeshRenderer& mesh) {
+    const Platform::Transform& t = mesh.GetTransform();
+    return Platform::Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+}
+
+// The mesh renderer of the sibling `step` places after (or before) the mesh's object; null when there is none.
+const Platform::MeshRenderer* Sibling(const Platform::MeshRenderer& mesh, int step) {
+    const Platform::GameObject* parent = mesh.GetGameObject().GetParent();
+    if (parent == nullptr) return nullptr;
+    const auto& children = parent->GetChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i].get() != &mesh.GetGameObject()) continue;
+        const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(i) + step;
+        if (other < 0 || other >= static_cast<std::ptrdiff_t>(children.size())) return nullptr;
+        return children[static_cast<std::size_t>(other)]->GetComponent<Platform::MeshRenderer>();
+    }
+    return nullptr;
+}
+
+// Whether `next` continues the round body `mesh` belongs to: an active plain ball of the same colour right after
+// it, as the segments of a snake are.
+bool ContinuesBody(const Platform::MeshRenderer& mesh, const Platform::MeshRenderer* next) {
+    if (next == nullptr || !next->IsActiveAndEnabled() || next->Shape() != PrimitiveShape::Sphere ||
+        DrawnShape(mesh) != PrimitiveShape::Sphere)
+        return false;
+    const std::shared_ptr<Material> a = mesh.GetMaterial(), b = next->GetMaterial();
+    return a != nullptr && b != nullptr && a->color == b->color;
+}
+
+// A row of balls as one smooth body: the hull of each pair of neighbours, so it tapers as they shrink. The first
+// ball's material paints it (its outline round the whole body); the first ball, a snake's head, gets the face.
+void DrawBody(std::vector<SceneItem>& items, const ScreenProjection& projection,
+              const std::vector<const Platform::MeshRenderer*>& balls, bool face, Rect clip) {
+    std::vector<std::vector<Vector2>> outlines;
+    for (const Platform::MeshRenderer* ball : balls) {
+        outlines.push_back(ScreenOutline(projection, Placement(*ball), PrimitiveShape::Sphere));
+        if (outlines.back().empty()) return;
+    }
+    std::vector<std::vector<Vector2>> pieces;
+    for (std::size_t i = 0; i + 1 < outlines.size(); ++i) {
+        std::vector<Vector2> both = outlines[i];
+        both.insert(both.end(), outlines[i + 1].begin(), outlines[i + 1].end());
+        pieces.push_back(Geometry::ConvexHull(std::move(both)));
+    }
+    const Platform::MeshRenderer& head = *balls.front();
+    const Vector3 position = head.GetTransform().Position();
+    const std::shared_ptr<Material> material = head.GetMaterial();
+    SceneItem item{head.SortingOrder(), projection.Project(position).z, {}};
+    const float pixelsPerUnit = projection.PixelsPerUnit(position);
+    if (material->outlined && material->outlineWidth > 0.0f && material->outlineColor.a > 0.0f)
+        for (const auto& piece : pieces)
+            item.list.AddConvex(Geometry::Grow(piece, material->outlineWidth * pixelsPerUnit), material->outlineColor,
+                                clip);
+    for (const auto& piece : pieces)
+        item.list.AddConvex(Geometry::Grow(piece, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
+                            Shade(material->color, RIM_SHADE), clip);
+    for (const auto& piece : pieces) item.list.AddConvex(piece, material->color, clip);
+    if (face) {
+        const Rect box = Bounds(outlines.front());
+        const float size = std::min(box.width, box.height);
+        if (material->textureName.starts_with(ColorSymbols::PREFIX))
+            AddSymbol(item.list, material->textureName, box.Center() - Vector2{0.0f, size * 0.12f}, size * 0.2f, clip);
+        AddFace(item.list, box, clip);
+    }
+    items.push_back(std::move(item));
+}
+
 }  // namespace
 
 void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection, const Platform::MeshRenderer& mesh,
               Rect clip) {
     const Platform::Transform& transform = mesh.GetTransform();
-    const Platform::Matrix4x4 placement =
-        Platform::Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
+    const Platform::Matrix4x4 placement = Placement(mesh);
     const bool custom = mesh.Shape() == PrimitiveShape::Custom;
     const bool snakeHead = custom && mesh.CustomShapeName() == SNAKE_HEAD_MODEL;
     const bool character = (custom && mesh.CustomShapeName() == CHARACTER_MODEL) || snakeHead;
     const bool star = custom && mesh.CustomShapeName() == STAR_MODEL;
-    const PrimitiveShape shape = snakeHead   ? PrimitiveShape::Sphere
-                                 : character ? PrimitiveShape::Capsule
-                                 : star      ? PrimitiveShape::Quad
-                                             : mesh.Shape();
+    const PrimitiveShape shape = DrawnShape(mesh);
     const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
-    std::vector<Vector2> hull;
-    if (round && projection.IsOrthographic()) {
-        hull = OrthographicRoundOutline(projection, placement, shape);
-        if (hull.empty()) return;
-    } else {
-        const std::vector<Vector3>& shapePoints = ShapePoints(shape);
-        std::vector<Vector2> projected;
-        projected.reserve(shapePoints.size());
-        for (const Vector3& local : shapePoints) {
-            const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
-            if (!projection.InDepthRange(screen.z)) return;
-            projected.push_back({screen.x, screen.y});
-        }
-        hull = Geometry::ConvexHull(std::move(projected));
+    if (shape == PrimitiveShape::Sphere) {
+        if (const Platform::MeshRenderer* before = Sibling(mesh, -1); before != nullptr && before->IsActiveAndEnabled() &&
+                                                                      ContinuesBody(*before, &mesh))
+            return;  // drawn with the body's first ball
+        std::vector<const Platform::MeshRenderer*> balls{&mesh};
+        while (ContinuesBody(*balls.back(), Sibling(*balls.back(), 1))) balls.push_back(Sibling(*balls.back(), 1));
+        if (balls.size() > 1) return DrawBody(items, projection, balls, snakeHead, clip);
     }
-    if (hull.size() < 3) return;  // seen edge-on
+    const std::vector<Vector2> hull = ScreenOutline(projection, placement, shape);
+    if (hull.empty()) return;
 
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
     const float pixelsPerUnit = projection.PixelsPerUnit(transform.Position());
