@@ -10,7 +10,6 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "commands/GameSession.h"
 #include "content/LevelLoader.h"
@@ -111,6 +110,9 @@ constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game l
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
+// A screen that has not changed for this many frames is looked at less often until input comes or it changes.
+constexpr int IDLE_AFTER_FRAMES = 30;
+constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
 constexpr int OVERLAY_SORTING_ORDER = 100;  // over the game's own screens
 
 // A line of overlay text over a dark copy of itself a little lower and to the right, so that it reads over the
@@ -216,6 +218,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
+    int unchanged = 0;  // frames in a row that showed nothing new
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
         const bool paused = window.IsApplicationPaused();
@@ -245,8 +248,11 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
-        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing.
-        if (!drew || !window.IsVsynced()) std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
+        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing, and a
+        // still screen wakes for input at once.
+        unchanged = drew ? 0 : unchanged + 1;
+        if (!drew || !window.IsVsynced())
+            window.WaitForInput(frameStart + (unchanged > IDLE_AFTER_FRAMES ? IDLE_FRAME_TIME : MIN_FRAME_TIME));
     }
     if (options.screenshot && shown > 0) {
         try {
