@@ -67,6 +67,8 @@ void BM_GpuPainter(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+// The calling thread's time, then the whole process's (a software GL driver draws on threads of its own).
+BENCHMARK(BM_GpuPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GpuPainter)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

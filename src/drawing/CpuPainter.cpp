@@ -176,13 +176,20 @@ void CpuPainter::FillShape(const DrawCommand& command) {
         if (ib < right) coverage[ib] += (b - static_cast<float>(ib)) * WEIGHT;
     };
     float spanLeft[SUBSAMPLES], spanRight[SUBSAMPLES];
+    // Only the edges that reach into the row are looked at: they join in order of their lower end.
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.yLow < b.yLow; });
+    std::vector<Edge> active;
+    std::size_t joining = 0;
     for (int y = bottom; y < top; ++y) {
+        const float rowBottom = static_cast<float>(y), rowTop = rowBottom + 1.0f;
+        while (joining < edges.size() && edges[joining].yLow < rowTop) active.push_back(edges[joining++]);
+        std::erase_if(active, [rowBottom](const Edge& e) { return e.yHigh <= rowBottom; });
         // A row where every sub-row crosses the shape once has a solid middle that needs no coverage sums.
         bool single = true;
         for (int s = 0; s < SUBSAMPLES; ++s) {
             const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) * WEIGHT;
             crossings.clear();
-            for (const Edge& e : edges)
+            for (const Edge& e : active)
                 if (e.yLow <= sy && sy < e.yHigh) crossings.push_back(e.xAtLow + (sy - e.yLow) * e.slope);
             std::sort(crossings.begin(), crossings.end());
             if (crossings.size() == 2 && single) {
