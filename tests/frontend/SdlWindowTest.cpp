@@ -105,6 +105,24 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessBackEndDrawsWithinATolerance) {
     ExpectWindowMatchesHeadless(*window, frame, "shapes");
 }
 
+// The one window open, found by its id (ids count up through the test run).
+SDL_Window* OpenWindow() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+    return nullptr;
+}
+
+TEST_F(SdlWindowTest, WindowSizeIsKeptForTheNextRun) {
+    ASSERT_NE(OpenWindow(), nullptr);
+    SDL_SetWindowSize(OpenWindow(), 600, 800);
+    window.reset();
+    window.emplace("Trail Knot test");
+    int width = 0, height = 0;
+    SDL_GetWindowSize(OpenWindow(), &width, &height);
+    EXPECT_EQ(width, 600);
+    EXPECT_EQ(height, 800);
+}
+
 // Every shipped level once it is ready, as the play command frames it.
 class SdlWindowLevelTest : public SdlWindowTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -136,8 +154,15 @@ TEST_F(SdlWindowTest, InjectedEventsReachTheTouchInputAndTheGameActions) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_SPACE;
     SDL_PushEvent(&key);
-    const SdlWindow::Events events = window->PollEvents();
+    SdlWindow::Events events = window->PollEvents();
     EXPECT_TRUE(events.confirmPressed);
+
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+    SDL_PushEvent(&button);
+    events = window->PollEvents();
+    EXPECT_TRUE(events.retryPressed) << "a game controller's button is a game action too";
     RunFrames(1);
     ASSERT_TRUE(down.has_value());
     EXPECT_NEAR(down->x, 100.5f, 0.01f);
