@@ -25,9 +25,12 @@ SDL_Color ToColor(Drawing::Color color) { return {ToByte(color.r), ToByte(color.
 
 GpuPainter::GpuPainter(SDL_Renderer& renderer_, const Drawing::Font& font_) : renderer(renderer_), font(font_) {}
 
-GpuPainter::~GpuPainter() {
+GpuPainter::~GpuPainter() { DropGlyphTextures(); }
+
+void GpuPainter::DropGlyphTextures() {
     for (const auto& [key, texture] : glyphTextures)
         if (texture != nullptr) SDL_DestroyTexture(texture);
+    glyphTextures.clear();
 }
 
 SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
@@ -36,7 +39,10 @@ SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
 
 void GpuPainter::Paint(const Drawing::DrawList& list) {
     if (list.width <= 0 || list.height <= 0) return;
-    scale = target.width / static_cast<float>(list.width);
+    const float newScale = target.width / static_cast<float>(list.width);
+    // Glyphs are made at output size: a new size (a resized window) makes new ones, so the old ones go.
+    if (newScale != scale) DropGlyphTextures();
+    scale = newScale;
     screenHeight = static_cast<float>(list.height);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color clear = ToColor(list.clearColor);

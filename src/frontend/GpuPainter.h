@@ -42,11 +42,12 @@ private:
     void Flush();
     void DrawGlyphs(const Drawing::DrawCommand& command);
     SDL_Texture* GlyphTexture(int glyph, int pixelHeight);
+    void DropGlyphTextures();
 
     SDL_Renderer& renderer;
     const Drawing::Font& font;
     Platform::Rect target;
-    float scale = 1.0f;  // output pixels per logical pixel
+    float scale = 0.0f;  // output pixels per logical pixel
     float screenHeight = 0.0f;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
