@@ -1,5 +1,6 @@
 #include "platform/storage/DataDirectory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,12 +85,18 @@ TEST_F(DataDirectoryTest, ClearOverrideFallsBackToTheEnvironment) {
 
 TEST_F(DataDirectoryTest, RefusesWhenNoLocationIsKnownOrUsable) {
     EXPECT_THROW(DataDirectory::Get(), std::runtime_error);
+    EXPECT_THAT(DataDirectory::Problem().value_or(""), ::testing::HasSubstr("Cannot find the data directory"));
     EXPECT_THROW(DataDirectory::SetOverride(""), std::invalid_argument);
 
     // A file where the directory should be is reported, not silently used.
     FileSystem::WriteAllBytes(dir / "file", {1});
     DataDirectory::SetOverride(dir / "file");
     EXPECT_THROW(DataDirectory::Get(), std::runtime_error);
+    EXPECT_THAT(DataDirectory::Problem().value_or(""), ::testing::HasSubstr(dir / "file"));
+
+    DataDirectory::SetOverride(dir / "fine");
+    EXPECT_EQ(DataDirectory::Problem(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "fine")) << "the trial write leaves nothing behind";
 }
 
 }  // namespace
