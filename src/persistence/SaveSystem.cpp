@@ -244,7 +244,8 @@ void SaveSystem::Read() {
     if (backup && (!file || backup->writeNumber > file->writeNumber)) {
         writeNumber = std::max(writeNumber, backup->writeNumber);
         saveData = std::move(backup->data);
-        Log::Warning("Save data is being read from the preference-store backup: " + SavePrefsBackupKey());
+        // Without a usable disk the backup in memory is where the session keeps its values: no news then.
+        if (diskUsable) Log::Warning("Save data is being read from the preference-store backup: " + SavePrefsBackupKey());
     } else if (file) {
         writeNumber = std::max(writeNumber, file->writeNumber);
         saveData = std::move(file->data);
