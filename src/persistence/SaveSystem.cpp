@@ -179,15 +179,20 @@ std::optional<SaveSystem::Candidate> SaveSystem::ReadSaveFile() {
     const std::string path = SaveFullPath();
     std::vector<std::uint8_t> bytes;
     bool damaged = false;
-    try {
-        bytes = FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES);
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("Reading error: ") + e.what() + "; a save is never that large");
-        // Only a file too large to be a save is damaged; one that cannot be read at all is left alone.
-        std::error_code unknownSize;
-        if (std::filesystem::file_size(path, unknownSize) <= MAX_SAVE_FILE_BYTES || unknownSize)
-            return std::nullopt;
+    std::error_code sizeUnknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeUnknown);
+    if (!sizeUnknown && size > MAX_SAVE_FILE_BYTES) {
+        Log::Warning("Reading error: the save file '" + path + "' is " + std::to_string(size) + " bytes, larger than " +
+                     std::to_string(MAX_SAVE_FILE_BYTES) + " bytes: no save is that large");
         damaged = true;
+    } else {
+        try {
+            bytes = FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES);
+        } catch (const std::exception& e) {
+            // Not known to be damaged (it may be unreadable for now): left where it is.
+            Log::Warning(std::string("Reading error: ") + e.what());
+            return std::nullopt;
+        }
     }
     Candidate candidate;
     if (!damaged) {
