@@ -201,6 +201,26 @@ INSTANTIATE_TEST_SUITE_P(
                     1, "larger than 16777216 bytes"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(SaveFileTest, ASaveWrittenBeforeWritesWereNumberedStillLoadsAndIsNumberedAtTheNextWrite) {
+    WriteText(SaveFile(), R"({
+  "Orca.Keeper.Level": {"type": "int", "value": 12},
+  "Orca.Keeper.IsSoundEnabled": {"type": "bool", "value": false},
+  "Orca.Keeper.History": {"type": "stack", "value": ["GameMenuState", "GamePlayState"]},
+  "Orca.Keeper.Scores": {"type": "record", "value": {"name": "SavedScores",
+      "fields": {"FinalScore": {"type": "double", "value": 7.5}, "Best": {"type": "int", "value": 3}}}}
+})");
+
+    EXPECT_EQ(Keeper().level, 12);
+    EXPECT_FALSE(Keeper().sound);
+    EXPECT_EQ(Keeper().history, (Platform::SaveStack{"GameMenuState", "GamePlayState"}));
+    EXPECT_EQ(Keeper().scores, (Testing::Scores{7.5, 3}));
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(Saves().HasKey(SaveSystem::WRITE_NUMBER_KEY));
+
+    Pause();
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(SaveSystem::WRITE_NUMBER_KEY)), 1);
+}
+
 TEST_F(SaveFileTest, TemporariesLeftByADeadWriterAreRemovedAtStart) {
     SaveLevelAndRestart(42);
     const std::string directPath = SaveSystem::GetDirectWriteablePath("");
