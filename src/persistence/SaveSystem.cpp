@@ -96,8 +96,8 @@ std::string SaveSystem::GetDirectWriteablePath(const std::string& key) {
 std::optional<std::string> SaveSystem::DirectKeyProblem(const std::string& key) {
     for (const char* forbidden : {"/", "\\", ".."}) {
         if (key.find(forbidden) != std::string::npos)
-            return "Key '" + TextExcerpt(key) + "' cannot name a file in " + DIRECT_PATH + ": it holds '" +
-                   forbidden + "'";
+            return "Key '" + TextExcerpt(key) + "' cannot name a file in " + DIRECT_PATH + ": it holds '" + forbidden +
+                   "'";
     }
     if (key.find('\0') != std::string::npos)
         return "Key '" + TextExcerpt(key) + "' cannot name a file in " + DIRECT_PATH + ": it holds a NUL";
@@ -137,9 +137,7 @@ void SaveSystem::SetSaveFormatSource(std::function<Platform::SaveFormat()> sourc
     FormatSource() = std::move(source);
 }
 
-Platform::SaveFormat SaveSystem::DataFormat() {
-    return FormatSource() ? FormatSource()() : Platform::SaveFormat::JSON;
-}
+Platform::SaveFormat SaveSystem::DataFormat() { return FormatSource() ? FormatSource()() : Platform::SaveFormat::JSON; }
 
 std::vector<Platform::Ref<ISavable>>& SaveSystem::savables() {
     static std::vector<Platform::Ref<ISavable>> list;
@@ -164,13 +162,12 @@ void SaveSystem::PrepareStorage() {
     storagePrepared = true;
     if (const auto problem = Platform::DataDirectory::Problem()) {
         diskUsable = false;
-        Log::Error("The data directory cannot be used, so this session's progress is kept in memory only: " +
-                   *problem);
+        Log::Error("The data directory cannot be used, so this session's progress is kept in memory only: " + *problem);
         return;
     }
     // Left by a process that died during a write; whole files are never among them.
-    const int removed = FileSystem::RemoveStaleTemporaries(SavePath()) +
-                        FileSystem::RemoveStaleTemporaries(GetDirectWriteablePath(""));
+    const int removed =
+        FileSystem::RemoveStaleTemporaries(SavePath()) + FileSystem::RemoveStaleTemporaries(GetDirectWriteablePath(""));
     if (removed > 0) Log::Info("Removed " + std::to_string(removed) + " unfinished temporary save files");
 }
 
@@ -250,7 +247,8 @@ void SaveSystem::Read() {
         writeNumber = std::max(writeNumber, backup->writeNumber);
         saveData = std::move(backup->data);
         // Without a usable disk the backup in memory is where the session keeps its values: no news then.
-        if (diskUsable) Log::Warning("Save data is being read from the preference-store backup: " + SavePrefsBackupKey());
+        if (diskUsable)
+            Log::Warning("Save data is being read from the preference-store backup: " + SavePrefsBackupKey());
     } else if (file) {
         writeNumber = std::max(writeNumber, file->writeNumber);
         saveData = std::move(file->data);
@@ -368,7 +366,8 @@ void SaveSystem::Load(ISavable* target, const std::string& typeName) {
     Remember(target);
     if (isFirstRun) return;
     if (saveData.empty()) {
-        if (target != static_cast<ISavable*>(this)) Log::Warning("Loading error: Save data is null, trying to read from disk.");
+        if (target != static_cast<ISavable*>(this))
+            Log::Warning("Loading error: Save data is null, trying to read from disk.");
         Read();
     }
     if (saveData.empty()) {

@@ -25,7 +25,8 @@ Image Checkers(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y, (x / 8 + y / 8) % 2 == 0 ? Image::Pixel{250, 20, 20, 255} : Image::Pixel{20, 20, 250, 255});
+            image.SetPixel(x, y,
+                           (x / 8 + y / 8) % 2 == 0 ? Image::Pixel{250, 20, 20, 255} : Image::Pixel{20, 20, 250, 255});
     return image;
 }
 
@@ -65,8 +66,8 @@ TEST_F(ImageSaveableTest, BytesThatAreNotAnAcceptedImageLeaveAOnePixelImageAndAr
 
     Saves();
     FileSystem::CreateDirectory(SaveSystem::GetDirectWriteablePath(""));
-    FileSystem::WriteAllBytes(SaveSystem::GetDirectWriteablePath(PHOTO_KEY), {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF,
-                                                                              0xFF, 0xFF, 0xFF, 32, 8, 0});
+    FileSystem::WriteAllBytes(SaveSystem::GetDirectWriteablePath(PHOTO_KEY),
+                              {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 32, 8, 0});
     ImageSaveable read;
     EXPECT_FALSE(Saves().TryGetDirectWritable(PHOTO_KEY, read));
     EXPECT_TRUE(read.GetImage().IsEmpty());

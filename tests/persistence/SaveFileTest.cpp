@@ -66,7 +66,7 @@ struct DamageCase {
     const char* name;
     Damage saveFile;
     Damage preferenceFile;
-    bool recovered;                        // the saved level comes back
+    bool recovered;                          // the saved level comes back
     std::vector<std::string> warningStarts;  // each must begin some warning
 };
 
@@ -74,16 +74,23 @@ class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterfac
 protected:
     static void Harm(const std::string& path, Damage damage) {
         switch (damage) {
-            case Damage::None: break;
-            case Damage::Deleted: FileSystem::DeleteFile(path); break;
-            case Damage::Garbage: WriteText(path, "\x01\x02not a save {{{"); break;
+            case Damage::None:
+                break;
+            case Damage::Deleted:
+                FileSystem::DeleteFile(path);
+                break;
+            case Damage::Garbage:
+                WriteText(path, "\x01\x02not a save {{{");
+                break;
             case Damage::Truncated: {
                 std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path);
                 bytes.resize(bytes.size() / 2);
                 FileSystem::WriteAllBytes(path, bytes);
                 break;
             }
-            case Damage::Emptied: FileSystem::WriteAllBytes(path, {}); break;
+            case Damage::Emptied:
+                FileSystem::WriteAllBytes(path, {});
+                break;
         }
     }
 };
@@ -99,8 +106,7 @@ TEST_P(DamagedFileTest, AMissingOrBrokenFileIsAWarningAndAFallBackNeverACrash) {
     EXPECT_EQ(Saves().IsFirstRun(), !c.recovered);
     EXPECT_EQ(log.Contains(LogLevel::Information, "First run..."), !c.recovered);
     Pause();  // a broken preference file shows when the store is first used, which may be here
-    for (const std::string& start : c.warningStarts)
-        EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith(start)));
+    for (const std::string& start : c.warningStarts) EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith(start)));
     if (c.saveFile == Damage::None) {
         EXPECT_THAT(Warnings(), ::testing::Not(::testing::Contains(BACKUP_WARNING)));
     }
@@ -151,7 +157,8 @@ TEST_P(HostileSaveFileTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAsideBeforeTh
     EXPECT_THAT(Warnings(), ::testing::Contains("The damaged save file was kept as '" + SaveFile() + ".corrupt'"));
 
     Pause();
-    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt"), std::vector<std::uint8_t>(hostile.begin(), hostile.end()));
+    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt"),
+              std::vector<std::uint8_t>(hostile.begin(), hostile.end()));
     EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), c.level) << "the new file is whole";
 
     RestartApplication();
@@ -234,8 +241,8 @@ TEST_F(SaveFileTest, TemporariesLeftByADeadWriterAreRemovedAtStart) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
         names.push_back(entry.path().filename().string());
-    EXPECT_THAT(names, ::testing::UnorderedElementsAre("Save.dat", "preferences.json", "DirectPath",
-                                                       "Orca.Keeper.Avatar.dat"));
+    EXPECT_THAT(
+        names, ::testing::UnorderedElementsAre("Save.dat", "preferences.json", "DirectPath", "Orca.Keeper.Avatar.dat"));
     EXPECT_TRUE(log.Contains(LogLevel::Information, "Removed 3 unfinished temporary save files"));
 }
 

@@ -124,8 +124,13 @@ TEST_P(SaveOrderTest, SavedProgressNeverGoesBackwards) {
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step step = GetParam().steps[i];
         switch (step) {
-            case Step::Advance: Keeper().level = ++reached; break;
-            case Step::Pause: Pause(); durable = reached; break;
+            case Step::Advance:
+                Keeper().level = ++reached;
+                break;
+            case Step::Pause:
+                Pause();
+                durable = reached;
+                break;
             case Step::FailingPause: {
                 const Platform::Testing::FileSizeLimit diskFull(64);
                 Pause();
@@ -138,9 +143,17 @@ TEST_P(SaveOrderTest, SavedProgressNeverGoesBackwards) {
                 durable = reached;
                 break;
             }
-            case Step::Periodic: RunFrames(90 * 60); durable = reached; break;
-            case Step::Resume: Resume(); break;
-            case Step::Restart: RestartApplication(); reached = durable; break;
+            case Step::Periodic:
+                RunFrames(90 * 60);
+                durable = reached;
+                break;
+            case Step::Resume:
+                Resume();
+                break;
+            case Step::Restart:
+                RestartApplication();
+                reached = durable;
+                break;
         }
         ASSERT_EQ(Keeper().level, reached) << "after step " << i;
     }
@@ -159,13 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"FullDiskThenRestart", {Advance, Pause, Advance, FailingPause, Restart, Advance, Pause, Restart}},
         OrderCase{"FullDiskThenGoodWrite", {Resume, Advance, FailingPause, Resume, Pause, Restart}},
         OrderCase{"LostWritesInARow", {Resume, Advance, FileWriteLost, Advance, FileWriteLost, Resume, Restart}},
-        OrderCase{"MixedFailures",
-                  {Resume, Advance, FileWriteLost, Resume, Advance, FailingPause, Resume, Advance, Pause, Resume,
-                   Restart}},
-        OrderCase{"PeriodicAfterLostWrite", {Resume, Advance, FileWriteLost, Resume, Advance, Periodic, Resume, Restart}},
+        OrderCase{
+            "MixedFailures",
+            {Resume, Advance, FileWriteLost, Resume, Advance, FailingPause, Resume, Advance, Pause, Resume, Restart}},
+        OrderCase{"PeriodicAfterLostWrite",
+                  {Resume, Advance, FileWriteLost, Resume, Advance, Periodic, Resume, Restart}},
         OrderCase{"ResumesBeforeAnyWrite", {Resume, Resume, Advance, Pause, Resume, Resume, Restart}},
-        OrderCase{"RestartsInARow", {Advance, FileWriteLost, Restart, Restart, Resume, Advance, FileWriteLost,
-                                     Resume, Restart}}),
+        OrderCase{"RestartsInARow",
+                  {Advance, FileWriteLost, Restart, Restart, Resume, Advance, FileWriteLost, Resume, Restart}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

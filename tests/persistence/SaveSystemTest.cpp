@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "persistence/KeeperSystem.h"
 #include "platform/storage/DataDirectory.h"
@@ -18,9 +18,9 @@ namespace {
 using Platform::FileSystem;
 using Platform::LogLevel;
 using Testing::Blob;
+using ::testing::HasSubstr;
 using Testing::KeeperSystem;
 using Testing::Scores;
-using ::testing::HasSubstr;
 
 class SaveSystemTest : public Testing::SaveTest {};
 
@@ -35,8 +35,7 @@ TEST_F(SaveSystemTest, EmptyKeysAndAbsentValuesAreRefusedWithWarnings) {
     EXPECT_EQ(saves.GetSaveData(), before);
 
     EXPECT_EQ(saves.Get("", 7), 7);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "Key is null or empty. Returning default value for requested type."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Key is null or empty. Returning default value for requested type."));
     log.Clear();
     EXPECT_EQ(saves.Get("Orca.Keeper.Missing", 7), 7);
     EXPECT_TRUE(log.Entries().empty()) << "a missing key is no warning";
@@ -162,8 +161,8 @@ TEST_F(SaveSystemTest, ADirectWritableValueLivesInItsOwnFileAndComesBackOnlyOnRe
     Pause();
 
     const std::string avatarFile = SaveSystem::GetDirectWriteablePath(KeeperSystem::AVATAR_KEY);
-    EXPECT_EQ(avatarFile, FileSystem::Join(FileSystem::Join(SaveSystem::SavePath(), "DirectPath"),
-                                           "Orca.Keeper.Avatar.dat"));
+    EXPECT_EQ(avatarFile,
+              FileSystem::Join(FileSystem::Join(SaveSystem::SavePath(), "DirectPath"), "Orca.Keeper.Avatar.dat"));
     EXPECT_EQ(FileSystem::ReadAllBytes(avatarFile), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(ReadSaveFile().count(KeeperSystem::AVATAR_KEY), 0u) << "not in the save file";
     EXPECT_FALSE(Saves().HasKey(KeeperSystem::AVATAR_KEY));
@@ -228,7 +227,8 @@ TEST_F(SaveSystemTest, AnUnusableDataDirectoryIsReportedOnceAndTheSessionPlaysOn
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "The data directory cannot be used, so this session's progress is kept in memory only: "
-                             "Cannot create directory '" + blocked + "': Not a directory"));
+                             "Cannot create directory '" +
+                                 blocked + "': Not a directory"));
     EXPECT_EQ(FileSystem::ReadAllBytes(blocked), std::vector<std::uint8_t>{1}) << "the file in the way is untouched";
 }
 

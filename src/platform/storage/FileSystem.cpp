@@ -95,8 +95,8 @@ std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path, std:
         bytes.insert(bytes.end(), buffer, buffer + n);
         // Checked as it grows, so that a device without an end (/dev/zero) is bound too.
         if (bytes.size() > maxBytes)
-            throw std::runtime_error("Cannot read file '" + path + "': it is larger than " +
-                                     std::to_string(maxBytes) + " bytes");
+            throw std::runtime_error("Cannot read file '" + path + "': it is larger than " + std::to_string(maxBytes) +
+                                     " bytes");
     }
 }
 

@@ -39,8 +39,7 @@ void AppendBytes(void* context, void* data, int size) {
 }
 
 void RefuseEmpty(const Image& image, const char* format) {
-    if (image.IsEmpty())
-        throw std::invalid_argument(std::string("Cannot encode an empty image as ") + format);
+    if (image.IsEmpty()) throw std::invalid_argument(std::string("Cannot encode an empty image as ") + format);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ Image ImageCodec::Decode(const std::vector<std::uint8_t>& bytes) {
         throw std::runtime_error(std::string("Cannot decode the image: ") + stbi_failure_reason());
     if (static_cast<std::int64_t>(width) * height > MaxDecodedPixels)
         throw std::runtime_error("Cannot decode the image: it is " + std::to_string(width) + " x " +
-                                 std::to_string(height) + " pixels, more than the " +
-                                 std::to_string(MaxDecodedPixels) + " an image may have");
+                                 std::to_string(height) + " pixels, more than the " + std::to_string(MaxDecodedPixels) +
+                                 " an image may have");
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile,
                               Image::Channels),

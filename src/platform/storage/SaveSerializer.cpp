@@ -138,8 +138,7 @@ SaveValue DecodeValue(const Json& entry, const std::string& where) {
     const std::string type = Text(entry, "type", where);
     const Json& value = Member(entry, "value", where);
     if (auto scalar = DecodeScalar(type, value, where))
-        return std::visit([](auto&& alternative) -> SaveValue { return std::move(alternative); },
-                          std::move(*scalar));
+        return std::visit([](auto&& alternative) -> SaveValue { return std::move(alternative); }, std::move(*scalar));
     if (type == SaveTypeName<SaveStack>::value) return DecodeStack(value, where);
     if (type == SaveTypeName<SaveRecord>::value) return DecodeRecord(value, where);
     Corrupt(where, "unknown type \"" + TextExcerpt(type) + "\"");
@@ -190,8 +189,8 @@ Json Parse(const std::vector<std::uint8_t>& bytes, SaveFormat format) {
     const bool binary = format == SaveFormat::Binary;
     try {
         DepthCheck depth;
-        Json::sax_parse(bytes, &depth, binary ? nlohmann::json::input_format_t::cbor : nlohmann::json::input_format_t::json,
-                        true);
+        Json::sax_parse(bytes, &depth,
+                        binary ? nlohmann::json::input_format_t::cbor : nlohmann::json::input_format_t::json, true);
         if (depth.TooDeep())
             throw std::runtime_error("Save data is corrupt: it nests deeper than " +
                                      std::to_string(SaveSerializer::MaxDepth) + " levels");
@@ -199,9 +198,9 @@ Json Parse(const std::vector<std::uint8_t>& bytes, SaveFormat format) {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
         // The parser's message quotes the token it stopped at, which can be as long as the file.
-        throw std::runtime_error(std::string(binary ? "Save data is not valid binary data: "
-                                                    : "Save data is not valid JSON: ") +
-                                 TextExcerpt(e.what(), 200));
+        throw std::runtime_error(
+            std::string(binary ? "Save data is not valid binary data: " : "Save data is not valid JSON: ") +
+            TextExcerpt(e.what(), 200));
     }
 }
 

@@ -30,8 +30,10 @@ protected:
     void TearDown() override {
         DataDirectory::ClearOverride();
         for (const auto& [name, value] : saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -66,8 +68,10 @@ TEST_F(DataDirectoryTest, ResolvesInOrderOverrideVariableConventionAndCreatesThe
         if (c.overridePath) DataDirectory::SetOverride(place(c.overridePath));
         const char* values[] = {c.dataDir, c.xdg, c.home};
         for (int i = 0; i < 3; ++i) {
-            if (values[i]) ::setenv(Variables[i], place(values[i]).c_str(), 1);
-            else ::unsetenv(Variables[i]);
+            if (values[i])
+                ::setenv(Variables[i], place(values[i]).c_str(), 1);
+            else
+                ::unsetenv(Variables[i]);
         }
         const std::string expected = dir / c.expected;
         EXPECT_EQ(DataDirectory::Get(), expected);

@@ -23,10 +23,10 @@ Image Gradient(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y,
-                           {static_cast<std::uint8_t>(x * 255 / (width - 1)),
-                            static_cast<std::uint8_t>(y * 255 / (height - 1)), 128,
-                            static_cast<std::uint8_t>((x + y) % 256)});
+            image.SetPixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 255 / (width - 1)), static_cast<std::uint8_t>(y * 255 / (height - 1)),
+                 128, static_cast<std::uint8_t>((x + y) % 256)});
     return image;
 }
 

@@ -69,8 +69,8 @@ TEST_P(SaveSerializerTest, EveryTypeRoundTripsWithItsValueAndType) {
 }
 
 TEST_P(SaveSerializerTest, NumbersKeepTheirKindEvenWhenTheValueIsTheSame) {
-    const SaveDictionary read = RoundTrip({{"int", 3}, {"double", 3.0}, {"bool", true}, {"one", 1}, {"zero", 0.0}},
-                                          GetParam());
+    const SaveDictionary read =
+        RoundTrip({{"int", 3}, {"double", 3.0}, {"bool", true}, {"one", 1}, {"zero", 0.0}}, GetParam());
     EXPECT_TRUE(std::holds_alternative<int>(read.at("int")));
     EXPECT_TRUE(std::holds_alternative<double>(read.at("double")));
     EXPECT_TRUE(std::holds_alternative<bool>(read.at("bool")));
@@ -105,9 +105,8 @@ TEST_P(SaveSerializerTest, BytesOfTheOtherFormAreRejected) {
 }
 
 TEST(SaveSerializerJsonTest, JsonFormIsReadableAndTagsEachValue) {
-    const SaveDictionary dictionary = {{"Orca.Level.CurrentLevelNumber", 3},
-                                       {"Orca.Currency.GOLD", 12.0},
-                                       {"Orca.Score.Scores", Scores(1.5, 2.0)}};
+    const SaveDictionary dictionary = {
+        {"Orca.Level.CurrentLevelNumber", 3}, {"Orca.Currency.GOLD", 12.0}, {"Orca.Score.Scores", Scores(1.5, 2.0)}};
     const auto bytes = SaveSerializer::Serialize(dictionary, SaveFormat::JSON);
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_THAT(text, HasSubstr("\n  \"Orca.Level.CurrentLevelNumber\""));  // indented, one entry per line
@@ -188,8 +187,8 @@ TEST(SaveSerializerJsonTest, TextsThatAreNotUtf8CannotBeWrittenAsJson) {
 std::vector<std::uint8_t> Nested(std::size_t depth, SaveFormat format) {
     if (format == SaveFormat::JSON)
         return Bytes(R"({"k": {"type": "stack", "value": )" + std::string(depth, '[') + std::string(depth, ']') + "}}");
-    std::vector<std::uint8_t> bytes = {0xA1, 0x61, 'k', 0xA2, 0x64, 't', 'y', 'p', 'e', 0x65, 's', 't', 'a', 'c', 'k',
-                                       0x65, 'v', 'a', 'l', 'u', 'e'};
+    std::vector<std::uint8_t> bytes = {0xA1, 0x61, 'k', 0xA2, 0x64, 't', 'y', 'p', 'e', 0x65, 's',
+                                       't',  'a',  'c', 'k',  0x65, 'v', 'a', 'l', 'u', 'e'};
     bytes.insert(bytes.end(), depth, 0x81);  // a list of one entry, again and again
     bytes.push_back(0x80);
     return bytes;
@@ -221,15 +220,15 @@ TEST_P(SaveSerializerTest, ABadEntryIsLeftOutAndEveryOtherEntryIsKept) {
     };
     for (const Case& c : cases) {
         const nlohmann::json document = {{"Orca.Level.CurrentLevelNumber", {{"type", "int"}, {"value", 9}}},
-                                          {"bad", c.entry},
-                                          {"Orca.Sound.IsSoundEnabled", {{"type", "bool"}, {"value", false}}}};
+                                         {"bad", c.entry},
+                                         {"Orca.Sound.IsSoundEnabled", {{"type", "bool"}, {"value", false}}}};
         const std::string text = document.dump();
         const auto bytes = GetParam() == SaveFormat::JSON ? Bytes(text) : nlohmann::json::to_cbor(document);
 
         const SaveSerializer::Reading reading = SaveSerializer::DeserializeReadableEntries(bytes, GetParam());
 
-        EXPECT_EQ(reading.dictionary, (SaveDictionary{{"Orca.Level.CurrentLevelNumber", 9},
-                                                      {"Orca.Sound.IsSoundEnabled", false}}))
+        EXPECT_EQ(reading.dictionary,
+                  (SaveDictionary{{"Orca.Level.CurrentLevelNumber", 9}, {"Orca.Sound.IsSoundEnabled", false}}))
             << c.name;
         ASSERT_EQ(reading.skippedEntries.size(), 1u) << c.name;
         EXPECT_THAT(reading.skippedEntries[0], HasSubstr("entry \"bad\"")) << c.name;
@@ -247,8 +246,7 @@ TEST_P(SaveSerializerTest, ErrorsQuoteAShortExcerptOfAHugeBadValueOrKey) {
         {{"k", {{"type", "int"}, {"value", nlohmann::json::array({huge, huge})}}}},
     };
     for (const nlohmann::json& document : documents) {
-        const auto bytes =
-            GetParam() == SaveFormat::JSON ? Bytes(document.dump()) : nlohmann::json::to_cbor(document);
+        const auto bytes = GetParam() == SaveFormat::JSON ? Bytes(document.dump()) : nlohmann::json::to_cbor(document);
         const auto skipped = SaveSerializer::DeserializeReadableEntries(bytes, GetParam()).skippedEntries;
         ASSERT_EQ(skipped.size(), 1u);
         EXPECT_LT(skipped[0].size(), 300u);
