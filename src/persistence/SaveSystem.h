@@ -28,7 +28,7 @@ class SaveSystem : public BaseSystem<SaveSystem> {
 public:
     static constexpr int HIBRIT_SAVE_DURATION = 90;
     // A save holds a few dozen small values (images go to files of their own); a larger file is damaged.
-    static constexpr std::size_t MAX_SAVE_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr std::size_t MAX_SAVE_FILE_BYTES = std::size_t{16} * 1024 * 1024;
     // Written into the file and the backup with every write, so that a read takes the newer of the two.
     // Not part of the save data seen by the game.
     static constexpr const char* WRITE_NUMBER_KEY = "Orca.Save.WriteNumber";

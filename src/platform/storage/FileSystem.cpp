@@ -131,7 +131,7 @@ int FileSystem::RemoveStaleTemporaries(const std::string& directory) {
 
 std::string FileSystem::KeepAside(const std::string& path, const std::string& suffix) {
     for (int number = 1;; ++number) {
-        const std::string aside = path + suffix + (number == 1 ? std::string() : "-" + std::to_string(number));
+        std::string aside = path + suffix + (number == 1 ? std::string() : "-" + std::to_string(number));
         // A hard link fails rather than replaces when the name is taken, unlike a rename.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
