@@ -201,7 +201,10 @@ void SlotsHandler::CheckFail() {
         if (next >= targetSlotsHandlersList.size()) return;  // the last group is completing: the level is won
         awaited = targetSlotsHandlersList[next].Get();
     }
-    if (awaited != nullptr && !awaited->IsReady() && IsWaitingForGroup(*awaited)) return;
+    // A waiting character of the awaited group's type empties its slot next: once the group has slid in, or,
+    // when it is ready already, right after this check (the walk that has just ended hands the waiting row to
+    // the group).
+    if (awaited != nullptr && !awaited->IsFull() && IsWaitingForGroup(*awaited)) return;
     EndGame(&Systems::GameStateSystem::FailGame);
 }
 
