@@ -27,6 +27,7 @@ void FreshStart::Begin() {
 }
 
 void FreshStart::End() {
+    framesRun += Platform::Engine::Current().GetClock().frameCount;
     Platform::Engine::Current().Quit();
     Platform::Engine::Reset();
     Testing::ResetClassWideState();

@@ -17,10 +17,13 @@ public:
     // Ends whatever runs and starts afresh.
     void Begin();
     // Ends the run as the game ends, freeing what routines and tasks still hold.
-    static void End();
+    void End();
+    // Frames ticked by every run ended so far: the work done, whatever the runs were.
+    long long FramesRun() const { return framesRun; }
 
 private:
     std::filesystem::path scratchDir;
+    long long framesRun = 0;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Soak

@@ -43,12 +43,12 @@ void GrowthCheck::Judge(bool judgeResidentSet, SoakFindings& findings) const {
     const auto middle = begin + judged / 2;
     std::vector<double> early;
     std::vector<double> late;
-    for (auto it = begin; it != rounds.end(); ++it) (it < middle ? early : late).push_back(it->cpuSeconds);
+    for (auto it = begin; it != rounds.end(); ++it) (it < middle ? early : late).push_back(it->cpuSecondsPerFrame);
     const double earlyTime = Median(early);
     const double lateTime = Median(late);
-    if (lateTime > earlyTime * TIME_GROWTH_FACTOR + TIME_GROWTH_SLACK)
-        findings.Add("rounds slow down: " + std::to_string(earlyTime) + " s early, " + std::to_string(lateTime) +
-                     " s late (cpu time, medians)");
+    if (lateTime > earlyTime * TIME_GROWTH_FACTOR)
+        findings.Add("frames slow down: " + std::to_string(earlyTime * 1e6) + " us early, " +
+                     std::to_string(lateTime * 1e6) + " us late (processor time a frame, medians)");
 }
 
 }  // namespace OrcaWorks::TrailKnot::Soak

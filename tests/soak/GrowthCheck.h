@@ -1,4 +1,4 @@
-// Judges the figures of many rounds: the memory a round leaves behind and the time a round takes must stay flat
+// Judges the figures of many rounds: the memory a round leaves behind and the time a frame takes must stay flat
 // once the first rounds have warmed caches and pools up.
 #pragma once
 
@@ -16,11 +16,11 @@ public:
     static constexpr int MIN_JUDGED_ROUNDS = 3;                     // after the warm-up
     static constexpr double HEAP_GROWTH_LIMIT = 64.0 * 1024;        // bytes a round, on average
     static constexpr double RESIDENT_GROWTH_LIMIT = 1024.0 * 1024;  // bytes a round, on average
-    static constexpr double TIME_GROWTH_FACTOR = 1.5;               // late rounds against early ones
-    static constexpr double TIME_GROWTH_SLACK = 0.05;               // seconds of noise allowed on top
+    static constexpr double TIME_GROWTH_FACTOR = 1.5;  // late rounds against early ones
 
     struct Round {
-        double cpuSeconds;
+        // Processor time a simulated frame took: the bot's rounds differ in length with their seeds.
+        double cpuSecondsPerFrame;
         std::size_t heapBytes;      // live heap after the round, the game torn down
         std::size_t residentBytes;  // resident set then
     };

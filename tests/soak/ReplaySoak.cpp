@@ -44,7 +44,7 @@ std::size_t ReplaySoak::PlayRound(int round, FreshStart& start, SoakFindings& fi
             findings.Add(where + ": threw " + e.what());
             continue;
         }
-        FreshStart::End();
+        start.End();
         if (entry.replay.expect && report["result"] != *entry.replay.expect) {
             findings.Add(where + ": ended " + report["result"].dump() + ", recorded as \"" + *entry.replay.expect +
                          "\"");

@@ -148,20 +148,24 @@ int main(int argc, char** argv) {
     for (int round = 1; round <= options->rounds; ++round) {
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
+        const long long framesBefore = start.FramesRun();
         const std::size_t same = replays->PlayRound(round, start, findings);
         start.Begin();
         const std::uint64_t seed = options->seed + static_cast<std::uint64_t>(round - 1);
         const Soak::BotPlayer::Tally tally = bot.PlayAll(round, seed, findings);
-        Soak::FreshStart::End();
+        start.End();
         const double cpu = CpuSeconds() - cpuStart;
+        const long long frames = start.FramesRun() - framesBefore;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        const Soak::GrowthCheck::Round figures{cpu, Soak::MemoryProbe::LiveHeapBytes(),
+        const Soak::GrowthCheck::Round figures{cpu / static_cast<double>(std::max(frames, 1LL)),
+                                               Soak::MemoryProbe::LiveHeapBytes(),
                                                Soak::MemoryProbe::ResidentBytes()};
         growth.Add(figures);
         std::cout << "round " << round << "/" << options->rounds << ": replays " << same << "/" << replays->Count()
                   << " as recorded; bot (seed " << seed << ") " << tally.won << " won, " << tally.failed
                   << " failed, " << tally.unfinished << " unfinished, " << tally.taps << " taps, " << tally.moves
-                  << " moves; " << wall << " s (cpu " << cpu << " s); heap " << MiB(figures.heapBytes)
+                  << " moves; " << frames << " frames in " << wall << " s (cpu " << cpu << " s, "
+                  << figures.cpuSecondsPerFrame * 1e6 << " us a frame); heap " << MiB(figures.heapBytes)
                   << " MiB, rss " << MiB(figures.residentBytes) << " MiB" << std::endl;
     }
     growth.Judge(Soak::MemoryProbe::ResidentSetIsMeaningful(), findings);
