@@ -61,11 +61,14 @@ void Pipe::NeigborDestroyAction(GridElement* vacated) {
 
     // A pipe without a body still takes the pumping's time to finish its release. Tagged with the pipe by id,
     // so the renderer's own guard stays in place.
-    Platform::Tween pump =
-        skinnedMeshRenderer ? Grids::Extensions::DOBlendShape(skinnedMeshRenderer.Get(), PUMP_BLEND_SHAPE,
-                                                              PUMP_FULL_WEIGHT, scaleDuration)
-                                  .SetEase(scaleUpEase)
-                            : Platform::Tweens::DelayedCall(scaleDuration, [] {});
+    Platform::Tween pump;
+    if (skinnedMeshRenderer) {
+        pump = Grids::Extensions::DOBlendShape(skinnedMeshRenderer.Get(), PUMP_BLEND_SHAPE, PUMP_FULL_WEIGHT,
+                                               scaleDuration);
+        pump.SetEase(scaleUpEase);
+    } else {
+        pump = Platform::Tweens::DelayedCall(scaleDuration, [] {});
+    }
     pump.SetId(this).OnComplete([self = Platform::Ref<Pipe>(this)] {
         if (Pipe* pipe = self.Get()) pipe->OnPumpComplete();
     });

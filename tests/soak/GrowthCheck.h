@@ -16,7 +16,7 @@ public:
     static constexpr int MIN_JUDGED_ROUNDS = 3;                     // after the warm-up
     static constexpr double HEAP_GROWTH_LIMIT = 64.0 * 1024;        // bytes a round, on average
     static constexpr double RESIDENT_GROWTH_LIMIT = 1024.0 * 1024;  // bytes a round, on average
-    static constexpr double TIME_GROWTH_FACTOR = 1.5;  // late rounds against early ones
+    static constexpr double TIME_GROWTH_FACTOR = 1.5;               // late rounds against early ones
 
     struct Round {
         // Processor time a simulated frame took: the bot's rounds differ in length with their seeds.

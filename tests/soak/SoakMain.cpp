@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
     SoakFindings findings;
     Soak::GrowthCheck growth;
     Soak::BotPlayer bot(levels.data, levels.names, options->botSeconds);
-    Soak::FreshStart start(std::filesystem::temp_directory_path() /
-                           ("trailknot-soak-" + std::to_string(::getpid())));
+    Soak::FreshStart start(std::filesystem::temp_directory_path() / ("trailknot-soak-" + std::to_string(::getpid())));
     const auto began = std::chrono::steady_clock::now();
     std::cout << std::fixed << std::setprecision(2);
     for (int round = 1; round <= options->rounds; ++round) {
@@ -158,15 +157,14 @@ int main(int argc, char** argv) {
         const long long frames = start.FramesRun() - framesBefore;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const Soak::GrowthCheck::Round figures{cpu / static_cast<double>(std::max(frames, 1LL)),
-                                               Soak::MemoryProbe::LiveHeapBytes(),
-                                               Soak::MemoryProbe::ResidentBytes()};
+                                               Soak::MemoryProbe::LiveHeapBytes(), Soak::MemoryProbe::ResidentBytes()};
         growth.Add(figures);
         std::cout << "round " << round << "/" << options->rounds << ": replays " << same << "/" << replays->Count()
-                  << " as recorded; bot (seed " << seed << ") " << tally.won << " won, " << tally.failed
-                  << " failed, " << tally.unfinished << " unfinished, " << tally.taps << " taps, " << tally.moves
-                  << " moves; " << frames << " frames in " << wall << " s (cpu " << cpu << " s, "
-                  << figures.cpuSecondsPerFrame * 1e6 << " us a frame); heap " << MiB(figures.heapBytes)
-                  << " MiB, rss " << MiB(figures.residentBytes) << " MiB" << std::endl;
+                  << " as recorded; bot (seed " << seed << ") " << tally.won << " won, " << tally.failed << " failed, "
+                  << tally.unfinished << " unfinished, " << tally.taps << " taps, " << tally.moves << " moves; "
+                  << frames << " frames in " << wall << " s (cpu " << cpu << " s, " << figures.cpuSecondsPerFrame * 1e6
+                  << " us a frame); heap " << MiB(figures.heapBytes) << " MiB, rss " << MiB(figures.residentBytes)
+                  << " MiB" << std::endl;
     }
     growth.Judge(Soak::MemoryProbe::ResidentSetIsMeaningful(), findings);
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
