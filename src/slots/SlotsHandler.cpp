@@ -201,9 +201,8 @@ void SlotsHandler::CheckFail() {
         if (next >= targetSlotsHandlersList.size()) return;  // the last group is completing: the level is won
         awaited = targetSlotsHandlersList[next].Get();
     }
-    // A waiting character of the awaited group's type empties its slot next: once the group has slid in, or,
-    // when it is ready already, right after this check (the walk that has just ended hands the waiting row to
-    // the group).
+    // A waiting character of the awaited group's type will empty its slot: once the group has slid in, or, when
+    // it is ready already, by the move into it that follows every arrival in a waiting slot.
     if (awaited != nullptr && !awaited->IsFull() && IsWaitingForGroup(*awaited)) return;
     EndGame(&Systems::GameStateSystem::FailGame);
 }
