@@ -163,6 +163,15 @@ TEST_F(SdlWindowTest, InjectedEventsReachTheTouchInputAndTheGameActions) {
     SDL_PushEvent(&button);
     events = window->PollEvents();
     EXPECT_TRUE(events.retryPressed) << "a game controller's button is a game action too";
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    window->PollEvents();
+    EXPECT_TRUE(window->IsFullscreen());
+    window->ToggleFullscreen();
+    EXPECT_FALSE(window->IsFullscreen());
     RunFrames(1);
     ASSERT_TRUE(down.has_value());
     EXPECT_NEAR(down->x, 100.5f, 0.01f);
