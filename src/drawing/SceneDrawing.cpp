@@ -101,7 +101,7 @@ const std::vector<Vector3>& ShapePoints(PrimitiveShape shape) {
     return table[static_cast<std::size_t>(shape)];
 }
 
-constexpr int OUTLINE_SEGMENTS = 40;  // points round a round outline
+constexpr int OUTLINE_SEGMENTS = 28;  // points round a round outline
 
 // The outline of a ball of diameter 1 at `local` through the shape's placement and an orthographic view: an
 // ellipse, found from the projected axes A as the curve c + L (cos t, sin t) / 2 with L L^T = A A^T. Empty when a
