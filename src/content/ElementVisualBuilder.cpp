@@ -92,8 +92,14 @@ LevelElements::Ice* ElementVisualBuilder::BuildIce(GameObject& element) {
     LevelElements::IceParts parts;
     parts.bottomPiece = AddShape(element, ElementVisualParts::ICE_BOTTOM, PrimitiveShape::Cube, {0.0f, 0.25f, 0.0f},
                                  {0.7f, 0.5f, 0.7f}, MakeMaterial("IceBottom", iceColor));
+    auto iceTop = MakeMaterial("IceTop", {0.85f, 0.96f, 1.0f, 0.5f});
+    iceTop->outlined = true;  // a bright edge and a glossy middle read as ice over any colour
+    iceTop->outlineColor = {0.95f, 1.0f, 1.0f, 0.9f};
+    iceTop->outlineWidth = 0.03f;
     parts.topPiece = AddShape(element, ElementVisualParts::ICE_TOP, PrimitiveShape::Cube, {0.0f, 0.7f, 0.0f},
-                              {0.7f, 0.4f, 0.7f}, MakeMaterial("IceTop", {0.85f, 0.96f, 1.0f, 0.5f}));
+                              {0.7f, 0.4f, 0.7f}, iceTop);
+    parts.topPiece->GetComponent<Platform::MeshRenderer>()->SetMaterials(
+        {iceTop, MakeMaterial("IceShine", {1.0f, 1.0f, 1.0f, 0.25f})});
     parts.topParticle = AddEffect(element, ElementVisualParts::ICE_TOP_PARTICLE, {0.0f, 0.7f, 0.0f}, iceColor);
     parts.bottomParticle = AddEffect(element, ElementVisualParts::ICE_BOTTOM_PARTICLE, {0.0f, 0.25f, 0.0f}, iceColor);
     return element.AddComponent<LevelElements::Ice>(std::move(parts));
