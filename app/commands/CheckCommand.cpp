@@ -25,8 +25,10 @@ constexpr const char* USAGE = "usage: trailknot check LEVEL...|DIR [--solve]";
 constexpr Vector2Int NEIGHBOURS[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
 
 std::string Where(const LevelFile& level, Vector2Int cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "] (board row " +
-           std::to_string(level.gridSize.y - cell.y) + ", cell " + std::to_string(cell.x + 1) + ")";
+    std::ostringstream text;
+    text << '[' << cell.x << ", " << cell.y << "] (board row " << level.gridSize.y - cell.y << ", cell " << cell.x + 1
+         << ')';
+    return text.str();
 }
 
 // The board with every character gone and every pipe emptied: the most any character can ever hope for.

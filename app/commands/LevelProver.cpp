@@ -19,7 +19,8 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
                               long maxStates, const Solver::LevelSolver::Progress& progress) {
     LevelProof proof;
     const auto start = std::chrono::steady_clock::now();
-    proof.search = Solver::LevelSolver(level.file).Solve(maxStates, progress);
+    const Solver::LevelSolver solver(level.file);
+    proof.search = solver.Solve(maxStates, progress);
     proof.searchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return proof;
 
@@ -28,7 +29,7 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
     for (std::uint64_t seed = 1; seed <= seeds && !proof.proved; ++seed) {
         ++proof.seedsTried;
         PlanPlayer::ResetGame();
-        proof.run = PlanPlayer::Play(proof.search.taps, level.data, levelPath.string(), snakes, seed);
+        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), snakes, seed);
         if (proof.run.result != "won") continue;
         // The written replay is what ships: it must win on its own, from a fresh start.
         PlanPlayer::ResetGame();

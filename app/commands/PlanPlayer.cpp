@@ -1,7 +1,6 @@
 #include "commands/PlanPlayer.h"
 
 #include <cmath>
-#include <optional>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
@@ -35,6 +34,26 @@ bool CanLeave(GameSession& session, Vector2Int cell) {
            board->FindAnyPath(element, OrcaConstants::MAX_TURN_COUNT);
 }
 
+bool IsCaged(GameSession& session, Vector2Int cell) {
+    Grids::GridManager* board = session.Board();
+    if (board == nullptr || !board->GetGridElements().ContainsKey(cell)) return false;
+    const Grids::GridElement* element = board->GetGridElements().at(cell).Get();
+    const Characters::Character* character = element != nullptr ? element->GetCharacter() : nullptr;
+    return character != nullptr && character->IsBlocked();
+}
+
+// Replaces the plan from tap `next` on by one that does not begin with the caged tap; false when none wins.
+bool Replan(std::vector<Solver::SolverTap>& plan, std::size_t next, const Solver::LevelSolver& solver) {
+    Solver::SolverState state = solver.Start();
+    Solver::SolverTap made;
+    for (std::size_t i = 0; i < next; ++i) state = *solver.Apply(state, plan[i].cell, made);
+    const Solver::SolverResult rest = solver.SolveFrom(state, plan[next].cell);
+    if (rest.outcome != Solver::SolverResult::Outcome::Won) return false;
+    plan.resize(next);
+    plan.insert(plan.end(), rest.taps.begin(), rest.taps.end());
+    return true;
+}
+
 // No character walks and the current group stands ready for the next one.
 bool IsStill() {
     for (const Characters::Character* character : Engine::Current().Scenes().FindComponents<Characters::Character>())
@@ -45,8 +64,9 @@ bool IsStill() {
 }
 }  // namespace
 
-PlannedRun PlanPlayer::Play(const std::vector<Solver::SolverTap>& plan, std::shared_ptr<Systems::LevelData> level,
-                            const std::string& levelPath, bool snakes, std::uint64_t seed) {
+PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
+                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, bool snakes,
+                            std::uint64_t seed) {
     Engine& engine = Engine::Current();
     PlannedRun run;
     run.replay.levelPath = levelPath;
@@ -66,16 +86,21 @@ PlannedRun PlanPlayer::Play(const std::vector<Solver::SolverTap>& plan, std::sha
         // Snakes settle after every walk; a base group's taps come together, after the group before has gone.
         const bool settle = snakes || i == 0 || plan[i - 1].completesGroup;
         const double giveUpAt = since() + MAX_WAIT_SECONDS;
-        std::optional<double> stillSince;  // since when the board has been still, while that matters
+        double stillSince = -1.0;  // since when the board has been still (below 0: it is not), while that matters
         while (!ended()) {
             if (settle && !IsStill()) {
-                stillSince.reset();
+                stillSince = -1.0;
             } else {
-                if (!stillSince) stillSince = since();
-                if (since() - lastTap + 1e-9 >= GROUP_TAP_GAP &&
-                    (!settle || since() - *stillSince + 1e-9 >= SETTLE_SECONDS) &&
-                    CanLeave(session, plan[i].cell))
-                    break;
+                if (stillSince < 0.0) stillSince = since();
+                const bool settled = !settle || since() - stillSince + 1e-9 >= SETTLE_SECONDS;
+                if (since() - lastTap + 1e-9 >= GROUP_TAP_GAP && settled && CanLeave(session, plan[i].cell)) break;
+                if (settled && IsCaged(session, plan[i].cell)) {
+                    if (!Replan(plan, i, solver)) {
+                        run.problem = "tap " + std::to_string(i + 1) + " is caged and no other plan wins";
+                        break;
+                    }
+                    ++run.replans;
+                }
             }
             if (since() > giveUpAt) {
                 run.problem = "tap " + std::to_string(i + 1) + " at [" + std::to_string(plan[i].cell.x) + ", " +
@@ -102,6 +127,7 @@ PlannedRun PlanPlayer::Play(const std::vector<Solver::SolverTap>& plan, std::sha
     if (run.result != "won" && run.problem.empty())
         run.problem = "the game ended " + run.result + " after " + std::to_string(run.replay.taps.size()) + " taps";
     run.replay.expect = run.result;
+    run.plan = std::move(plan);
     return run;
 }
 

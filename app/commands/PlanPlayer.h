@@ -18,6 +18,8 @@ struct PlannedRun {
     std::string problem;  // why it did not win; empty after a win
     double endedAt = 0.0; // seconds since ready when the level ended (or the run stopped)
     Content::ReplayFile replay;  // the taps as made, with the seed; expects what happened
+    std::vector<Solver::SolverTap> plan;  // the plan as played, after any planning around the cage
+    int replans = 0;
 };
 
 class PlanPlayer {
@@ -29,9 +31,11 @@ public:
     // Before a tap that needs the walks before it to have ended, the board must have been still this long.
     static constexpr double SETTLE_SECONDS = 0.1;
 
-    // Runs in the current engine, which must be fresh. The replay's level path is `levelPath`.
-    static PlannedRun Play(const std::vector<Solver::SolverTap>& plan, std::shared_ptr<Systems::LevelData> level,
-                           const std::string& levelPath, bool snakes, std::uint64_t seed);
+    // Runs in the current engine, which must be fresh. The replay's level path is `levelPath`. When a drone's
+    // cage holds the character the plan taps next, `solver` plans the rest afresh without that tap first.
+    static PlannedRun Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
+                           std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, bool snakes,
+                           std::uint64_t seed);
     // Clears the engine and the game's class-wide state, so that the next run starts as a new process would.
     static void ResetGame();
 };

@@ -14,6 +14,16 @@
 namespace OrcaWorks::TrailKnot::App {
 
 namespace {
+bool WriteReplay(const Content::ReplayFile& replay, const std::filesystem::path& path, std::ostream& err) {
+    try {
+        Content::ReplayFileWriter::Write(replay, path);
+        return true;
+    } catch (const std::runtime_error& e) {
+        err << "trailknot solve: " << e.what() << '\n';
+        return false;
+    }
+}
+
 constexpr const char* USAGE = "usage: trailknot solve LEVEL [--out REPLAY] [--max-states N]";
 constexpr long MAX_STATES_LIMIT = 1'000'000'000;
 
@@ -71,18 +81,16 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!proof.proved) {
         out << name << ": the plan did not win in the game: " << proof.run.problem << " (" << proof.seedsTried
             << (proof.seedsTried == 1 ? " seed" : " seeds") << " tried)\n";
+        // The losing run, to be watched with `trailknot replay` or `render`.
+        if (replayPath && WriteReplay(proof.run.replay, *replayPath, err))
+            out << name << ": wrote the run that did not win to " << replayPath->string() << '\n';
         return 1;
     }
     out << name << ": played through the game: won at " << std::fixed << std::setprecision(1) << proof.run.endedAt
         << " s of the " << std::setprecision(0) << level.file.timer << " s limit (seed " << proof.run.replay.seed
         << ")\n";
     if (!replayPath) return 0;
-    try {
-        Content::ReplayFileWriter::Write(proof.run.replay, *replayPath);
-    } catch (const std::runtime_error& e) {
-        err << "trailknot solve: " << e.what() << '\n';
-        return 2;
-    }
+    if (!WriteReplay(proof.run.replay, *replayPath, err)) return 2;
     out << name << ": wrote " << replayPath->string() << '\n';
     return 0;
 }

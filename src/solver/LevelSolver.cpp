@@ -52,7 +52,7 @@ SolverState LevelSolver::Start() const {
     return state;
 }
 
-bool LevelSolver::HasRoute(const SolverState& state, Vector2Int start) const {
+Grids::RouteGrid LevelSolver::RouteGridOf(const SolverState& state) const {
     Grids::RouteGrid grid(level.gridSize.x, level.gridSize.y);
     for (int x = 0; x < level.gridSize.x; ++x)
         for (int y = 0; y < level.gridSize.y; ++y) {
@@ -63,7 +63,40 @@ bool LevelSolver::HasRoute(const SolverState& state, Vector2Int start) const {
     for (std::size_t p = 0; p < level.pipes.size(); ++p)
         if (state.released[p] == level.pipes[p].queue.size() && state.types[IndexOf(level.pipes[p].cell)] < 0)
             grid.SetWalkable(level.pipes[p].cell, true);
-    return Grids::PathFinderWithMaxTurn::FindAnyPath(grid, start, OrcaConstants::MAX_TURN_COUNT);
+    return grid;
+}
+
+std::vector<bool> LevelSolver::ReachesTop(const Grids::RouteGrid& grid) const {
+    // Cells joined to the top row by walkable cells, turns aside: a start none of whose neighbours is among
+    // them has no route at all, and the exact search (which counts turns) is spared.
+    std::vector<bool> reached(static_cast<std::size_t>(grid.CellCount()), false);
+    std::vector<Vector2Int> open;
+    for (int x = 0; x < grid.Width(); ++x)
+        if (grid.IsWalkable({x, grid.Height() - 1})) {
+            reached[IndexOf({x, grid.Height() - 1})] = true;
+            open.push_back({x, grid.Height() - 1});
+        }
+    while (!open.empty()) {
+        const Vector2Int cell = open.back();
+        open.pop_back();
+        for (const Vector2Int step : NEIGHBOURS) {
+            const Vector2Int next = cell + step;
+            if (!grid.IsWalkable(next) || reached[IndexOf(next)]) continue;
+            reached[IndexOf(next)] = true;
+            open.push_back(next);
+        }
+    }
+    return reached;
+}
+
+bool LevelSolver::HasRoute(const Grids::RouteGrid& grid, const std::vector<bool>& reachesTop, Vector2Int start) const {
+    if (start.y == level.gridSize.y - 1) return true;
+    bool near = false;
+    for (const Vector2Int step : NEIGHBOURS) {
+        const Vector2Int next = start + step;
+        near = near || (grid.IsInside(next) && reachesTop[IndexOf(next)]);
+    }
+    return near && Grids::PathFinderWithMaxTurn::FindAnyPath(grid, start, OrcaConstants::MAX_TURN_COUNT);
 }
 
 std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
@@ -71,6 +104,8 @@ std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
     if (IsWon(state)) return into;
     const int groupType = level.targets[static_cast<std::size_t>(state.group)];
     const bool waitingFree = snakes && state.waiting.size() < static_cast<std::size_t>(level.slots.waiting);
+    const Grids::RouteGrid grid = RouteGridOf(state);
+    const std::vector<bool> reachesTop = ReachesTop(grid);
     for (int x = 0; x < level.gridSize.x; ++x)
         for (int y = 0; y < level.gridSize.y; ++y) {
             const std::size_t i = IndexOf({x, y});
@@ -79,7 +114,7 @@ std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
             if (state.covers[i] != SolverState::NONE && state.covers[i] != SolverState::BOMB) continue;
             const bool intoGroup = type == groupType;
             if (!intoGroup && !waitingFree) continue;
-            if (!HasRoute(state, {x, y})) continue;
+            if (!HasRoute(grid, reachesTop, {x, y})) continue;
             (intoGroup ? into : waiting).push_back({x, y});
         }
     // Straight into the group first: a waiting slot is spent only when nothing better is left.
@@ -131,9 +166,14 @@ void LevelSolver::FillGroups(SolverState& state) const {
 }
 
 bool LevelSolver::BombGoesOff(const SolverState& state) const {
-    // A carrier's count drops with every walk but its own; it goes off once the count reaches 0.
-    for (std::size_t i = 0; i < state.covers.size(); ++i)
-        if (state.covers[i] == SolverState::BOMB && state.moves >= bombCounts[i]) return true;
+    // A carrier's count drops with every walk but its own; it goes off once the count reaches 0. A base carrier
+    // takes its bomb along when it bursts; a snake carries it on into its slot, where it keeps counting.
+    for (std::size_t i = 0; i < state.covers.size(); ++i) {
+        if (bombCounts[i] == 0) continue;
+        const bool onBoard = state.covers[i] == SolverState::BOMB;
+        if (!onBoard && !snakes) continue;
+        if (state.moves - (onBoard ? 0 : 1) >= bombCounts[i]) return true;
+    }
     return false;
 }
 
@@ -161,6 +201,11 @@ std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2In
 }
 
 SolverResult LevelSolver::Solve(long maxStates, const Progress& progress) const {
+    return SolveFrom(Start(), std::nullopt, maxStates, progress);
+}
+
+SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vector2Int> notFirst, long maxStates,
+                                    const Progress& progress) const {
     SolverResult result;
     std::unordered_set<std::string> seen;
     std::vector<Frame> stack;
@@ -171,7 +216,8 @@ SolverResult LevelSolver::Solve(long maxStates, const Progress& progress) const 
         stack.push_back({std::move(state), std::move(taps), made});
         result.longest = std::max(result.longest, stack.size() - 1);
     };
-    push(Start(), {});
+    push(start, {});
+    if (notFirst) std::erase(stack.back().taps, *notFirst);
     seen.insert(stack.back().state.Key());
     result.states = 1;
     while (!stack.empty()) {

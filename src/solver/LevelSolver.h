@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/RouteGrid.h"
 #include "content/LevelFile.h"
 #include "platform/math/Vector2.h"
 #include "solver/SolverState.h"
@@ -44,6 +45,10 @@ public:
     // Depth-first over tap orders, each position examined once. `progress` is called every PROGRESS_EVERY
     // positions.
     SolverResult Solve(long maxStates = DEFAULT_MAX_STATES, const Progress& progress = {}) const;
+    // The same search from `start`, with `notFirst` barred from being the first tap (a caged character stays
+    // caged until a walk has ended).
+    SolverResult SolveFrom(const SolverState& start, std::optional<Platform::Vector2Int> notFirst,
+                           long maxStates = DEFAULT_MAX_STATES, const Progress& progress = {}) const;
 
     SolverState Start() const;
     // The cells whose character can be tapped now without losing at once: selectable, with a route, and with a
@@ -58,7 +63,10 @@ private:
     std::size_t IndexOf(Platform::Vector2Int cell) const {
         return static_cast<std::size_t>(cell.x * level.gridSize.y + cell.y);
     }
-    bool HasRoute(const SolverState& state, Platform::Vector2Int start) const;
+    Grids::RouteGrid RouteGridOf(const SolverState& state) const;
+    std::vector<bool> ReachesTop(const Grids::RouteGrid& grid) const;
+    // The game's own route search, after a cheap test that rules most blocked starts out.
+    bool HasRoute(const Grids::RouteGrid& grid, const std::vector<bool>& reachesTop, Platform::Vector2Int start) const;
     void Vacate(SolverState& state, Platform::Vector2Int cell) const;
     void FillGroups(SolverState& state) const;
     bool BombGoesOff(const SolverState& state) const;
