@@ -30,7 +30,10 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
         ++proof.seedsTried;
         PlanPlayer::ResetGame();
         proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), snakes, seed);
-        if (proof.run.result != "won") continue;
+        if (proof.run.result != "won") {
+            if (proof.firstProblem.empty()) proof.firstProblem = proof.run.problem;
+            continue;
+        }
         // The written replay is what ships: it must win on its own, from a fresh start.
         PlanPlayer::ResetGame();
         const nlohmann::json report = ReplayRunner::Run(proof.run.replay, level.data);

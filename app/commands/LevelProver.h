@@ -19,6 +19,7 @@ struct LevelProof {
     bool proved = false;         // a replay that plays to won
     PlannedRun run;              // the last run through the game (the winning one when proved)
     int seedsTried = 0;
+    std::string firstProblem;  // why the first seed's run did not win, when it did not
 };
 
 class LevelProver {

@@ -89,6 +89,9 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     out << name << ": played through the game: won at " << std::fixed << std::setprecision(1) << proof.run.endedAt
         << " s of the " << std::setprecision(0) << level.file.timer << " s limit (seed " << proof.run.replay.seed
         << ")\n";
+    if (proof.seedsTried > 1)
+        out << name << ": " << proof.seedsTried - 1 << " seeds before did not win; the first: " << proof.firstProblem
+            << '\n';
     if (!replayPath) return 0;
     if (!WriteReplay(proof.run.replay, *replayPath, err)) return 2;
     out << name << ": wrote " << replayPath->string() << '\n';
