@@ -96,7 +96,7 @@ std::string Summary(const LevelFile& level) {
 std::vector<std::string> FindLevelFlaws(const LevelFile& level) {
     std::vector<std::string> flaws;
     const Grids::RouteGrid emptied = EmptiedBoard(level);
-    std::set<std::pair<int, int>> stuck;  // characters that can never leave
+    std::set<std::pair<int, int>> stuck;     // characters that can never leave
     std::set<std::pair<int, int>> everHeld;  // cells that hold a character at some time
     for (const LevelFile::Pipe& pipe : level.pipes) everHeld.insert({pipe.SpawnCell().x, pipe.SpawnCell().y});
     for (int x = 0; x < level.gridSize.x; ++x)
@@ -177,8 +177,9 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
             const LevelProof proof = LevelProver::Prove(level, file);
             out << "; solver: " << LevelProver::DescribeSearch(proof);
             if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
-                out << (proof.proved ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
-                                     : ", but not in the game: " + proof.run.problem);
+                out << (proof.proved
+                            ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
+                            : ", but not in the game: " + proof.run.problem);
             flawed = flawed || !proof.proved;
         }
         out << '\n';

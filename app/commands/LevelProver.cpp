@@ -15,8 +15,8 @@ std::string Fixed(double value, int decimals) {
 }
 }  // namespace
 
-LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath,
-                              long maxStates, const Solver::LevelSolver::Progress& progress) {
+LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath, long maxStates,
+                              const Solver::LevelSolver::Progress& progress) {
     LevelProof proof;
     const auto start = std::chrono::steady_clock::now();
     const Solver::LevelSolver solver(level.file);

@@ -121,12 +121,14 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
         TouchInput::Current().QueuePointerUp(POINTER_ID, point);
         engine.Tick();
     }
-    while (!ended() && since() < ReplayRunner::MAX_SECONDS) engine.Tick();
+    // A plan that could not be followed to its end has failed already; only a complete one is played out.
+    while (run.problem.empty() && !ended() && since() < ReplayRunner::MAX_SECONDS) engine.Tick();
     run.endedAt = since();
     run.result = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
     if (run.result != "won" && run.problem.empty())
         run.problem = "the game ended " + run.result + " after " + std::to_string(run.replay.taps.size()) + " taps";
     run.replay.expect = run.result;
+    if (run.result == "unfinished") run.replay.until = run.endedAt;  // so that its replay stops where it did
     run.plan = std::move(plan);
     return run;
 }

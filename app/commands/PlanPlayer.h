@@ -14,10 +14,10 @@
 namespace OrcaWorks::TrailKnot::App {
 
 struct PlannedRun {
-    std::string result;   // "won", "failed" or "unfinished", as a replay reports it
-    std::string problem;  // why it did not win; empty after a win
-    double endedAt = 0.0; // seconds since ready when the level ended (or the run stopped)
-    Content::ReplayFile replay;  // the taps as made, with the seed; expects what happened
+    std::string result;                   // "won", "failed" or "unfinished", as a replay reports it
+    std::string problem;                  // why it did not win; empty after a win
+    double endedAt = 0.0;                 // seconds since ready when the level ended (or the run stopped)
+    Content::ReplayFile replay;           // the taps as made, with the seed; expects what happened
     std::vector<Solver::SolverTap> plan;  // the plan as played, after any planning around the cage
     int replans = 0;
 };

@@ -1,15 +1,15 @@
 #include "commands/SolveCommand.h"
 
-#include <iomanip>
 #include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <stdexcept>
 
 #include "commands/LevelProver.h"
 #include "commands/ParseNumber.h"
 #include "content/LevelFileReader.h"
-#include "platform/log/Log.h"
 #include "content/ReplayFileWriter.h"
+#include "platform/log/Log.h"
 
 namespace OrcaWorks::TrailKnot::App {
 

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-
 namespace OrcaWorks::TrailKnot::Content {
 
 std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesystem::path& replayPath) {

@@ -42,10 +42,17 @@ SolverState LevelSolver::Start() const {
         if (!cell.characterType) continue;
         state.types[i] = static_cast<std::int8_t>(*cell.characterType);
         switch (cell.element) {
-            case LevelElementType::Ice: state.covers[i] = SolverState::ICE; break;
-            case LevelElementType::Barrel: state.covers[i] = SolverState::BARREL; break;
-            case LevelElementType::Bomb: state.covers[i] = SolverState::BOMB; break;
-            default: break;
+            case LevelElementType::Ice:
+                state.covers[i] = SolverState::ICE;
+                break;
+            case LevelElementType::Barrel:
+                state.covers[i] = SolverState::BARREL;
+                break;
+            case LevelElementType::Bomb:
+                state.covers[i] = SolverState::BOMB;
+                break;
+            default:
+                break;
         }
     }
     state.released.assign(level.pipes.size(), 0);
@@ -131,8 +138,10 @@ void LevelSolver::Vacate(SolverState& state, Vector2Int cell) const {
         if (!level.Contains(next)) continue;
         std::uint8_t& cover = state.covers[IndexOf(next)];
         if (state.types[IndexOf(next)] >= 0) {
-            if (cover == SolverState::ICE) cover = SolverState::CRACKED_ICE;
-            else if (cover == SolverState::CRACKED_ICE || cover == SolverState::BARREL) cover = SolverState::NONE;
+            if (cover == SolverState::ICE)
+                cover = SolverState::CRACKED_ICE;
+            else if (cover == SolverState::CRACKED_ICE || cover == SolverState::BARREL)
+                cover = SolverState::NONE;
         }
         // A pipe on the neighbour aimed at the vacated cell fills it; a second one aimed there waits its turn.
         for (std::size_t p = 0; p < level.pipes.size(); ++p) {
@@ -190,7 +199,8 @@ std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2In
         tap.completesGroup = state.groupFill == level.slots.targetSlots;
     } else {
         if (!snakes) return std::nullopt;  // burst in a waiting slot: its group can never fill
-        state.waiting.insert(std::upper_bound(state.waiting.begin(), state.waiting.end(), type), static_cast<std::int8_t>(type));
+        state.waiting.insert(std::upper_bound(state.waiting.begin(), state.waiting.end(), type),
+                             static_cast<std::int8_t>(type));
     }
     const int groupBefore = state.group;
     FillGroups(state);

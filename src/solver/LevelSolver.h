@@ -16,8 +16,8 @@ namespace OrcaWorks::TrailKnot::Solver {
 
 struct SolverTap {
     Platform::Vector2Int cell;
-    bool intoGroup = false;        // the character walks straight into the current target group
-    bool completesGroup = false;   // and hands out that group's last slot (a waiting one may do it in its wake)
+    bool intoGroup = false;       // the character walks straight into the current target group
+    bool completesGroup = false;  // and hands out that group's last slot (a waiting one may do it in its wake)
 };
 
 struct SolverResult {

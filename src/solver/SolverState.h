@@ -18,13 +18,13 @@ struct SolverState {
     };
     static constexpr std::int8_t EMPTY = -1;
 
-    std::vector<std::int8_t> types;   // by board cell index: the character's type, or EMPTY
-    std::vector<std::uint8_t> covers;  // by board cell index
+    std::vector<std::int8_t> types;      // by board cell index: the character's type, or EMPTY
+    std::vector<std::uint8_t> covers;    // by board cell index
     std::vector<std::uint8_t> released;  // by pipe: how many of its queue it has put on the board
-    std::vector<std::int8_t> waiting;  // the types in the waiting slots, sorted (snakes only keep them)
-    std::int16_t group = 0;            // the current target group
-    std::int16_t groupFill = 0;        // its slots handed out
-    std::int16_t moves = 0;            // walks begun, the way a bomb counts them; stays 0 without bombs
+    std::vector<std::int8_t> waiting;    // the types in the waiting slots, sorted (snakes only keep them)
+    std::int16_t group = 0;              // the current target group
+    std::int16_t groupFill = 0;          // its slots handed out
+    std::int16_t moves = 0;              // walks begun, the way a bomb counts them; stays 0 without bombs
 
     // A compact key for the set of positions already seen.
     std::string Key() const;

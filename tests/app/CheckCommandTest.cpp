@@ -27,7 +27,9 @@ TEST(FindLevelFlaws, NamesWhatCanNeverHappen) {
         std::vector<std::string> flaws;
     };
     const Case cases[] = {
-        {"a sound level", R"({"gridScaleSize": [1, 1], "targets": [0, 0, 0], "slots": {"targetSlots": 1}, "board": ["0 0 0"]})", {}},
+        {"a sound level",
+         R"({"gridScaleSize": [1, 1], "targets": [0, 0, 0], "slots": {"targetSlots": 1}, "board": ["0 0 0"]})",
+         {}},
         {"a character walled in by holes",
          R"({"gridScaleSize": [1, 1], "targets": [0, 0, 0], "slots": {"targetSlots": 1}, "board": ["0 # 0", "# 0 #"]})",
          {"character at [1, 0] (board row 2, cell 2) can never get a route"}},
@@ -64,8 +66,9 @@ TEST_F(CheckCommandTest, ABadFileIsLocatedAndFailsTheCheckWhileTheOthersAreStill
     std::ofstream(flawed) << R"({"gridScaleSize": [1, 1], "targets": [0], "board": ["0 0i .", ". . 0"]})";
     std::ostringstream out, err;
     EXPECT_EQ(RunCheckCommand({bad, flawed, "--solve"}, out, err), 2);
-    EXPECT_EQ(err.str(), bad + ":2:15: unknown token 'x' at board row 1, cell 2; expected '.', '#' or a character "
-                               "type 0-4\n");
+    EXPECT_EQ(err.str(), bad +
+                             ":2:15: unknown token 'x' at board row 1, cell 2; expected '.', '#' or a character "
+                             "type 0-4\n");
     EXPECT_NE(out.str().find(flawed + ": 3x2 base, 3 characters (type:count/groups take 0:3/3)"), std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("solver: no solution"), std::string::npos) << out.str();

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "board/GridManager.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
-#include "board/GridManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "support/FrameworkTest.h"
@@ -20,8 +20,8 @@ using SessionRecordingTest = Testing::FrameworkTest;
 TEST_F(SessionRecordingTest, ARecordedSessionReplaysToTheSameResult) {
     const std::string levelPath = TRAILKNOT_SOURCE_DIR "/content/levels/warmup.json";
     const Content::LoadedLevel level = Content::LevelLoader::Load(levelPath);
-    const Content::ReplayFile solved = Content::ReplayFileReader::Read(TRAILKNOT_SOURCE_DIR
-                                                                       "/content/replays/warmup.replay.json");
+    const Content::ReplayFile solved =
+        Content::ReplayFileReader::Read(TRAILKNOT_SOURCE_DIR "/content/replays/warmup.replay.json");
     const std::filesystem::path file = TempDir() / "recorded.replay.json";
     Platform::Engine& engine = Platform::Engine::Current();
     {
@@ -40,7 +40,8 @@ TEST_F(SessionRecordingTest, ARecordedSessionReplaysToTheSameResult) {
             Platform::TouchInput::Current().QueuePointerUp(0, point);
             engine.Tick();
         }
-        while (!session.IsWon() && !session.IsFailed() && engine.GetClock().unscaledTime - readyAt < 60.0) engine.Tick();
+        while (!session.IsWon() && !session.IsFailed() && engine.GetClock().unscaledTime - readyAt < 60.0)
+            engine.Tick();
         ASSERT_TRUE(session.IsWon());
         recording.Write("won");
     }

@@ -28,8 +28,8 @@ struct Case {
 // Boards one column wide make the order forced: only the top character can leave.
 const Case CASES[] = {
     {"base characters leave in the groups' order",
-     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0", "1"]})",
-     Outcome::Won, 2},
+     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0", "1"]})", Outcome::Won,
+     2},
     {"a base character sent to a waiting slot bursts, so a group behind another colour is lost",
      R"({"gridScaleSize": [1, 1], "targets": [1, 0], "slots": {"targetSlots": 1}, "board": ["0", "1"]})",
      Outcome::NoSolution, 0},
@@ -52,8 +52,8 @@ const Case CASES[] = {
      R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0 1i"]})",
      Outcome::NoSolution, 0},
     {"a barrel opens when one neighbour has left",
-     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0 1b"]})",
-     Outcome::Won, 2},
+     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0 1b"]})", Outcome::Won,
+     2},
     {"a bomb whose count runs out before its carrier can leave goes off",
      R"({"gridScaleSize": [1, 1], "targets": [0, 0, 1], "slots": {"targetSlots": 1}, "board": ["0", "0", "1B2"]})",
      Outcome::NoSolution, 0},
