@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "commands/GameSession.h"
+#include "commands/SessionRecording.h"
 #include "content/LevelLoader.h"
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
@@ -34,7 +35,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view USAGE = "usage: trailknot play [--content DIR]";
+constexpr std::string_view USAGE = "usage: trailknot play [--content DIR] [--record FILE]";
 constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
 constexpr int MAX_FRAMES = 1'000'000;
 
@@ -42,6 +43,7 @@ struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
+    std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
 // The number of a main level's file ("level07.json" is 7), or nothing for any other file.
@@ -66,7 +68,7 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
     PlayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word != "--content" && word != "--frames" && word != "--screenshot")
+        if (word != "--content" && word != "--frames" && word != "--screenshot" && word != "--record")
             return refuse("unknown argument '" + word + "'");
         if (i + 1 == args.size()) return refuse(word + " needs a value");
         const std::string& value = args[++i];
@@ -75,6 +77,8 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
             options.contentDir = value;
         } else if (word == "--screenshot") {
             options.screenshot = value;
+        } else if (word == "--record") {
+            options.record = value;
         } else {
             options.frames = ParseNumber(value, 1, MAX_FRAMES);
             if (!options.frames) return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
@@ -86,6 +90,9 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
 // The levels of `levelsDir` in play order. Throws what the level loader throws for a file that cannot be played,
 // std::runtime_error when the folder cannot be read or holds no level.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
+    // A level list decides the order; a folder without one is played in the order of its file names.
+    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
+        return Content::LevelLoader::LoadList(list);
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
@@ -194,6 +201,18 @@ PlayerChoice ChoiceOf(const Frontend::SdlWindow::Events& events) {
     return PlayerChoice::None;
 }
 
+// Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
+int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == LevelOutcome::Won ? "won" : outcome == LevelOutcome::Failed ? "failed" : "unfinished";
+    try {
+        recording.Write(result);
+    } catch (const std::runtime_error& e) {
+        err << "trailknot play: cannot record: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 // The frame loop, from the first level until the player quits or the frames run out.
 int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
          std::ostream& out, std::ostream& err) {
@@ -202,15 +221,22 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     std::vector<std::shared_ptr<Systems::LevelData>> list;
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time.
-    GameSession session(std::move(list), std::random_device{}());
+    const std::uint64_t seed = std::random_device{}();
+    GameSession session(std::move(list), seed);
+    std::optional<SessionRecording> recording;
+    if (options.record) recording.emplace(*options.record, seed);
     PlayOverlay overlay;
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
 
     std::size_t current = 0;
     const auto start = [&](std::size_t index) {
         current = index;
+        if (recording) recording->BeforeLoad();
         session.LoadLevel(index);
-        if (session.RunUntilReady()) return true;
+        if (session.RunUntilReady()) {
+            if (recording) recording->Begin(levels[index].path);
+            return true;
+        }
         err << "trailknot play: " << levels[index].file.name << ": the level did not become ready\n";
         return false;
     };
@@ -244,7 +270,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             engine.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
-        overlay.Show(current, levels[current].file.name, OutcomeOf(session));
+        const LevelOutcome outcome = OutcomeOf(session);
+        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
+        overlay.Show(current, levels[current].file.name, outcome);
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
@@ -265,6 +293,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             status = 1;
         }
     }
+    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
