@@ -118,6 +118,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     list.erase(it);
     parent = nullptr;
     scene = nullptr;
+    transform.InvalidateWorld();
     return self;
 }
 

@@ -35,6 +35,8 @@ public:
     void UnloadScene(Scene& scene);
 
     std::vector<Scene*> GetLoadedScenes() const;
+    // The scene's place in the order searches visit scenes (creation order); past the end when not managed here.
+    std::size_t IndexOf(const Scene& scene) const;
     Scene* FindSceneByPath(const std::string& path) const;
     // The scene that keeps objects alive across loads; created on first use.
     Scene& GetPersistentScene();

@@ -6,14 +6,23 @@
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/CanvasIndex.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 
 namespace OrcaWorks::Platform {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases = Engine::Current().Scenes().FindComponents<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRootCanvas(); });
+    std::vector<Canvas*> canvases = CanvasIndex::Current().InSceneOrder();
+    // As a search of the scenes would: nothing under a root object whose destruction is pending.
+    const auto underDoomedRoot = [](const Canvas* c) {
+        const GameObject* root = &c->GetGameObject();
+        while (root->GetParent() != nullptr) root = root->GetParent();
+        return root->IsDestroyPending();
+    };
+    std::erase_if(canvases, [&](const Canvas* c) {
+        return !c->IsActiveAndEnabled() || c->IsDestroyPending() || underDoomedRoot(c) || !c->IsRootCanvas();
+    });
     const auto key = [](const Canvas* c) {
         return std::pair{c->renderMode == CanvasRenderMode::ScreenSpaceOverlay, c->sortingOrder};
     };
@@ -21,6 +30,13 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
                      [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
     return canvases;
 }
+
+void Canvas::OnEnabled() {
+    CanvasIndex::Current().Add(*this);
+    UpdateLayout();
+}
+
+void Canvas::OnDisabled() { CanvasIndex::Current().Remove(*this); }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     renderMode = mode;

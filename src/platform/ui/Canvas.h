@@ -55,7 +55,8 @@ public:
     void UpdateLayout();
 
 protected:
-    void OnEnabled() override { UpdateLayout(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateUpdate() override { UpdateLayout(); }
 
 private:
