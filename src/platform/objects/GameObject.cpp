@@ -126,6 +126,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
     Scene* oldScene = GetScene();
     std::shared_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
+    Engine::Current().Scenes().NoteHierarchyChanged();
     if (newParent != nullptr) {
         parent = newParent;
         newParent->children.push_back(self);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 
@@ -118,6 +119,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+    Engine::Current().Scenes().NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }

@@ -5,15 +5,15 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
+#include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
-#include "platform/ui/CanvasIndex.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 
 namespace OrcaWorks::Platform {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases = CanvasIndex::Current().InSceneOrder();
+    std::vector<Canvas*> canvases = ComponentIndex<Canvas>::Current().InSceneOrder();
     // As a search of the scenes would: nothing under a root object whose destruction is pending.
     const auto underDoomedRoot = [](const Canvas* c) {
         const GameObject* root = &c->GetGameObject();
@@ -31,12 +31,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return canvases;
 }
 
-void Canvas::OnEnabled() {
-    CanvasIndex::Current().Add(*this);
-    UpdateLayout();
-}
-
-void Canvas::OnDisabled() { CanvasIndex::Current().Remove(*this); }
+void Canvas::OnCreated() { ComponentIndex<Canvas>::Current().Add(*this); }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     renderMode = mode;

@@ -55,8 +55,8 @@ public:
     void UpdateLayout();
 
 protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnCreated() override;
+    void OnEnabled() override { UpdateLayout(); }
     void OnLateUpdate() override { UpdateLayout(); }
 
 private:
