@@ -19,14 +19,11 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/PreferenceStore.h"
+#include "support/ClassWideState.h"
 
 namespace {
 
@@ -44,10 +41,7 @@ constexpr int FRAME_BENCH_TIMER = 100000;
 // A fresh process-like state for each run: engine, registry, bus, save state and a scratch data directory.
 void ResetGame() {
     Platform::Engine::Reset();
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    Platform::PreferenceStore::ResetShared();
+    Testing::ResetClassWideState();
 }
 
 void QuietLogAndScratchData() {
