@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +13,12 @@
 namespace OrcaWorks::Platform {
 
 namespace {
+bool IsBelow(const Graphic& graphic, const Canvas& canvas) {
+    for (const GameObject* o = &graphic.GetGameObject(); o != nullptr; o = o->GetParent())
+        if (o == &canvas.GetGameObject()) return true;
+    return false;
+}
+
 bool TakesHit(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint) {
     if (!graphic.IsActiveAndEnabled() || !graphic.IsRaycastTarget()) return false;
     if (!CanvasGroup::Resolve(graphic.GetGameObject()).blocksRaycasts) return false;
@@ -21,12 +28,13 @@ bool TakesHit(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint)
 
 std::vector<Graphic*> UIRaycaster::RaycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
+    // Parents before children, earlier siblings before later ones.
+    const std::vector<Graphic*> graphics = ComponentIndex<Graphic>::Current().InSceneOrder();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->UpdateLayout();
-        std::vector<Graphic*> drawn;  // parents before children, earlier siblings before later ones
-        canvas->GetGameObject().GetComponentsInChildren(drawn);
-        for (Graphic* graphic : drawn)
-            if (TakesHit(*graphic, *canvas, screenPoint)) hits.push_back(graphic);
+        for (Graphic* graphic : graphics)
+            if (!graphic->IsDestroyPending() && IsBelow(*graphic, *canvas) && TakesHit(*graphic, *canvas, screenPoint))
+                hits.push_back(graphic);
     }
     std::reverse(hits.begin(), hits.end());
     return hits;
