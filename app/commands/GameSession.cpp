@@ -52,6 +52,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
     GameObject::Create("Orca")->AddComponent<Orca>();
+    Systems::SaveSystem::InstallAsSaveStore();
     Orca::GetSystem<Systems::SaveSystem>();
     Orca::GetSystem<Systems::GameStateSystem>();
     Orca::GetSystem<Systems::GamePlayPoolSystem>();

@@ -17,6 +17,7 @@ using Systems::SaveSystem;
 int RunHeadlessBoot(double seconds, std::ostream& out) {
     Engine& engine = Engine::Current();
     Platform::GameObject::Create("Orca")->AddComponent<Orca>();
+    SaveSystem::InstallAsSaveStore();
     SaveSystem* save = Orca::GetSystem<SaveSystem>();
     if (save == nullptr) {
         out << "{\"error\":\"the save system did not start\"}\n";

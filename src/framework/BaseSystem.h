@@ -2,10 +2,11 @@
 // destruction deregister, de-initialise, save).
 #pragma once
 
+#include "framework/ISaveStore.h"
+#include "framework/ISavable.h"
 #include "framework/ISystem.h"
 #include "framework/Orca.h"
-#include "persistence/ISavable.h"
-#include "persistence/SaveSystemAccess.h"
+#include "framework/SaveStoreLocator.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/TypeName.h"
 
@@ -27,14 +28,18 @@ public:
         }
         isRegistered = true;
         SetDefaults();
-        SaveSystemAccess::SaveDefaults(*this, Platform::FullTypeName<T>());
+        if (ISaveStore* store = SaveStoreLocator::For(*this)) store->SaveDefaults(this, Platform::FullTypeName<T>());
         Load();
         Initialize();
     }
     bool IsSystemInitialized() const { return isInitialized; }
 
-    void Load() final { SaveSystemAccess::Load(*this, Platform::FullTypeName<T>()); }
-    void Save() final { SaveSystemAccess::Save(*this, Platform::FullTypeName<T>()); }
+    void Load() final {
+        if (ISaveStore* store = SaveStoreLocator::For(*this)) store->Load(this, Platform::FullTypeName<T>());
+    }
+    void Save() final {
+        if (ISaveStore* store = SaveStoreLocator::For(*this)) store->Save(this, Platform::FullTypeName<T>());
+    }
 
     void Initialize() override {}
     void DeInitialize() override {}

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "persistence/IDirectWritable.h"
+#include "framework/IDirectWritable.h"
 #include "platform/storage/Image.h"
 #include "platform/storage/Sprite.h"
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "framework/Orca.h"
+#include "framework/SaveStoreLocator.h"
 #include "platform/async/Wait.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/DataDirectory.h"
@@ -445,25 +446,13 @@ void SaveSystem::OnApplicationPause(bool paused) {
     StartHibritSave();
 }
 
-namespace {
-// The save system keeps its own values itself: asking the registry for it during its own teardown, when it
-// is no longer registered, would create a second one.
-SaveSystem* SaveSystemFor(ISavable& savable) {
-    if (auto* itself = dynamic_cast<SaveSystem*>(&savable)) return itself;
-    return Orca::GetSystem<SaveSystem>();
-}
-}  // namespace
-
-void SaveSystemAccess::SaveDefaults(ISavable& source, const std::string& typeName) {
-    if (SaveSystem* system = SaveSystemFor(source)) system->SaveDefaults(&source, typeName);
-}
-
-void SaveSystemAccess::Load(ISavable& target, const std::string& typeName) {
-    if (SaveSystem* system = SaveSystemFor(target)) system->Load(&target, typeName);
-}
-
-void SaveSystemAccess::Save(ISavable& source, const std::string& typeName) {
-    if (SaveSystem* system = SaveSystemFor(source)) system->Save(&source, typeName);
+void SaveSystem::InstallAsSaveStore() {
+    // The save system keeps its own values itself: asking the registry for it during its own teardown, when
+    // it is no longer registered, would create a second one.
+    SaveStoreLocator::Install([](ISavable& asking) -> ISaveStore* {
+        if (auto* itself = dynamic_cast<SaveSystem*>(&asking)) return itself;
+        return Orca::GetSystem<SaveSystem>();
+    });
 }
 
 }  // namespace OrcaWorks::Systems

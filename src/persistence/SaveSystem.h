@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "framework/BaseSystem.h"
-#include "persistence/IDirectWritable.h"
+#include "framework/IDirectWritable.h"
+#include "framework/ISaveStore.h"
 #include "persistence/SaveData.h"
 #include "platform/async/Routine.h"
 #include "platform/log/Log.h"
@@ -24,7 +25,7 @@
 
 namespace OrcaWorks::Systems {
 
-class SaveSystem : public BaseSystem<SaveSystem> {
+class SaveSystem : public BaseSystem<SaveSystem>, public ISaveStore {
 public:
     static constexpr int HIBRIT_SAVE_DURATION = 90;
     // A save holds a few dozen small values (images go to files of their own); a larger file is damaged.
@@ -49,6 +50,9 @@ public:
 
     // Where the save format comes from: the application settings install a source; JSON without one.
     static void SetSaveFormatSource(std::function<Platform::SaveFormat()> source);
+    // Makes the save system the store every system loads from and saves to, found or created on demand; the
+    // boot of every program that keeps a save calls it before its first system starts.
+    static void InstallAsSaveStore();
     // Clears the class-wide list of savables; used when the engine restarts (tests).
     static void ResetClassState();
 
@@ -109,9 +113,9 @@ public:
         return true;
     }
 
-    void Load(ISavable* target, const std::string& typeName);
-    void Save(ISavable* source, const std::string& typeName);
-    void SaveDefaults(ISavable* source, const std::string& typeName);
+    void Load(ISavable* target, const std::string& typeName) override;
+    void Save(ISavable* source, const std::string& typeName) override;
+    void SaveDefaults(ISavable* source, const std::string& typeName) override;
     void LoadAll();
     void SaveAll();
 

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         const Platform::LogCapture log;
         Platform::Engine& engine = Platform::Engine::Current();
         Platform::GameObject::Create("Orca")->AddComponent<Systems::Orca>();
+        Systems::SaveSystem::InstallAsSaveStore();
         counter = Systems::Orca::GetSystem<CounterSystem>();
         engine.SetApplicationPaused(false);  // the resume the platform reports at start-up
         for (const auto& entry : log.Entries())

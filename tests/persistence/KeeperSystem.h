@@ -7,7 +7,7 @@
 
 #include "framework/BaseSystem.h"
 #include "framework/Orca.h"
-#include "persistence/IDirectWritable.h"
+#include "framework/IDirectWritable.h"
 #include "persistence/SaveSystem.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/SaveRecord.h"

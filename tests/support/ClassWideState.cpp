@@ -11,6 +11,7 @@ void ResetClassWideState() {
     Systems::Orca::Reset();
     Systems::EventManager::ResetAll();
     Systems::SaveSystem::ResetClassState();
+    Systems::SaveSystem::InstallAsSaveStore();
     Platform::PreferenceStore::ResetShared();
 }
 

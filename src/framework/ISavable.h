@@ -1,7 +1,7 @@
 // What the save system needs of an object whose marked fields it keeps.
 #pragma once
 
-#include "persistence/SavedFieldList.h"
+#include "framework/SavedFieldList.h"
 
 namespace OrcaWorks::Systems {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "persistence/IDirectWritable.h"
+#include "framework/IDirectWritable.h"
 #include "platform/storage/SaveValue.h"
 #include "platform/storage/SaveValueConverter.h"
 
