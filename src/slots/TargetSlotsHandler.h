@@ -8,9 +8,9 @@
 
 #include "board/CharacterDatas.h"
 #include "platform/async/Task.h"
+#include "platform/callbacks/ListenerList.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
-#include "platform/ui/ListenerList.h"
 
 namespace OrcaWorks::Platform {
 class MeshRenderer;

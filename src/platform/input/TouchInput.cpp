@@ -5,8 +5,6 @@
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UIRaycaster.h"
 
 namespace OrcaWorks::Platform {
 
@@ -46,6 +44,9 @@ void TouchInput::OnFramePhase(FramePhase phase) {
 void TouchInput::OnShutdown() {
     queue.clear();
     held.clear();
+    pointerDown.Clear();
+    pointerUp.Clear();
+    coverTest = nullptr;
     fingerDown.Clear();
     fingerUpdate.Clear();
     fingerUp.Clear();
@@ -67,13 +68,12 @@ void TouchInput::ProcessFrame() {
                     Log::Warning(Log::Format("Pointer {0} went down again without going up", e.pointerId));
                     Release(finger, finger->screenPosition, released);
                 }
-                // Tested before the press reaches the control, which may react by hiding itself.
-                const bool overGui = UIRaycaster::IsPointerOverControl(e.position);
-                auto fresh = std::make_shared<Finger>(e.pointerId, e.position, Time::UnscaledTime(), overGui);
+                const bool covered = coverTest && coverTest(e.position);
+                auto fresh = std::make_shared<Finger>(e.pointerId, e.position, Time::UnscaledTime(), covered);
                 held.push_back(fresh);
                 thisFrame.push_back(fresh);
                 pressed.push_back(fresh);
-                EventSystem::Current().PointerDown(e.pointerId, e.position);
+                pointerDown.Invoke(e.pointerId, e.position);
                 break;
             }
             case EventType::Move:
@@ -103,7 +103,7 @@ void TouchInput::Release(const FingerPtr& finger, Vector2 position, std::vector<
     finger->upTime = Time::UnscaledTime();
     std::erase(held, finger);
     released.push_back(finger);
-    EventSystem::Current().PointerUp(finger->index, position);
+    pointerUp.Invoke(finger->index, position);
 }
 
 bool TouchInput::IsTap(const Finger& finger) const {

@@ -1,21 +1,24 @@
-// The touch library: raw pointer events in, fingers and finger callbacks out.
+// The touch library: raw pointer events in, fingers and finger callbacks out. It knows nothing of what is
+// drawn over the scene: the user interface listens to its pointer presses and answers whether a point is
+// covered, so that input depends on nothing above it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/callbacks/ListenerList.h"
 #include "platform/engine/EngineModule.h"
 #include "platform/input/Finger.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/ListenerList.h"
 
 namespace OrcaWorks::Platform {
 
 // The front end (or a replay) queues pointer events at any time; they take effect in the next input phase, in
 // queue order, with that frame's unscaled time. Within the phase:
-// 1. the events are applied: a down makes a finger, notes whether a user-interface control is under it and
-//    presses that control; a move sets the finger's position; an up sets its final position and releases the
-//    control (a click when still over it);
+// 1. the events are applied: a down makes a finger, notes whether the cover test claims its point (a
+//    user-interface control is under it) and tells the pointer-down listeners; a move sets the finger's
+//    position; an up sets its final position and tells the pointer-up listeners;
 // 2. finger-down listeners, for each finger that went down this frame;
 // 3. finger-update listeners, for every finger held during this frame (also on its down and up frames);
 // 4. finger-up listeners, for each finger that went up this frame;
@@ -26,6 +29,10 @@ namespace OrcaWorks::Platform {
 class TouchInput : public EngineModule {
 public:
     using FingerListeners = ListenerList<const Finger&>;
+    // Pointer id and screen position of a down or up, as it is applied.
+    using PointerListeners = ListenerList<int, Vector2>;
+    // Whether something drawn over the scene covers a screen point.
+    using CoverTest = std::function<bool(Vector2)>;
 
     static constexpr double DEFAULT_TAP_THRESHOLD = 0.2;  // seconds held, unscaled
     static constexpr float DEFAULT_TAP_DISTANCE = 10.0f;  // pixels on a screen REFERENCE_HEIGHT tall
@@ -37,6 +44,12 @@ public:
     void QueuePointerDown(int pointerId, Vector2 screenPosition);
     void QueuePointerMove(int pointerId, Vector2 screenPosition);
     void QueuePointerUp(int pointerId, Vector2 screenPosition);
+
+    PointerListeners& OnPointerDown() { return pointerDown; }
+    PointerListeners& OnPointerUp() { return pointerUp; }
+    // Asked at each down, before the pointer-down listeners hear it (they may hide what covered it); none:
+    // nothing covers the scene.
+    void SetCoverTest(CoverTest test) { coverTest = std::move(test); }
 
     FingerListeners& OnFingerDown() { return fingerDown; }
     FingerListeners& OnFingerUpdate() { return fingerUpdate; }
@@ -73,6 +86,9 @@ private:
 
     std::vector<PointerEvent> queue;
     std::vector<FingerPtr> held;
+    PointerListeners pointerDown;
+    PointerListeners pointerUp;
+    CoverTest coverTest;
     FingerListeners fingerDown;
     FingerListeners fingerUpdate;
     FingerListeners fingerUp;

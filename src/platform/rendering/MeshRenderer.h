@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/callbacks/ListenerList.h"
 #include "platform/objects/Component.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/PrimitiveShape.h"
-#include "platform/ui/ListenerList.h"
 
 namespace OrcaWorks::Platform {
 

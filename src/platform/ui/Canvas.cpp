@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 
@@ -31,7 +32,11 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return canvases;
 }
 
-void Canvas::OnCreated() { ComponentIndex<Canvas>::Current().Add(*this); }
+void Canvas::OnCreated() {
+    ComponentIndex<Canvas>::Current().Add(*this);
+    // Controls live under canvases: from the first one on, presses reach them.
+    EventSystem::Current();
+}
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     renderMode = mode;

@@ -1,11 +1,20 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/input/TouchInput.h"
 #include "platform/ui/UIRaycaster.h"
 
 namespace OrcaWorks::Platform {
 
 EventSystem& EventSystem::Current() { return Engine::Current().GetModule<EventSystem>(); }
+
+EventSystem::EventSystem() {
+    // Both modules belong to the same engine and end together, so the listeners are never removed.
+    TouchInput& touch = TouchInput::Current();
+    touch.SetCoverTest(&UIRaycaster::IsPointerOverControl);
+    touch.OnPointerDown().Add([this](int pointerId, Vector2 point) { PointerDown(pointerId, point); });
+    touch.OnPointerUp().Add([this](int pointerId, Vector2 point) { PointerUp(pointerId, point); });
+}
 
 void EventSystem::PointerDown(int pointerId, Vector2 screenPoint) {
     pressed.erase(pointerId);

@@ -1,4 +1,5 @@
-// Routes pointer presses to the user-interface controls under them.
+// Routes pointer presses to the user-interface controls under them. It listens to the touch library from
+// its creation (the first canvas creates it) and tells it which points the controls cover.
 #pragma once
 
 #include <map>
@@ -18,6 +19,8 @@ class EventSystem : public EngineModule {
 public:
     // The current engine's event system.
     static EventSystem& Current();
+
+    EventSystem();
 
     void PointerDown(int pointerId, Vector2 screenPoint);
     void PointerUp(int pointerId, Vector2 screenPoint);

@@ -1,8 +1,8 @@
 // Base of the controls that react to the pointer (buttons, toggles): the interactable flag and press listeners.
 #pragma once
 
+#include "platform/callbacks/ListenerList.h"
 #include "platform/objects/Component.h"
-#include "platform/ui/ListenerList.h"
 
 namespace OrcaWorks::Platform {
 

@@ -10,8 +10,6 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiTestScene.h"
 #include "support/EngineTest.h"
 
 namespace OrcaWorks::Platform {
@@ -171,36 +169,34 @@ TEST_F(TouchInputTest, RemovedListenersAreNotCalled) {
     EXPECT_EQ(1, taps);
 }
 
-TEST_F(TouchInputTest, AFingerIsOverTheGuiWhenItWentDownOnAControlAndPressesIt) {
-    Canvas* canvas = Testing::MakeCanvas("Canvas");
-    auto* button = Testing::MakeImage(canvas->GetGameObject(), "Button", {0, 0, 200, 200})
-                       ->GetGameObject()
-                       .AddComponent<Button>();
-    int clicks = 0;
-    button->OnClick().Add([&] {
-        ++clicks;
-        calls.push_back("click");
+TEST_F(TouchInputTest, TheCoverTestMarksFingersAtTheirDownAndPointerListenersHearEventsAsTheyAreApplied) {
+    // Covers the left of the screen until the first press is heard, as a control that hides when pressed.
+    bool coverShown = true;
+    touch().SetCoverTest([&](Vector2 point) { return coverShown && point.x < 200; });
+    touch().OnPointerDown().Add([&](int id, Vector2) {
+        calls.push_back("press " + std::to_string(id));
+        coverShown = false;
     });
-    std::vector<bool> overGui;
-    touch().OnFingerDown().Add([&](const Finger& f) { overGui.push_back(f.IsOverGui()); });
+    touch().OnPointerUp().Add([&](int id, Vector2 point) {
+        calls.push_back("release " + std::to_string(id) + " at " + std::to_string(static_cast<int>(point.x)));
+    });
 
     touch().QueuePointerDown(0, {100, 100});
-    touch().QueuePointerDown(1, {500, 500});
-    RunFrames(1);
-    touch().QueuePointerMove(0, {150, 150});
-    touch().QueuePointerMove(1, {100, 100});
-    RunFrames(1);
-    EXPECT_TRUE(touch().GetFingers()[0].IsOverGui());
-    EXPECT_FALSE(touch().GetFingers()[1].IsOverGui());  // moving onto a control later does not change it
-    TakeCalls();
-    touch().QueuePointerUp(0, {150, 150});
-    touch().QueuePointerUp(1, {100, 100});
+    touch().QueuePointerDown(1, {50, 500});
+    touch().QueuePointerUp(0, {100, 100});
     RunFrames(1);
 
-    EXPECT_EQ((std::vector<bool>{true, false}), overGui);
-    EXPECT_EQ(1, clicks);  // finger 1 went down off the button
-    // The control reacts as the events are applied, before the finger callbacks of the frame.
-    EXPECT_EQ((Calls{"click", "update 0", "update 1", "up 0", "up 1"}), calls);
+    EXPECT_EQ((Calls{"press 0", "press 1", "release 0 at 100", "down 0", "down 1", "update 0", "update 1", "up 0",
+                     "tap 0"}),
+              TakeCalls());
+    ASSERT_EQ(1u, touch().GetFingers().size());
+    EXPECT_FALSE(touch().GetFingers()[0].IsOverGui()) << "the cover had gone when finger 1 went down";
+}
+
+TEST_F(TouchInputTest, WithoutACoverTestNoFingerIsOverTheGui) {
+    touch().QueuePointerDown(0, {100, 100});
+    RunFrames(1);
+    EXPECT_FALSE(touch().GetFingers()[0].IsOverGui());
 }
 
 TEST_F(TouchInputTest, AFingerRayGoesFromTheCameraThroughItsPosition) {

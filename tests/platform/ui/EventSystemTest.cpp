@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/TouchInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
@@ -46,6 +47,29 @@ protected:
 };
 
 using Events = std::vector<std::string>;
+
+TEST_F(EventSystemTest, ItListensToTheTouchLibraryMarksFingersOnAControlAndPressesItBeforeTheFingerCallbacks) {
+    TouchInput& touch = TouchInput::Current();
+    std::vector<bool> overGui;
+    touch.OnFingerDown().Add([&](const Finger& f) { overGui.push_back(f.IsOverGui()); });
+    touch.OnFingerUp().Add([&](const Finger& f) { events.push_back("finger up " + std::to_string(f.Index())); });
+
+    touch.QueuePointerDown(0, {150, 150});
+    touch.QueuePointerDown(1, {500, 500});
+    RunFrames(1);
+    touch.QueuePointerMove(0, {200, 150});
+    touch.QueuePointerMove(1, {150, 150});
+    RunFrames(1);
+    EXPECT_TRUE(touch.GetFingers()[0].IsOverGui());
+    EXPECT_FALSE(touch.GetFingers()[1].IsOverGui());  // moving onto a control later does not change it
+    touch.QueuePointerUp(0, {200, 150});
+    touch.QueuePointerUp(1, {150, 150});
+    RunFrames(1);
+
+    EXPECT_EQ((std::vector<bool>{true, false}), overGui);
+    // Finger 1 went down off the button; the button reacts as the events are applied.
+    EXPECT_EQ((Events{"Button down", "Button up", "Button click", "finger up 0", "finger up 1"}), events);
+}
 
 TEST_F(EventSystemTest, DownAndUpOnTheSameButtonClickIt) {
     Press({150, 150}, {290, 110});

@@ -1,4 +1,4 @@
-#include "platform/ui/ListenerList.h"
+#include "platform/callbacks/ListenerList.h"
 
 #include <gtest/gtest.h>
 
