@@ -103,7 +103,8 @@ void Canvas::UpdateLayout() {
         rect.SetSizeDelta(pixels.Size() / scale);
     }
     for (SafeAreaFitter* fitter : ComponentIndex<SafeAreaFitter>::Current().InSceneOrder())
-        if (fitter->IsActiveAndEnabled() && !fitter->IsDestroyPending() && fitter->GetTransform().IsChildOf(GetTransform()))
+        if (fitter->IsActiveAndEnabled() && !fitter->IsDestroyPending() &&
+            fitter->GetTransform().IsChildOf(GetTransform()))
             fitter->Fit();
 }
 
