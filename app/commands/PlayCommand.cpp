@@ -24,7 +24,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #if TRAILKNOT_HAS_FRONTEND
+#include "audio/GameAudio.h"
+#include "frontend/DesktopDevices.h"
 #include "frontend/SdlWindow.h"
+#include "publishing/GamePublishing.h"
 #endif
 
 namespace OrcaWorks::TrailKnot::App {
@@ -199,6 +202,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time.
     GameSession session(std::move(list), std::random_device{}());
+    Frontend::InstallDesktopDevices();
+    Systems::GameAudio::Start((options.contentDir / "audio").string());
+    Systems::GamePublishing::Start(options.contentDir.string());
     PlayOverlay overlay;
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
 
