@@ -15,8 +15,8 @@ std::unique_ptr<IWebPageOpener>& Slot() {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+    return text.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == std::tolower(static_cast<unsigned char>(t));
            });
 }
 }  // namespace
