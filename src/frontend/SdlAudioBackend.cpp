@@ -109,8 +109,11 @@ int SdlAudioBackend::ChannelFor(const std::string& group) {
         channelVoices.resize(static_cast<std::size_t>(total), 0);
         Mix_GroupChannels(first, total - 1, tag);
     }
-    const int free = Mix_GroupAvailable(tag);
-    return free >= 0 ? free : Mix_GroupOldest(tag);
+    if (const int free = Mix_GroupAvailable(tag); free >= 0) return free;
+    // Voice ids grow with every start, so the smallest one in the block is the oldest voice, even among voices
+    // started in the same millisecond (where the mixer's own clock cannot tell them apart).
+    const auto first = channelVoices.begin() + tag * CHANNELS_PER_GROUP;
+    return static_cast<int>(std::min_element(first, first + CHANNELS_PER_GROUP) - channelVoices.begin());
 }
 
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {

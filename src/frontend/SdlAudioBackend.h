@@ -41,7 +41,7 @@ private:
     };
 
     Mix_Chunk* ChunkFor(const std::shared_ptr<const Platform::AudioClip>& clip, float pitch);
-    // A free channel of the group (its oldest one when all are busy), or -1.
+    // A free channel of the group (the one of its oldest voice when all are busy), or -1.
     int ChannelFor(const std::string& group);
     // The channel the voice plays on, or -1 when it has ended or been replaced.
     int ChannelOf(Platform::VoiceId voice) const;
