@@ -34,7 +34,8 @@ void HapticManager::OnDisabled() {
     EventManager::UnregisterHandler<LevelElements::DroneStatusEvent>(this, &HapticManager::OnDroneStatus);
     EventManager::UnregisterHandler<LevelElements::BombExplodeEndEvent>(this, &HapticManager::OnBombExplodeEnd);
     EventManager::UnregisterHandler<Grids::GridElementSelectedEvent>(this, &HapticManager::OnGridElementSelected);
-    EventManager::UnregisterHandler<Characters::GridElementsNotMatchEvent>(this, &HapticManager::OnGridElementsNotMatch);
+    EventManager::UnregisterHandler<Characters::GridElementsNotMatchEvent>(this,
+                                                                           &HapticManager::OnGridElementsNotMatch);
 }
 
 void HapticManager::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent&) {
@@ -46,10 +47,17 @@ void HapticManager::OnCharacterMove(const Characters::CharacterMoveEvent& e) {
     if (vibration == nullptr) return;
     switch (e.GetCharacterMoveStatus()) {
         case CharacterMoveStatus::SuccessMoveBegin:
-        case CharacterMoveStatus::FailMoveBegin: vibration->TriggerSoft(); break;
-        case CharacterMoveStatus::FailMoveMiddle: vibration->TriggerFailure(); break;
-        case CharacterMoveStatus::FailMoveEnd: vibration->TriggerHeavy(); break;
-        case CharacterMoveStatus::SuccessMoveEnd: break;
+        case CharacterMoveStatus::FailMoveBegin:
+            vibration->TriggerSoft();
+            break;
+        case CharacterMoveStatus::FailMoveMiddle:
+            vibration->TriggerFailure();
+            break;
+        case CharacterMoveStatus::FailMoveEnd:
+            vibration->TriggerHeavy();
+            break;
+        case CharacterMoveStatus::SuccessMoveEnd:
+            break;
     }
 }
 

@@ -10,15 +10,15 @@
 namespace OrcaWorks::TrailKnot::Grids {
 class CharacterSelectDisableEvent;
 class GridElementSelectedEvent;
-}
+}  // namespace OrcaWorks::TrailKnot::Grids
 namespace OrcaWorks::TrailKnot::Characters {
 class CharacterMoveEvent;
 class GridElementsNotMatchEvent;
-}
+}  // namespace OrcaWorks::TrailKnot::Characters
 namespace OrcaWorks::TrailKnot::LevelElements {
 class DroneStatusEvent;
 class BombExplodeEndEvent;
-}
+}  // namespace OrcaWorks::TrailKnot::LevelElements
 
 namespace OrcaWorks::Systems {
 

@@ -16,7 +16,10 @@ public:
     ListenableData() = default;
     ListenableData(TypeEnumT type, std::string name, std::shared_ptr<const Platform::AudioClip> clip,
                    float volume = 0.75f, float pitch = 1.0f)
-        : type(type), name(std::move(name)), clip(std::move(clip)), volume(std::clamp(volume, 0.0f, 1.0f)),
+        : type(type),
+          name(std::move(name)),
+          clip(std::move(clip)),
+          volume(std::clamp(volume, 0.0f, 1.0f)),
           pitch(std::clamp(pitch, -3.0f, 3.0f)) {}
 
     int Type() const override { return static_cast<int>(type); }

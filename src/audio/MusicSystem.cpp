@@ -1,8 +1,8 @@
 #include "audio/MusicSystem.h"
 
 #include "audio/GameAudioMixer.h"
-#include "audio/MusicStatusChangedEvent.h"
 #include "audio/ListenableLookup.h"
+#include "audio/MusicStatusChangedEvent.h"
 #include "framework/EventManager.h"
 
 namespace OrcaWorks::Systems {
@@ -18,7 +18,9 @@ void MusicSystem::Initialize() {
     if (Platform::AudioSource* source = Source()) source->SetLoop(true);
 }
 
-void MusicSystem::DescribeSavedFields(SavedFieldList& fields) { fields.Add("Orca.Music.IsMusicEnabled", isMusicEnabled); }
+void MusicSystem::DescribeSavedFields(SavedFieldList& fields) {
+    fields.Add("Orca.Music.IsMusicEnabled", isMusicEnabled);
+}
 
 void MusicSystem::Play(const std::string& name, MusicType musicType) {
     const Music* track = GetMusicData(name, musicType);

@@ -20,7 +20,8 @@ void SoundComponent::CreateSource() {
     Platform::AudioSource* source = GetGameObject().GetComponent<Platform::AudioSource>();
     if (source == nullptr) source = GetGameObject().AddComponent<Platform::AudioSource>();
     audioSource = source;
-    if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>()) source->SetOutputAudioMixerGroup(soundSystem->MixerGroup());
+    if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>())
+        source->SetOutputAudioMixerGroup(soundSystem->MixerGroup());
     source->SetPlayOnAwake(false);
     source->SetClip(sounds.front() ? sounds.front()->Clip() : nullptr);
     if (!audioableData) return;
@@ -37,7 +38,8 @@ void SoundComponent::CreateSource() {
     source->SetMinDistance(threeD.DistanceMin());
     source->SetMaxDistance(threeD.DistanceMax());
     source->SetRolloffMode(threeD.VolumeRolloff());
-    if (source->RolloffMode() == Platform::AudioRolloffMode::Custom) source->SetCustomRolloffCurve(threeD.DistanceCurve());
+    if (source->RolloffMode() == Platform::AudioRolloffMode::Custom)
+        source->SetCustomRolloffCurve(threeD.DistanceCurve());
 }
 
 void SoundComponent::Play(SoundType soundType) {

@@ -1,8 +1,8 @@
 #include "audio/SoundSystem.h"
 
 #include "audio/GameAudioMixer.h"
-#include "audio/SoundStatusChangedEvent.h"
 #include "audio/ListenableLookup.h"
+#include "audio/SoundStatusChangedEvent.h"
 #include "framework/EventManager.h"
 
 namespace OrcaWorks::Systems {
@@ -18,7 +18,9 @@ void SoundSystem::Initialize() {
     uiStaticAudioSource = std::make_unique<StaticAudioSource<Sound>>(soundMixerGroup);
 }
 
-void SoundSystem::DescribeSavedFields(SavedFieldList& fields) { fields.Add("Orca.Sound.IsSoundEnabled", isSoundEnabled); }
+void SoundSystem::DescribeSavedFields(SavedFieldList& fields) {
+    fields.Add("Orca.Sound.IsSoundEnabled", isSoundEnabled);
+}
 
 void SoundSystem::Play(ISoundable* soundable, const Sound& sound) {
     if (soundable == nullptr || !isSoundEnabled) return;

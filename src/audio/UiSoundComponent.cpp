@@ -32,7 +32,8 @@ void UiSoundComponent::OnPointerClick() {
         Platform::Log::Warning("Sound has not been assigned to the " + GetName());
         return;
     }
-    if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>()) soundSystem->PlayUI(sound.get(), "", SoundType::None);
+    if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>())
+        soundSystem->PlayUI(sound.get(), "", SoundType::None);
 }
 
 }  // namespace OrcaWorks::Systems

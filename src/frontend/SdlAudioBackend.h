@@ -51,8 +51,8 @@ private:
     std::uint16_t deviceFormat = 0;
     int deviceChannels = 0;
     std::map<std::pair<const Platform::AudioClip*, int>, Converted> chunks;  // by clip and pitch in thousandths
-    std::map<std::string, int> groupTags;                                  // group -> block index
-    std::vector<Platform::VoiceId> channelVoices;                          // voice last started on each channel
+    std::map<std::string, int> groupTags;                                    // group -> block index
+    std::vector<Platform::VoiceId> channelVoices;                            // voice last started on each channel
     Platform::VoiceId lastVoice = 0;
 };
 

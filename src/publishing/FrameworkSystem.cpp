@@ -64,7 +64,9 @@ void FrameworkSystem::OnGamePlaying(const GamePlayingEvent&) {
     PublisherServices::Analytics().LevelStarted(highestLevelNumber);
 }
 
-void FrameworkSystem::OnGameWon(const GameWonEvent&) { PublisherServices::Analytics().LevelCompleted(highestLevelNumber); }
+void FrameworkSystem::OnGameWon(const GameWonEvent&) {
+    PublisherServices::Analytics().LevelCompleted(highestLevelNumber);
+}
 
 void FrameworkSystem::OnGameFailed(const GameFailedEvent&) {
     PublisherServices::Analytics().LevelFailed(highestLevelNumber);

@@ -20,7 +20,8 @@ void GamePublishing::Start(const std::string& contentDirectory) {
     const ProductSettings product =
         ProductSettings::Load(Platform::FileSystem::Join(contentDirectory, ProductSettings::FILE_NAME));
     Platform::PublisherServices::SetStoreReview(std::make_unique<Platform::WebStoreReview>(product.storeReviewUrl));
-    if (auto* remote = Orca::GetSystem<RemoteConfigurationSystem>()) RemoteConfigurationSource::Apply(contentDirectory, *remote);
+    if (auto* remote = Orca::GetSystem<RemoteConfigurationSystem>())
+        RemoteConfigurationSource::Apply(contentDirectory, *remote);
     Orca::GetSystem<FrameworkSystem>();
     Platform::GameObject* object = Platform::GameObject::Create("Publishing");
     object->DontDestroyOnLoad();

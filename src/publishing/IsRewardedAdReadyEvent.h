@@ -15,7 +15,8 @@ public:
 
     // Builds the record; the requester passes it to the bus.
     static std::shared_ptr<IsRewardedAdReadyEvent> Create(Callback onRewardedVideoReadyCallback) {
-        return std::shared_ptr<IsRewardedAdReadyEvent>(new IsRewardedAdReadyEvent(std::move(onRewardedVideoReadyCallback)));
+        return std::shared_ptr<IsRewardedAdReadyEvent>(
+            new IsRewardedAdReadyEvent(std::move(onRewardedVideoReadyCallback)));
     }
     const Callback& OnRewardedVideoReadyCallback() const { return callback; }
 

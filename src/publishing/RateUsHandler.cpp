@@ -23,7 +23,9 @@ LevelSystem* RateUsHandler::levelSystem() {
     return _levelSystem.Get();
 }
 
-void RateUsHandler::OnEnabled() { EventManager::RegisterHandler<RequestRateUsEvent>(this, &RateUsHandler::OnRequestRateUs); }
+void RateUsHandler::OnEnabled() {
+    EventManager::RegisterHandler<RequestRateUsEvent>(this, &RateUsHandler::OnRequestRateUs);
+}
 
 void RateUsHandler::OnDisabled() {
     EventManager::UnregisterHandler<RequestRateUsEvent>(this, &RateUsHandler::OnRequestRateUs);

@@ -36,7 +36,8 @@ json ReadObject(const std::string& path, bool required) {
 }
 }  // namespace
 
-RemoteConfigurationValues RemoteConfigurationSource::Load(const std::string& shippedPath, const std::string& overridePath) {
+RemoteConfigurationValues RemoteConfigurationSource::Load(const std::string& shippedPath,
+                                                          const std::string& overridePath) {
     json merged = ReadObject(shippedPath, true);
     merged.merge_patch(ReadObject(overridePath, false));
     const RemoteConfigurationValues defaults;

@@ -16,9 +16,9 @@ public:
     // Builds the record; the requester passes it to the bus.
     static std::shared_ptr<ShowRewardedVideoEvent> Create(Callback onCompletedCallback, Callback onFailedCallback,
                                                           Callback onSkipCallback, Callback onEditorCallback) {
-        return std::shared_ptr<ShowRewardedVideoEvent>(new ShowRewardedVideoEvent(
-            std::move(onCompletedCallback), std::move(onFailedCallback), std::move(onSkipCallback),
-            std::move(onEditorCallback)));
+        return std::shared_ptr<ShowRewardedVideoEvent>(
+            new ShowRewardedVideoEvent(std::move(onCompletedCallback), std::move(onFailedCallback),
+                                       std::move(onSkipCallback), std::move(onEditorCallback)));
     }
 
     const Callback& OnCompletedCallback() const { return onCompleted; }
@@ -28,7 +28,9 @@ public:
 
 private:
     ShowRewardedVideoEvent(Callback completed, Callback failed, Callback skip, Callback editor)
-        : onCompleted(std::move(completed)), onFailed(std::move(failed)), onSkip(std::move(skip)),
+        : onCompleted(std::move(completed)),
+          onFailed(std::move(failed)),
+          onSkip(std::move(skip)),
           onEditor(std::move(editor)) {}
 
     Callback onCompleted, onFailed, onSkip, onEditor;

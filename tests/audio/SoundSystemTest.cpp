@@ -21,7 +21,8 @@ protected:
     SoundSystem& System() {
         SoundSystem* system = Orca::GetSystem<SoundSystem>();
         if (system->UiSounds().empty())
-            system->SetUiSounds({MakeSound(SoundType::ButtonClick, "Click"), MakeSound(SoundType::ButtonClick, "Click2"),
+            system->SetUiSounds({MakeSound(SoundType::ButtonClick, "Click"),
+                                 MakeSound(SoundType::ButtonClick, "Click2"),
                                  MakeSound(SoundType::CurrencyUpdate, "Coin"), MakeSound(SoundType::None, "Plain")});
         return *system;
     }
@@ -44,7 +45,7 @@ TEST_F(SoundSystemTest, PlayUIFindsByNameOrByTypeForABlankName) {
         std::vector<std::string> played;
     };
     const std::vector<Case> cases = {
-        {"   ", SoundType::ButtonClick, {"Click"}},       // first of the type
+        {"   ", SoundType::ButtonClick, {"Click"}},  // first of the type
         {"", SoundType::CurrencyUpdate, {"Coin"}},
         {"Click2", SoundType::CurrencyUpdate, {"Click2"}},  // a name wins over the type
         {"Missing", SoundType::ButtonClick, {}},

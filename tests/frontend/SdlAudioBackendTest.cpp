@@ -18,8 +18,8 @@ protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     static std::shared_ptr<Platform::AudioClip> Clip(double seconds) {
-        return std::make_shared<Platform::AudioClip>("tone", 22050, 1,
-                                                     std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 1000));
+        return std::make_shared<Platform::AudioClip>(
+            "tone", 22050, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 1000));
     }
 };
 

@@ -70,8 +70,9 @@ TEST_F(FrameworkSystemTest, OpeningProgressRisesTo25_40_60_80WhileTheBridgeStart
     EventManager::RegisterHandler<SetGameOpenLoadingPercentageEvent>(&listener, &Listener::On);
     Bridge();
     EXPECT_EQ(listener.values, (std::vector<int>{25, 40, 60, 80}));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Information,
-                             "Ads: this platform has no ad service; rewarded videos and interstitials are never available."));
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Information,
+                     "Ads: this platform has no ad service; rewarded videos and interstitials are never available."));
     EventManager::UnregisterHandler<SetGameOpenLoadingPercentageEvent>(&listener, &Listener::On);
 }
 
@@ -149,10 +150,9 @@ TEST_F(FrameworkSystemTest, AFinishedRewardedVideoPaysAndHoldsInterstitialsBackF
 TEST_F(FrameworkSystemTest, OnTheDesktopNoRewardedVideoIsReady) {
     Bridge();
     std::vector<std::string> calls;
-    EventManager::Send(ShowRewardedVideoEvent::Create([&] { calls.push_back("completed"); },
-                                                      [&] { calls.push_back("failed"); },
-                                                      [&] { calls.push_back("skipped"); },
-                                                      [&] { calls.push_back("editor"); }));
+    EventManager::Send(
+        ShowRewardedVideoEvent::Create([&] { calls.push_back("completed"); }, [&] { calls.push_back("failed"); },
+                                       [&] { calls.push_back("skipped"); }, [&] { calls.push_back("editor"); }));
     EXPECT_EQ(calls, std::vector<std::string>{"failed"});
     std::vector<bool> answers;
     EventManager::Send(IsRewardedAdReadyEvent::Create([&](bool ready) { answers.push_back(ready); }));
@@ -164,8 +164,8 @@ TEST_F(FrameworkSystemTest, InsideTheEditorTheEditorAnswersAreUsed) {
     FrameworkSystem& bridge = Bridge();
     bridge.SetRunsInEditor(true);
     std::vector<std::string> calls;
-    EventManager::Send(ShowRewardedVideoEvent::Create(nullptr, [&] { calls.push_back("failed"); }, nullptr,
-                                                      [&] { calls.push_back("editor"); }));
+    EventManager::Send(ShowRewardedVideoEvent::Create(
+        nullptr, [&] { calls.push_back("failed"); }, nullptr, [&] { calls.push_back("editor"); }));
     EXPECT_EQ(calls, std::vector<std::string>{"editor"});
     std::vector<bool> answers;
     EventManager::Send(IsRewardedAdReadyEvent::Create([&](bool ready) { answers.push_back(ready); }));

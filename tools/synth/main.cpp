@@ -28,7 +28,7 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr float PEAK = 0.70f;  // about -3 dB full scale: loud enough, far from clipping
 
 struct Partial {
-    float ratio;      // of the note's frequency
+    float ratio;  // of the note's frequency
     float amplitude;
 };
 
@@ -37,9 +37,9 @@ struct Note {
     float frequency;  // Hz
     float length;     // seconds until the fade to silence has ended
     float amplitude;
-    float attack;     // seconds of raised-cosine rise
-    float decay;      // seconds for the level to fall to 1/e; 0 holds it
-    float release;    // seconds of raised-cosine fall at the end
+    float attack;   // seconds of raised-cosine rise
+    float decay;    // seconds for the level to fall to 1/e; 0 holds it
+    float release;  // seconds of raised-cosine fall at the end
     std::vector<Partial> partials;
 };
 
@@ -122,14 +122,13 @@ AudioClip MusicLoop() {
     const std::vector<Partial> pluck = {{1.0f, 1.0f}, {2.0f, 0.3f}, {3.0f, 0.08f}};
     const std::vector<Partial> bass = {{1.0f, 1.0f}, {2.0f, 0.2f}};
     // Melody: one key per eighth note, 0 a rest; the C major pentatonic around the chords.
-    const std::vector<int> melody = {72, 0, 76, 79, 76, 0, 74, 72,   //
-                                     69, 0, 72, 76, 74, 0, 72, 69,   //
+    const std::vector<int> melody = {72, 0, 76, 79, 76, 0,  74, 72,  //
+                                     69, 0, 72, 76, 74, 0,  72, 69,  //
                                      72, 0, 69, 67, 69, 72, 74, 0,   //
-                                     74, 0, 71, 74, 79, 0, 76, 74};
+                                     74, 0, 71, 74, 79, 0,  76, 74};
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
         const float start = static_cast<float>(bar) * BAR;
-        for (int key : chords[bar])
-            Render(buffer, {start, Midi(key), BAR + 0.4f, 0.16f, 0.35f, 0.0f, 0.7f, pad}, true);
+        for (int key : chords[bar]) Render(buffer, {start, Midi(key), BAR + 0.4f, 0.16f, 0.35f, 0.0f, 0.7f, pad}, true);
         for (int beat : {0, 2})
             Render(buffer, {start + beat * BEAT, Midi(roots[bar]), 1.1f, 0.55f, 0.006f, 0.45f, 0.3f, bass}, true);
     }
@@ -156,8 +155,8 @@ int main(int argc, char** argv) {
     }
     try {
         FileSystem::CreateDirectory(argv[1]);
-        for (const AudioClip& clip : {Click(), Toggle("toggle_on", 76, 81), Toggle("toggle_off", 81, 76), CurrencyTick(),
-                                      MusicLoop()})
+        for (const AudioClip& clip :
+             {Click(), Toggle("toggle_on", 76, 81), Toggle("toggle_off", 81, 76), CurrencyTick(), MusicLoop()})
             Write(argv[1], clip);
     } catch (const std::exception& e) {
         std::cerr << "trailknot_synth: " << e.what() << '\n';

@@ -14,7 +14,7 @@ using VoiceId = std::uint64_t;  // 0 is no voice
 
 struct VoiceRequest {
     std::shared_ptr<const AudioClip> clip;
-    std::string group;   // the mixer group the voice is routed to; devices may keep channels per group
+    std::string group;    // the mixer group the voice is routed to; devices may keep channels per group
     float volume = 1.0f;  // final gain 0..1, mixer and distance included
     float pan = 0.0f;     // -1 left .. 1 right
     float pitch = 1.0f;   // playback speed factor

@@ -33,7 +33,8 @@ SpatialMixResult SpatialMix::Compute(const SpatialSettings& settings, Vector3 so
     const float positionalGain = DistanceGain(settings, offset.Magnitude());
     const float narrowness = 1.0f - std::clamp(settings.spread / FULL_SPREAD_DEGREES, 0.0f, 1.0f);
     const float positionalPan = Vector3::Dot(offset.Normalized(), listener->right.Normalized()) * narrowness;
-    return {(1.0f - blend) + blend * positionalGain, std::clamp((1.0f - blend) * flatPan + blend * positionalPan, -1.0f, 1.0f)};
+    return {(1.0f - blend) + blend * positionalGain,
+            std::clamp((1.0f - blend) * flatPan + blend * positionalPan, -1.0f, 1.0f)};
 }
 
 }  // namespace OrcaWorks::Platform

@@ -66,9 +66,11 @@ std::shared_ptr<AudioClip> WavFile::Parse(const std::vector<std::uint8_t>& bytes
             haveFormat = true;
         } else if (HasTag(bytes, at, "data")) {
             if (!haveFormat) throw fail("data before the format chunk");
-            const std::size_t count = size / 2 / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
+            const std::size_t count =
+                size / 2 / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
             std::vector<std::int16_t> samples(count);
-            for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<std::int16_t>(ReadU16(bytes, body + 2 * i));
+            for (std::size_t i = 0; i < count; ++i)
+                samples[i] = static_cast<std::int16_t>(ReadU16(bytes, body + 2 * i));
             if (samples.empty()) throw fail("no samples");
             return std::make_shared<AudioClip>(name, rate, channels, std::move(samples));
         }

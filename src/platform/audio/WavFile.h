@@ -1,11 +1,11 @@
 // Reads and writes clips as RIFF WAVE files of 16-bit PCM, the form the shipped clips are stored in.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <cstdint>
 
 #include "platform/audio/AudioClip.h"
 

@@ -23,7 +23,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 bool WebPage::IsWebAddress(const std::string& url) {
     if (!StartsWith(url, "https://") && !StartsWith(url, "http://")) return false;
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
 }
 
 bool WebPage::Open(const std::string& url) {

@@ -11,8 +11,8 @@
 namespace OrcaWorks::Testing {
 
 inline std::shared_ptr<Platform::AudioClip> TestClip(const std::string& name, double seconds) {
-    return std::make_shared<Platform::AudioClip>(name, 1000, 1,
-                                                 std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
+    return std::make_shared<Platform::AudioClip>(
+        name, 1000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
 }
 
 }  // namespace OrcaWorks::Testing

@@ -16,10 +16,8 @@ TEST(SpatialMixTest, DistanceGainFollowsEachRolloffMode) {
         {AudioRolloffMode::Logarithmic, 0.5f, 1.0f},   // inside the minimum distance
         {AudioRolloffMode::Logarithmic, 4.0f, 0.25f},  // min / distance
         {AudioRolloffMode::Logarithmic, 50.0f, 0.1f},  // held at the maximum distance
-        {AudioRolloffMode::Linear, 1.0f, 1.0f},
-        {AudioRolloffMode::Linear, 5.5f, 0.5f},
-        {AudioRolloffMode::Linear, 20.0f, 0.0f},
-        {AudioRolloffMode::Custom, 0.0f, 1.0f},
+        {AudioRolloffMode::Linear, 1.0f, 1.0f},       {AudioRolloffMode::Linear, 5.5f, 0.5f},
+        {AudioRolloffMode::Linear, 20.0f, 0.0f},      {AudioRolloffMode::Custom, 0.0f, 1.0f},
         {AudioRolloffMode::Custom, 5.0f, 0.5f},  // the curve at distance / max = 0.5
         {AudioRolloffMode::Custom, 10.0f, 0.0f},
     };
