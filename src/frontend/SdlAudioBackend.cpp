@@ -112,7 +112,7 @@ int SdlAudioBackend::ChannelFor(const std::string& group) {
     if (const int free = Mix_GroupAvailable(tag); free >= 0) return free;
     // Voice ids grow with every start, so the smallest one in the block is the oldest voice, even among voices
     // started in the same millisecond (where the mixer's own clock cannot tell them apart).
-    const auto first = channelVoices.begin() + tag * CHANNELS_PER_GROUP;
+    const auto first = channelVoices.begin() + static_cast<std::ptrdiff_t>(tag) * CHANNELS_PER_GROUP;
     return static_cast<int>(std::min_element(first, first + CHANNELS_PER_GROUP) - channelVoices.begin());
 }
 

@@ -8,10 +8,11 @@
 #include <deque>
 #include <string>
 
+#include <SDL_gamecontroller.h>
+
 #include "platform/haptics/IHapticsBackend.h"
 #include "platform/haptics/RumblePattern.h"
 
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace OrcaWorks::Frontend {
@@ -40,7 +41,7 @@ private:
     // Keeps the open controller while it is attached, else opens the first one that can rumble.
     void Rescan();
 
-    _SDL_GameController* controller = nullptr;
+    SDL_GameController* controller = nullptr;
     std::string controllerName;
     std::deque<Pending> pending;
     std::atomic<bool> devicesChanged{false};

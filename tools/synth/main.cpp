@@ -130,7 +130,9 @@ AudioClip MusicLoop() {
         const float start = static_cast<float>(bar) * BAR;
         for (int key : chords[bar]) Render(buffer, {start, Midi(key), BAR + 0.4f, 0.16f, 0.35f, 0.0f, 0.7f, pad}, true);
         for (int beat : {0, 2})
-            Render(buffer, {start + beat * BEAT, Midi(roots[bar]), 1.1f, 0.55f, 0.006f, 0.45f, 0.3f, bass}, true);
+            Render(buffer,
+                   {start + static_cast<float>(beat) * BEAT, Midi(roots[bar]), 1.1f, 0.55f, 0.006f, 0.45f, 0.3f, bass},
+                   true);
     }
     for (std::size_t i = 0; i < melody.size(); ++i) {
         if (melody[i] == 0) continue;

@@ -31,7 +31,7 @@ void AudioSource::Play() {
     mainPaused = false;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShotClip, float volumeScale) {
     if (!oneShotClip) return;
     if (!IsActiveAndEnabled()) {
         Log::Warning("Can not play a disabled audio source: " + GetName());

@@ -64,7 +64,7 @@ public:
     // Starts the clip from its beginning, replacing the main clip that plays; nothing without a clip.
     void Play();
     // Plays `oneShotClip` once over whatever plays, at the source's volume times `volumeScale`.
-    void PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShotClip, float volumeScale = 1.0f);
     // Pause and UnPause hold and continue the main clip and the one-shots; Stop ends them all.
     void Pause();
     void UnPause();
