@@ -84,6 +84,15 @@ void AudioSource::OnDisabled() {
     AudioEngine::Current().Remove(*this);
 }
 
+void AudioSource::OnApplicationPause(bool paused) {
+    if (!paused && mainPaused) return;
+    IAudioBackend& backend = AudioEngine::Current().Backend();
+    std::vector<VoiceId> voices;
+    if (mainVoice != 0) voices.push_back(mainVoice);
+    for (const OneShot& shot : oneShots) voices.push_back(shot.voice);
+    for (VoiceId voice : voices) paused ? backend.Pause(voice) : backend.Resume(voice);
+}
+
 VoiceId AudioSource::StartVoice(const std::shared_ptr<const AudioClip>& voiceClip, float volumeScale, bool looping) {
     AudioEngine& audio = AudioEngine::Current();
     const SpatialMixResult mix = CurrentMix(audio.Listener());

@@ -78,6 +78,8 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    // A paused application is silent; on resuming, what the game had not paused itself sounds again.
+    void OnApplicationPause(bool paused) override;
 
 private:
     friend class AudioEngine;

@@ -67,6 +67,22 @@ TEST_F(AudioSourceTest, PauseHoldsEverythingAndStopOrDisablingEndsIt) {
     EXPECT_EQ(device().StartedVoices().size(), 2u);
 }
 
+TEST_F(AudioSourceTest, APausedApplicationIsSilentAndResumesOnlyWhatTheGameHadNotPaused) {
+    AudioSource& music = MakeSource();
+    music.SetClip(TestClip("theme", 5.0));
+    music.Play();
+    AudioSource& held = *GameObject::Create("Held")->AddComponent<AudioSource>();
+    held.SetClip(TestClip("hum", 5.0));
+    held.Play();
+    held.Pause();
+    engine().SetApplicationPaused(true);
+    EXPECT_EQ(device().SoundingCount(), 0);
+    engine().SetApplicationPaused(false);
+    EXPECT_EQ(device().SoundingCount(), 1);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(held.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, PositionalVoiceFollowsItsObjectRelativeToTheMainCamera) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
