@@ -5,25 +5,17 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
 
 namespace OrcaWorks::Systems {
 
 void UiSoundComponent::OnEnabled() {
-    if (auto* button = GetGameObject().GetComponent<Platform::Button>()) {
+    if (auto* button = GetGameObject().GetComponent<Platform::Button>())
         listenerId = button->OnClick().Add([this] { OnPointerClick(); });
-    } else if (auto* toggle = GetGameObject().GetComponent<Platform::Toggle>()) {
-        listenerId = toggle->OnValueChanged().Add([this](bool) { OnPointerClick(); });
-    }
 }
 
 void UiSoundComponent::OnDisabled() {
     if (listenerId == 0) return;
-    if (auto* button = GetGameObject().GetComponent<Platform::Button>()) {
-        button->OnClick().Remove(listenerId);
-    } else if (auto* toggle = GetGameObject().GetComponent<Platform::Toggle>()) {
-        toggle->OnValueChanged().Remove(listenerId);
-    }
+    if (auto* button = GetGameObject().GetComponent<Platform::Button>()) button->OnClick().Remove(listenerId);
     listenerId = 0;
 }
 

@@ -1,4 +1,5 @@
-// Plays a sound when the control on its object is clicked (a button's click, a toggle's flip).
+// Plays a sound when the button on its object is clicked. Switches play their own on and off sounds (the
+// toggle sound types) where they are flipped, since a toggle's value also changes without a click.
 #pragma once
 
 #include <memory>
