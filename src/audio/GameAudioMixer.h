@@ -11,7 +11,6 @@ class GameAudioMixer {
 public:
     static GameAudioMixer& Shared();
 
-    const std::shared_ptr<Platform::AudioMixerGroup>& Master() const { return master; }
     const std::shared_ptr<Platform::AudioMixerGroup>& Sound() const { return sound; }
     const std::shared_ptr<Platform::AudioMixerGroup>& Music() const { return music; }
 

@@ -32,8 +32,6 @@ public:
     // Shows the "Ad is not ready!" message; until one is set the message goes to the log.
     void SetToastPresenter(std::function<void(const std::string&)> presenter) { toastPresenter = std::move(presenter); }
 
-    int HighestLevelNumber() const { return highestLevelNumber; }
-
     void Initialize() override;
     void DeInitialize() override;
 

@@ -14,7 +14,6 @@ public:
         : name(std::move(name)), parent(std::move(parent)) {}
 
     const std::string& Name() const { return name; }
-    const AudioMixerGroup* Parent() const { return parent.get(); }
 
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = std::clamp(value, 0.0f, 1.0f); }
