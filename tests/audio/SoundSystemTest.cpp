@@ -110,6 +110,13 @@ TEST_F(SoundSystemTest, SoundComponentStartsItsIdleSourceForItsOwnClipAndLayersO
     EXPECT_FLOAT_EQ(device().StartedVoices()[1].volume, 0.5f * 0.4f);
     EXPECT_EQ(device().StartedVoices()[2].clip, "Coin");
     EXPECT_FLOAT_EQ(device().StartedVoices()[2].volume, 0.5f * 0.6f);
+
+    // Half-way to the maximum distance on the listener's right: the custom curve halves the volume.
+    crate->GetTransform().SetPosition({250.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    const auto& own = device().ActiveVoices().at(device().StartedVoices()[0].voice);
+    EXPECT_NEAR(own.request.volume, 0.5f * 0.5f, 1e-3f);
+    EXPECT_NEAR(own.request.pan, 1.0f, 1e-4f);
 }
 
 TEST_F(SoundSystemTest, SoundComponentWithoutSoundsRemovesItself) {

@@ -38,8 +38,11 @@ TEST_F(AudioSourceTest, MainClipPlaysUntilItsEndAndOneShotsLayerOverIt) {
     EXPECT_FLOAT_EQ(device().StartedVoices()[0].volume, 0.4f);  // source 0.8 x group 0.5
     EXPECT_FLOAT_EQ(device().StartedVoices()[1].volume, 0.2f);  // and the one-shot's scale
     EXPECT_TRUE(source.IsPlaying());
+    group->SetVolume(0.25f);  // the mixer turns the group down: the playing voice follows at the frame's end
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(device().ActiveVoices().at(device().StartedVoices()[0].voice).request.volume, 0.2f);
 
-    RunFrames(12);  // 0.2 s: the click has ended, the theme goes on
+    RunFrames(11);  // 0.2 s: the click has ended, the theme goes on
     EXPECT_EQ(device().ActiveVoices().size(), 1u);
     EXPECT_TRUE(source.IsPlaying());
     RunFrames(24);
