@@ -10,21 +10,26 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "commands/GameSession.h"
+#include "commands/SessionRecording.h"
 #include "content/LevelLoader.h"
+#include "drawing/ColorSymbols.h"
+#include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
-#include "platform/rendering/SoftwareRenderer.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #if TRAILKNOT_HAS_FRONTEND
+#include "audio/GameAudio.h"
+#include "frontend/DesktopDevices.h"
 #include "frontend/SdlWindow.h"
+#include "publishing/GamePublishing.h"
 #endif
 
 namespace OrcaWorks::TrailKnot::App {
@@ -33,7 +38,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view USAGE = "usage: trailknot play [--content DIR]";
+constexpr std::string_view USAGE = "usage: trailknot play [--content DIR] [--record FILE]";
 constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
 constexpr int MAX_FRAMES = 1'000'000;
 
@@ -41,6 +46,7 @@ struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
+    std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
 // The number of a main level's file ("level07.json" is 7), or nothing for any other file.
@@ -65,7 +71,7 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
     PlayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word != "--content" && word != "--frames" && word != "--screenshot")
+        if (word != "--content" && word != "--frames" && word != "--screenshot" && word != "--record")
             return refuse("unknown argument '" + word + "'");
         if (i + 1 == args.size()) return refuse(word + " needs a value");
         const std::string& value = args[++i];
@@ -74,6 +80,8 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
             options.contentDir = value;
         } else if (word == "--screenshot") {
             options.screenshot = value;
+        } else if (word == "--record") {
+            options.record = value;
         } else {
             options.frames = ParseNumber(value, 1, MAX_FRAMES);
             if (!options.frames) return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
@@ -85,6 +93,9 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
 // The levels of `levelsDir` in play order. Throws what the level loader throws for a file that cannot be played,
 // std::runtime_error when the folder cannot be read or holds no level.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
+    // A level list decides the order; a folder without one is played in the order of its file names.
+    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
+        return Content::LevelLoader::LoadList(list);
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
@@ -109,6 +120,9 @@ constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game l
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
+// A screen that has not changed for this many frames is looked at less often until input comes or it changes.
+constexpr int IDLE_AFTER_FRAMES = 30;
+constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
 constexpr int OVERLAY_SORTING_ORDER = 100;  // over the game's own screens
 
 // A line of overlay text over a dark copy of itself a little lower and to the right, so that it reads over the
@@ -190,6 +204,18 @@ PlayerChoice ChoiceOf(const Frontend::SdlWindow::Events& events) {
     return PlayerChoice::None;
 }
 
+// Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
+int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == LevelOutcome::Won ? "won" : outcome == LevelOutcome::Failed ? "failed" : "unfinished";
+    try {
+        recording.Write(result);
+    } catch (const std::runtime_error& e) {
+        err << "trailknot play: cannot record: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 // The frame loop, from the first level until the player quits or the frames run out.
 int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
          std::ostream& out, std::ostream& err) {
@@ -198,22 +224,33 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     std::vector<std::shared_ptr<Systems::LevelData>> list;
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time.
-    GameSession session(std::move(list), std::random_device{}());
+    const std::uint64_t seed = std::random_device{}();
+    GameSession session(std::move(list), seed);
+    Frontend::InstallDesktopDevices();
+    Systems::GameAudio::Start((options.contentDir / "audio").string());
+    Systems::GamePublishing::Start(options.contentDir.string());
+    std::optional<SessionRecording> recording;
+    if (options.record) recording.emplace(*options.record, seed);
     PlayOverlay overlay;
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
 
     std::size_t current = 0;
     const auto start = [&](std::size_t index) {
         current = index;
+        if (recording) recording->BeforeLoad();
         session.LoadLevel(index);
-        if (session.RunUntilReady()) return true;
+        if (session.RunUntilReady()) {
+            if (recording) recording->Begin(levels[index].path);
+            return true;
+        }
         err << "trailknot play: " << levels[index].file.name << ": the level did not become ready\n";
         return false;
     };
     int status = start(0) ? 0 : 1;
-    Image frame;
+    Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
+    int unchanged = 0;  // frames in a row that showed nothing new
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
         const bool paused = window.IsApplicationPaused();
@@ -239,21 +276,30 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             engine.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
-        overlay.Show(current, levels[current].file.name, OutcomeOf(session));
-        frame = SoftwareRenderer::Render(session.MainCamera());
-        window.Present(frame);
+        const LevelOutcome outcome = OutcomeOf(session);
+        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
+        overlay.Show(current, levels[current].file.name, outcome);
+        frame = Drawing::DrawListBuilder::Build(session.MainCamera());
+        const bool drew = window.Present(frame);
         ++shown;
-        std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
+        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing, and a
+        // still screen wakes for input at once.
+        unchanged = drew ? 0 : unchanged + 1;
+        if (!drew || !window.IsVsynced())
+            window.WaitForInput(frameStart + (unchanged > IDLE_AFTER_FRAMES ? IDLE_FRAME_TIME : MIN_FRAME_TIME));
     }
-    if (options.screenshot && !frame.IsEmpty()) {
+    if (options.screenshot && shown > 0) {
         try {
-            ImageCodec::WritePng(*options.screenshot, frame);
-            out << *options.screenshot << ": " << frame.Width() << 'x' << frame.Height() << ", frame " << shown << '\n';
+            // What the player saw: the window's own pixels.
+            const Image image = window.ReadBack();
+            ImageCodec::WritePng(*options.screenshot, image);
+            out << *options.screenshot << ": " << image.Width() << 'x' << image.Height() << ", frame " << shown << '\n';
         } catch (const std::exception& e) {
             err << "trailknot play: cannot write " << *options.screenshot << ": " << e.what() << '\n';
             status = 1;
         }
     }
+    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
@@ -293,6 +339,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
+    Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
     try {
         window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
     } catch (const Frontend::SdlError& e) {
