@@ -3,14 +3,15 @@
 //
 // The boards are square snake levels with one character type per column (four types) and target groups of
 // four, so a column drains from the top into its groups. "Idle" is the board after one character has walked
-// off; "busy" taps the whole board, a group's four characters 0.1 s apart, the next group 1.6 s later, so a
-// dozen walks overlap at the peak. Rows report "per_frame": the time of one frame.
+// off; "busy" taps the whole board (144 taps), a group's four characters 0.1 s apart, the next group 1.6 s
+// later, so several walks are under way at once. Rows report "per_frame": the CPU time of one frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
@@ -71,11 +72,11 @@ std::string SnakeLevelText(int size, int timer) {
 }
 
 std::shared_ptr<Systems::LevelData> SnakeLevel(int size, int timer) {
+    using TrailKnot::Content::LevelFileReader;
     const int paletteTypeCount = TrailKnot::Characters::CharacterDatas::CreateDefault()->TypeCount();
-    return TrailKnot::Content::LevelLoader::Build(TrailKnot::Content::LevelFileReader::Parse(
-                                                      SnakeLevelText(size, timer), "snake" + std::to_string(size),
-                                                      paletteTypeCount, TrailKnot::Content::LevelFileReader::Purpose::Play))
-        .data;
+    TrailKnot::Content::LevelFile file = LevelFileReader::Parse(SnakeLevelText(size, timer), "snake" + std::to_string(size),
+                                            paletteTypeCount, LevelFileReader::Purpose::Play);
+    return TrailKnot::Content::LevelLoader::Build(std::move(file)).data;
 }
 
 // A level booted and brought to ready in a fresh engine.

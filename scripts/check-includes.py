@@ -151,7 +151,8 @@ def check_file(root, rules, path):
     layer = rules.layer_of(path)
     is_test = path.startswith("tests/")
     if layer is None:
-        return [f"{path}:1: the folder has no layer in docs/architecture.md: add it to the layer table"]
+        return [f"{path}:1: the folder {os.path.dirname(path)} has no layer in docs/architecture.md: add it to the "
+                f"layer table"]
     allowed = {layer} | rules.allowed[layer]
     if is_test:
         for folder, extras in rules.test_extras.items():
@@ -174,9 +175,8 @@ def check_file(root, rules, path):
                 continue  # every test may use the shared fixtures
             target_layer = rules.layer_of(target)
             if target_layer is None:
-                problems.append(f"{path}:{number}: includes {target}, whose folder has no layer in "
-                                f"docs/architecture.md")
-            elif target_layer not in allowed:
+                continue  # refused where that file itself is checked
+            if target_layer not in allowed:
                 problems.append(f"{path}:{number}: includes {target}: layer {layer} may not include "
                                 f"layer {target_layer} (docs/architecture.md)")
     return problems

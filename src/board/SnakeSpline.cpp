@@ -69,8 +69,10 @@ void SnakeSpline::OnEnabled() {
     Platform::MeshRenderer* first =
         segments.empty() || !segments[0] ? nullptr : segments[0]->GetComponent<Platform::MeshRenderer>();
     skin = first;
-    if (first != nullptr)
-        skinListener = first->MaterialsChanged().Add([this] { SetFrameHookWanted(Platform::FramePhase::LateUpdate, true); });
+    if (first != nullptr) {
+        skinListener =
+            first->MaterialsChanged().Add([this] { SetFrameHookWanted(Platform::FramePhase::LateUpdate, true); });
+    }
     SetFrameHookWanted(Platform::FramePhase::LateUpdate, first != nullptr);
 }
 

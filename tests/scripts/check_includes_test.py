@@ -85,7 +85,7 @@ class CheckIncludesTest(TreeTest):
         self.write("src/gadgets/Gadget.h")
         code, out = self.run_check()
         self.assertEqual(code, 1)
-        self.assertIn("src/gadgets/Gadget.h:1: the folder has no layer", out)
+        self.assertIn("src/gadgets/Gadget.h:1: the folder src/gadgets has no layer", out)
 
 
 class RuleTableTest(TreeTest):

@@ -22,6 +22,12 @@ public:
 
     // Called once, when the component is created; it leaves the index when it is destroyed.
     void Add(T& component) {
+        // Destroyed entries otherwise wait for the next look-up; dropping them here keeps an index that is
+        // rarely read from growing with every object ever made.
+        if (entries.size() >= pruneAt) {
+            DropDestroyed();
+            pruneAt = std::max<std::size_t>(MIN_PRUNE_SIZE, 2 * entries.size());
+        }
         entries.emplace_back(&component);
         sorted = false;
     }
@@ -29,7 +35,7 @@ public:
     // The indexed components that still exist, active or not, in the order a search of the scenes finds them.
     // The order is worked out again only after a component was added or objects were reordered or re-parented.
     std::vector<T*> InSceneOrder() {
-        std::erase_if(entries, [](const Ref<T>& entry) { return !entry; });
+        DropDestroyed();
         const std::uint64_t version = Engine::Current().Scenes().HierarchyVersion();
         if (!sorted || version != sortedAt) {
             std::vector<std::pair<std::vector<std::size_t>, Ref<T>>> keyed;
@@ -47,7 +53,15 @@ public:
     }
 
 private:
+    static constexpr std::size_t MIN_PRUNE_SIZE = 64;
+
+    // Keeps the order of the others, so the index stays sorted.
+    void DropDestroyed() {
+        std::erase_if(entries, [](const Ref<T>& entry) { return !entry; });
+    }
+
     std::vector<Ref<T>> entries;
+    std::size_t pruneAt = MIN_PRUNE_SIZE;
     bool sorted = true;
     std::uint64_t sortedAt = 0;
 };

@@ -21,6 +21,12 @@ Transform* Transform::Parent() const {
     return p != nullptr ? &p->GetTransform() : nullptr;
 }
 
+bool Transform::IsChildOf(const Transform& parent) const {
+    for (const Transform* t = this; t != nullptr; t = t->Parent())
+        if (t == &parent) return true;
+    return false;
+}
+
 void Transform::ComputeWorld() const {
     // The same products, in the same order, as working each value out up the parent chain on every read.
     if (const Transform* p = Parent()) {

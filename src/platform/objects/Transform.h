@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,16 +25,19 @@ public:
 
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 value) {
+        if (SameBits(localPosition, value)) return;
         localPosition = value;
         InvalidateWorld();
     }
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion value) {
+        if (SameBits(localRotation, value)) return;
         localRotation = value;
         InvalidateWorld();
     }
     Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 value) {
+        if (SameBits(localScale, value)) return;
         localScale = value;
         InvalidateWorld();
     }
@@ -63,6 +67,8 @@ public:
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
     Transform* Parent() const;
+    // True when this is `parent` or lies anywhere below it.
+    bool IsChildOf(const Transform& parent) const;
     // Re-parents the object (null: a root of its current scene). With `worldPositionStays` the world placement
     // is kept; otherwise the local values are kept.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -95,6 +101,11 @@ private:
         if (worldValid) InvalidateSubtree();
     }
     void InvalidateSubtree();
+    // Setting a value with the very same bits keeps the cache (a layout that re-applies itself every frame).
+    template <typename T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     GameObject* gameObject;
     Vector3 localPosition;

@@ -107,10 +107,10 @@ void Canvas::UpdateLayout() {
         rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta(pixels.Size() / scale);
     }
-    std::vector<SafeAreaFitter*> fitters;
-    GetGameObject().GetComponentsInChildren(fitters);
-    for (SafeAreaFitter* fitter : fitters)
-        if (fitter->IsActiveAndEnabled()) fitter->Fit();
+    for (SafeAreaFitter* fitter : ComponentIndex<SafeAreaFitter>::Current().InSceneOrder())
+        if (fitter->IsActiveAndEnabled() && !fitter->IsDestroyPending() &&
+            fitter->GetTransform().IsChildOf(GetTransform()))
+            fitter->Fit();
 }
 
 }  // namespace OrcaWorks::Platform

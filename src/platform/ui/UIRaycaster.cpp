@@ -13,12 +13,6 @@
 namespace OrcaWorks::Platform {
 
 namespace {
-bool IsBelow(const Graphic& graphic, const Canvas& canvas) {
-    for (const GameObject* o = &graphic.GetGameObject(); o != nullptr; o = o->GetParent())
-        if (o == &canvas.GetGameObject()) return true;
-    return false;
-}
-
 bool TakesHit(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint) {
     if (!graphic.IsActiveAndEnabled() || !graphic.IsRaycastTarget()) return false;
     if (!CanvasGroup::Resolve(graphic.GetGameObject()).blocksRaycasts) return false;
@@ -33,7 +27,8 @@ std::vector<Graphic*> UIRaycaster::RaycastAll(Vector2 screenPoint) {
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->UpdateLayout();
         for (Graphic* graphic : graphics)
-            if (!graphic->IsDestroyPending() && IsBelow(*graphic, *canvas) && TakesHit(*graphic, *canvas, screenPoint))
+            if (!graphic->IsDestroyPending() && graphic->GetTransform().IsChildOf(canvas->GetTransform()) &&
+                TakesHit(*graphic, *canvas, screenPoint))
                 hits.push_back(graphic);
     }
     std::reverse(hits.begin(), hits.end());
