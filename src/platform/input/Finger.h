@@ -26,7 +26,8 @@ public:
     double Age() const;
     // True from the frame the finger goes up.
     bool IsUp() const { return up; }
-    // Whether a user-interface control was under the finger when it went down.
+    // Whether something drawn over the scene (a user-interface control) covered the point where the finger
+    // went down: the cover test of the touch library answers it.
     bool IsOverGui() const { return overGui; }
     // A ray from `camera` through the finger's current position.
     Ray GetRay(const Camera& camera) const;
