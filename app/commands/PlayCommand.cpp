@@ -14,11 +14,11 @@
 
 #include "commands/GameSession.h"
 #include "content/LevelLoader.h"
+#include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
-#include "platform/rendering/SoftwareRenderer.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -211,7 +211,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         return false;
     };
     int status = start(0) ? 0 : 1;
-    Image frame;
+    Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
@@ -240,15 +240,18 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             behind -= dt;
         } while (behind > 0.0f);
         overlay.Show(current, levels[current].file.name, OutcomeOf(session));
-        frame = SoftwareRenderer::Render(session.MainCamera());
-        window.Present(frame);
+        frame = Drawing::DrawListBuilder::Build(session.MainCamera());
+        const bool drew = window.Present(frame);
         ++shown;
-        std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
+        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing.
+        if (!drew || !window.IsVsynced()) std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
     }
-    if (options.screenshot && !frame.IsEmpty()) {
+    if (options.screenshot && shown > 0) {
         try {
-            ImageCodec::WritePng(*options.screenshot, frame);
-            out << *options.screenshot << ": " << frame.Width() << 'x' << frame.Height() << ", frame " << shown << '\n';
+            // What the player saw: the window's own pixels.
+            const Image image = window.ReadBack();
+            ImageCodec::WritePng(*options.screenshot, image);
+            out << *options.screenshot << ": " << image.Width() << 'x' << image.Height() << ", frame " << shown << '\n';
         } catch (const std::exception& e) {
             err << "trailknot play: cannot write " << *options.screenshot << ": " << e.what() << '\n';
             status = 1;

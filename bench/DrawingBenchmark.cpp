@@ -7,7 +7,8 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
-#include "platform/rendering/SoftwareRenderer.h"
+#include "drawing/CpuPainter.h"
+#include "drawing/DrawListBuilder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         Platform::Quaternion::LookRotation(Platform::Vector3::Down(), Platform::Vector3::Forward()));
     cameraObject->GetTransform().SetPosition({0.0f, 30.0f, 3.0f});
     Platform::Engine::Current().RunFrames(2);
-    for (auto _ : state) benchmark::DoNotOptimize(Platform::SoftwareRenderer::Render(*camera));
+    for (auto _ : state) benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*camera)));
     Platform::Engine::Reset();
 }
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond);
