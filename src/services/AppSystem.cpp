@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/assets/AssetCatalog.h"
 #include "platform/async/Wait.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Application.h"
@@ -68,6 +69,6 @@ Platform::Routine AppSystem::CleanMemory() {
     co_await Platform::Wait::NextFrame();
 }
 
-void AppSystem::UnloadUnusedAssets() {}
+void AppSystem::UnloadUnusedAssets() { Platform::AssetCatalog::Current().UnloadUnusedAssets(); }
 
 }  // namespace OrcaWorks::Systems
