@@ -10,12 +10,14 @@
 #include "board/GridManager.h"
 #include "board/InputController.h"
 #include "board/InputSystem.h"
+#include "commands/GameContent.h"
 #include "content/StarTemplateBuilder.h"
 #include "flow/AllLevels.h"
 #include "flow/DefaultLevelController.h"
 #include "flow/GameReadyState.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
+#include "flow/SceneSystem.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/camera/Screen.h"
@@ -27,7 +29,11 @@
 #include "platform/ui/Text.h"
 #include "rewards/StarPoolController.h"
 #include "rewards/TimerPanel.h"
+#include "services/AppSystem.h"
+#include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/TimeScaleSystem.h"
+#include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
 
@@ -37,7 +43,8 @@ using namespace Platform;
 using Systems::Orca;
 
 namespace {
-constexpr const char* MAIN_CAMERA_TAG = "MAINCamera";
+constexpr const char* MAIN_CAMERA_TAG = Systems::CameraSystem::MAIN_CAMERA_TAG;
+constexpr const char* GAME_SCENE_PATH = "Scenes/Game.scene";
 constexpr float CAMERA_HEIGHT = 30.0f;
 constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
@@ -47,12 +54,29 @@ GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_
     LoadLevel(0);
 }
 
-GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed)
+GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed, Start start,
+                         const std::filesystem::path& contentDir)
     : levels(std::make_shared<Systems::AllLevels>()) {
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
+    GameContent::ApplySettings(contentDir);
     GameObject::Create("Orca")->AddComponent<Orca>();
     Orca::GetSystem<Systems::SaveSystem>();
+    Orca::GetSystem<Systems::AppSystem>();
+    Orca::GetSystem<Systems::CameraSystem>();
+    Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<UI::WindowSystem>();
+    if (GameContent::OpenCatalogue(contentDir)) {
+        if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
+        GameContent::LoadPicturesAndWindows();
+    }
+    // Every level is played in the game scene, made afresh on each level load.
+    Engine::Current().Scenes().RegisterSceneBuilder(GAME_SCENE_PATH, [](Scene&) {});
+    auto* scenes = Orca::GetSystem<Systems::SceneSystem>();
+    scenes->SetGameScenes({GAME_SCENE_PATH});
+    scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
+                                                : Systems::SceneSystem::StartUp::Caller);
+    // The state machine shows the main menu as it starts, so it comes once the window templates are in.
     Orca::GetSystem<Systems::GameStateSystem>();
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
@@ -84,6 +108,8 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
         ->AddComponent<Systems::DefaultLevelController>();
     levelSystem->SetAllLevels(levels);
 }
+
+std::filesystem::path GameSession::DefaultContentDir() { return TRAILKNOT_CONTENT_DIR; }
 
 void GameSession::LoadLevel(std::size_t index) {
     if (index >= levels->Levels.size()) throw std::out_of_range("no level at index " + std::to_string(index));

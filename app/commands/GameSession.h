@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,16 @@ public:
     // Boots the framework and starts loading `level` (the only level of the list); nothing runs until the
     // caller ticks the engine.
     GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_t seed);
-    // Boots the framework with `levels` as the level list, in play order; no level loads until LoadLevel.
-    GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed);
+    // Where a run begins: straight in a level (replays, renders, tests), or as a player starts the game: the
+    // opening loading screen, then the main menu, whose play button loads the level.
+    enum class Start { Level, MainMenu };
+
+    // Boots the framework with `levels` as the level list, in play order, and loads the content of
+    // `contentDir` (settings, pictures, window templates). With Start::Level no level loads until LoadLevel.
+    GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed, Start start = Start::Level,
+                const std::filesystem::path& contentDir = DefaultContentDir());
+    // The content folder of the source tree.
+    static std::filesystem::path DefaultContentDir();
 
     // Starts loading the level at `index` of the list in place of the one on the board; nothing runs until the
     // caller ticks the engine. Throws std::out_of_range for an index outside the list.

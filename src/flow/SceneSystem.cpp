@@ -60,6 +60,7 @@ void SceneSystem::LoadPermanentScenes() {
 
 Routine SceneSystem::LateInitialize() {
     co_await Platform::Wait::EndOfFrame();
+    if (startUp == StartUp::Caller) co_return;
     if (startUp == StartUp::MainMenu) {
         // The opening screen covers this load, as it would cover the first level's.
         DefaultLevelController::EndSessionFirstOpen();

@@ -34,7 +34,7 @@ void WindowSystem::Remove(IWindow* panel) {
     if (it != windows.end()) windows.erase(it);
 }
 
-const WindowTemplate* WindowSystem::FindTemplate(const std::string& windowType) const {
+const WindowTemplate* WindowSystem::FindTemplateFor(const std::string& windowType) const {
     auto it = std::find_if(windowTemplates.begin(), windowTemplates.end(),
                            [&windowType](const WindowTemplate& t) { return t.windowType == windowType; });
     return it == windowTemplates.end() ? nullptr : &*it;
@@ -49,6 +49,7 @@ IWindow* WindowSystem::CreateFrom(const WindowTemplate* source, const std::strin
     }
     GameObject* copy = Instantiate(source->objectTemplate);
     if (copy == nullptr) return nullptr;
+    copy->DontDestroyOnLoad();
     auto* window = copy->GetComponent<BaseWindow>();
     if (window == nullptr) {
         Log::Error(Log::Format("The window template {0} makes no window.", source->objectTemplate.GetName()));

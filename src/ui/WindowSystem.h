@@ -27,6 +27,8 @@ public:
     void Remove(IWindow* panel);
 
     const std::vector<WindowTemplate>& WindowTemplates() const { return windowTemplates; }
+    // The first template of the list that makes the window of that short class name, or none.
+    const WindowTemplate* FindTemplateFor(const std::string& windowType) const;
     void SetWindowTemplates(std::vector<WindowTemplate> templates) { windowTemplates = std::move(templates); }
 
     // The most recently registered window of type T, or none.
@@ -38,11 +40,12 @@ public:
     }
 
     // A new window of type T made from `source`, or from the first template of the list that makes a T. It
-    // registers itself when it first starts (next frame); until then Get does not find it.
+    // registers itself when it first starts (next frame); until then Get does not find it. Windows outlive scene
+    // loads: the screens and the curtain are made once and then only shown and hidden.
     template <typename T>
     T* Create(const WindowTemplate* source = nullptr) {
         const std::string typeName = Platform::FullTypeName<T>();
-        IWindow* made = CreateFrom(source != nullptr ? source : FindTemplate(Platform::ShortTypeName<T>()), typeName);
+        IWindow* made = CreateFrom(source != nullptr ? source : FindTemplateFor(Platform::ShortTypeName<T>()), typeName);
         if (made == nullptr) return nullptr;
         if (T* window = dynamic_cast<T*>(made)) return window;
         RefuseCopy(*made, typeName);
@@ -72,7 +75,6 @@ public:
     }
 
 private:
-    const WindowTemplate* FindTemplate(const std::string& windowType) const;
     // The copy's window, or none (with an error logged) when there is no template or it makes no window.
     IWindow* CreateFrom(const WindowTemplate* source, const std::string& typeName);
     // A copy whose window is not of the requested type: a configuration error; the copy goes.
