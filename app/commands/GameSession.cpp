@@ -125,7 +125,15 @@ bool GameSession::RunUntilReady(double maxSeconds) {
     const double end = engine.GetClock().unscaledTime + maxSeconds;
     while (!IsReady() && engine.GetClock().unscaledTime < end) engine.Tick();
     if (IsReady()) FrameCamera();
-    return IsReady();
+    wasReady = IsReady();
+    return wasReady;
+}
+
+void GameSession::Tick() {
+    Engine::Current().Tick();
+    const bool ready = IsReady();
+    if (ready && !wasReady) FrameCamera();
+    wasReady = ready;
 }
 
 bool GameSession::IsReady() const {

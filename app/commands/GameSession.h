@@ -46,6 +46,9 @@ public:
     // ready in `maxSeconds`.
     bool RunUntilReady(double maxSeconds = 10.0);
 
+    // One frame of the fixed step; the camera frames the board each time a level becomes ready.
+    void Tick();
+
     bool IsReady() const;
     bool IsWon() const;
     bool IsFailed() const;
@@ -59,6 +62,7 @@ private:
     void FrameCamera();
 
     std::shared_ptr<Systems::AllLevels> levels;
+    bool wasReady = false;
     Platform::Ref<Platform::Camera> camera;
 };
 
