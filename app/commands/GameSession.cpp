@@ -129,8 +129,8 @@ bool GameSession::RunUntilReady(double maxSeconds) {
     return wasReady;
 }
 
-void GameSession::Tick() {
-    Engine::Current().Tick();
+void GameSession::Tick(float dt) {
+    Engine::Current().Tick(dt);
     const bool ready = IsReady();
     if (ready && !wasReady) FrameCamera();
     wasReady = ready;

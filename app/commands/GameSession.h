@@ -11,6 +11,7 @@
 #include "flow/AllLevels.h"
 #include "flow/LevelData.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
@@ -46,8 +47,8 @@ public:
     // ready in `maxSeconds`.
     bool RunUntilReady(double maxSeconds = 10.0);
 
-    // One frame of the fixed step; the camera frames the board each time a level becomes ready.
-    void Tick();
+    // One frame (of the fixed step unless given); the camera frames the board each time a level becomes ready.
+    void Tick(float dt = Platform::Engine::FIXED_DELTA_TIME);
 
     bool IsReady() const;
     bool IsWon() const;

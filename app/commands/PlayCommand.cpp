@@ -13,16 +13,11 @@
 #include <thread>
 
 #include "commands/GameSession.h"
+#include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
 #include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
-#include "platform/math/Color.h"
-#include "platform/objects/GameObject.h"
-#include "platform/objects/Ref.h"
 #include "platform/storage/ImageCodec.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "frontend/SdlWindow.h"
 #endif
@@ -109,85 +104,13 @@ constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game l
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
-constexpr int OVERLAY_SORTING_ORDER = 100;  // over the game's own screens
 
-// A line of overlay text over a dark copy of itself a little lower and to the right, so that it reads over the
-// board as well as over the background.
-class ShadowedLine {
-public:
-    // A full-width line at `anchorY` of the screen's height, moved by `offsetY` canvas units.
-    ShadowedLine(GameObject& canvas, const std::string& name, float anchorY, float offsetY, int fontSize)
-        : shadow(AddText(canvas, name + "Shadow", anchorY, offsetY, fontSize)),
-          text(AddText(canvas, name, anchorY, offsetY, fontSize)) {
-        const float drop = static_cast<float>(fontSize) * SHADOW_DROP;
-        shadow->SetColor(Color(0.0f, 0.0f, 0.0f, 0.85f));
-        shadow->Rectangle().SetAnchoredPosition({drop, offsetY - drop});
-    }
-
-    void SetText(const std::string& value) {
-        shadow->SetText(value);
-        text->SetText(value);
-    }
-
-private:
-    static constexpr float SHADOW_DROP = 0.06f;  // of the font size
-
-    // Siblings draw in order, so the shadow is made first.
-    static Ref<Text> AddText(GameObject& canvas, const std::string& name, float anchorY, float offsetY, int fontSize) {
-        Text* text = GameObject::CreateChild(name, canvas)->AddComponent<Text>();
-        text->SetFontSize(fontSize);
-        RectTransform& rect = text->Rectangle();
-        rect.SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
-        rect.SetSizeDelta({0.0f, static_cast<float>(fontSize) * 1.5f});
-        rect.SetAnchoredPosition({0.0f, offsetY});
-        return Ref<Text>(text);
-    }
-
-    Ref<Text> shadow;
-    Ref<Text> text;
-};
-
-// The overlay that names the level on show and, once it has ended, says how to go on.
-class PlayOverlay {
-public:
-    PlayOverlay()
-        : root(MakeCanvas()),
-          caption(root, "Caption", 1.0f, -60.0f, 56),
-          result(root, "Result", 0.5f, 80.0f, 100),
-          hint(root, "Hint", 0.5f, -60.0f, 64) {}
-
-    void Show(std::size_t index, const std::string& levelName, LevelOutcome outcome) {
-        caption.SetText("Level " + std::to_string(index + 1) + " - " + levelName);
-        const bool ended = outcome != LevelOutcome::Playing;
-        const bool won = outcome == LevelOutcome::Won;
-        result.SetText(!ended ? "" : won ? "Level won" : "Level failed");
-        hint.SetText(!ended ? "" : won ? "Press Space" : "Press R");
-    }
-
-private:
-    // The canvas comes before its lines, so that they are laid out inside it from the start.
-    static GameObject& MakeCanvas() {
-        GameObject* object = GameObject::Create("PlayOverlay");
-        object->AddComponent<Canvas>()->SetSortingOrder(OVERLAY_SORTING_ORDER);
-        return *object;
-    }
-
-    GameObject& root;  // owned by the scene; lives until the engine quits
-    ShadowedLine caption;
-    ShadowedLine result;
-    ShadowedLine hint;
-};
-
-LevelOutcome OutcomeOf(const GameSession& session) {
-    if (session.IsWon()) return LevelOutcome::Won;
-    if (session.IsFailed()) return LevelOutcome::Failed;
-    return LevelOutcome::Playing;
-}
-
-PlayerChoice ChoiceOf(const Frontend::SdlWindow::Events& events) {
-    if (events.retryPressed) return PlayerChoice::Retry;
-    if (events.confirmPressed || events.pointerReleased) return PlayerChoice::Next;
-    return PlayerChoice::None;
+// The buttons a keyboard shortcut presses, the first one on show taking it: confirm goes on from the won
+// screen or starts from the main menu, retry plays the level again from the failed screen or while it runs.
+Platform::Button* ShortcutButton(const Frontend::SdlWindow::Events& events) {
+    for (const std::string& name : ButtonsOfShortcut(events.retryPressed ? Shortcut::Retry : Shortcut::Confirm))
+        if (Platform::Button* button = VisibleButtons::Find(name)) return button;
+    return nullptr;
 }
 
 // The frame loop, from the first level until the player quits or the frames run out.
@@ -197,20 +120,11 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
     for (const auto& level : levels) list.push_back(level.data);
-    // Only headless runs must repeat exactly; a player gets a fresh game each time.
-    GameSession session(std::move(list), std::random_device{}());
-    PlayOverlay overlay;
+    // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
+    // expects: the opening loading screen, then the main menu, whose play button loads the level.
+    GameSession session(std::move(list), std::random_device{}(), GameSession::Start::MainMenu, options.contentDir);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
-
-    std::size_t current = 0;
-    const auto start = [&](std::size_t index) {
-        current = index;
-        session.LoadLevel(index);
-        if (session.RunUntilReady()) return true;
-        err << "trailknot play: " << levels[index].file.name << ": the level did not become ready\n";
-        return false;
-    };
-    int status = start(0) ? 0 : 1;
+    int status = 0;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
@@ -224,22 +138,16 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        if (const auto next = LevelToLoad(OutcomeOf(session), ChoiceOf(events), current, levels.size())) {
-            if (!start(*next)) {
-                status = 1;
-                break;
-            }
-            last = Clock::now();
-        }
+        if (events.confirmPressed || events.retryPressed)
+            if (Platform::Button* button = ShortcutButton(events)) button->Click();
         // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
         float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
         last = frameStart;
         do {
             const float dt = std::min(behind, MAX_TICK_SECONDS);
-            engine.Tick(dt);
+            session.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
-        overlay.Show(current, levels[current].file.name, OutcomeOf(session));
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
@@ -277,11 +185,9 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
                      });
 }
 
-std::optional<std::size_t> LevelToLoad(LevelOutcome outcome, PlayerChoice choice, std::size_t current,
-                                       std::size_t count) {
-    if (outcome == LevelOutcome::Playing || choice == PlayerChoice::None || count == 0) return std::nullopt;
-    if (outcome == LevelOutcome::Won && choice == PlayerChoice::Next) return (current + 1) % count;
-    return current;
+std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
+    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
+    return {"Next", "Play"};
 }
 
 int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
