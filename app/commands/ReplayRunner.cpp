@@ -74,7 +74,8 @@ public:
             if (over()) break;
             taps.push_back(Tap(tap));
         }
-        while (Now() < stopAt && !Ended()) Tick();
+        // With an end named, a replay from the menu plays on to it, through the screens after the level's end.
+        while (Now() < stopAt && !(Ended() && !(fromMenu && replay.until))) Tick();
 
         report["result"] = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
         report["endedAt"] = Since();
@@ -97,12 +98,12 @@ private:
     static GameSession::Start StartOf(const Content::ReplayFile& replay) {
         return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu : GameSession::Start::Level;
     }
-    // A new game plays the second level of the list (the first is reached only by choosing it), so a replay from
-    // the menu has its level at both places.
+    // A replay from the menu plays its level at every place of a list as long as the game needs (a new game
+    // plays index 1, and play loops back to LOOP_LEVEL_INDEX), so the won screen's button loads it again.
     static std::vector<std::shared_ptr<Systems::LevelData>> LevelList(const Content::ReplayFile& replay,
                                                                       std::shared_ptr<Systems::LevelData> level) {
-        if (replay.start == Content::ReplayStart::MainMenu) return {level, level};
-        return {std::move(level)};
+        if (replay.start != Content::ReplayStart::MainMenu) return {std::move(level)};
+        return std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level);
     }
 
     static double Now() { return Engine::Current().GetClock().unscaledTime; }
