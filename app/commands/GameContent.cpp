@@ -84,8 +84,10 @@ void LoadPicturesAndWindows() {
     TickUntil([&] { return done; });
     std::vector<UI::WindowTemplate> templates;
     for (const std::any& asset : loaded) {
-        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset)) VectorPictureLibrary::Register(**picture);
-        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset)) templates.push_back(**window);
+        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset))
+            VectorPictureLibrary::Register(**picture);
+        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset))
+            templates.push_back(**window);
     }
     auto* windows = Orca::GetSystem<UI::WindowSystem>();
     windows->SetWindowTemplates(std::move(templates));

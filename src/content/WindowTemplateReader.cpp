@@ -169,7 +169,8 @@ constexpr std::array<Field, 13> NODE_FIELDS{{{"name", false},
                                              {"levelPanel", false},
                                              {"safeArea", false},
                                              {"children", false}}};
-constexpr std::array<Field, 4> IMAGE_FIELDS{{{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
+constexpr std::array<Field, 4> IMAGE_FIELDS{
+    {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
 constexpr std::array<Field, 4> TEXT_FIELDS{{{"text", false}, {"size", false}, {"color", false}, {"align", false}}};
 constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", false}}};
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
@@ -208,10 +209,12 @@ public:
         const bool known = std::any_of(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
                                        [&](const WindowKind& kind) { return spec.window == kind.name; });
         if (!known) window.Fail("unknown window '" + spec.window + "'; known are " + Names(WINDOW_KINDS));
-        if (fields.Has("isActiveAtStart")) spec.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
+        if (fields.Has("isActiveAtStart"))
+            spec.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
         if (fields.Has("cameraRenderMode")) spec.renderMode = ReadRenderMode(fields["cameraRenderMode"]);
         if (fields.Has("sortingOrder"))
-            spec.sortingOrder = fields["sortingOrder"].WholeNumber(-1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
+            spec.sortingOrder = fields["sortingOrder"].WholeNumber(
+                -1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
         const LevelFileNode& rootNode = fields["root"];
         spec.root = ReadNode(rootNode, "'root'");
         spec.root.name = spec.window;
@@ -239,7 +242,8 @@ private:
     }
 
     template <std::size_t N>
-    LevelFileNode::Fields Object(const LevelFileNode& node, const std::array<Field, N>& rules, const std::string& owner) {
+    LevelFileNode::Fields Object(const LevelFileNode& node, const std::array<Field, N>& rules,
+                                 const std::string& owner) {
         if (!node.Value().is_object()) node.Fail(owner + " must be an object");
         return node.ReadFields(rules, owner);
     }
@@ -300,7 +304,8 @@ private:
         const std::string self = fields.Has("name") ? "node '" + spec.name + "'" : owner;
         if (fields.Has("active")) spec.active = ReadFlag(fields["active"], "active");
         if (fields.Has("anchors")) {
-            const std::vector<float> a = fields["anchors"].Numbers(4, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
+            const std::vector<float> a =
+                fields["anchors"].Numbers(4, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
             spec.anchorMin = {a[0], a[1]};
             spec.anchorMax = {a[2], a[3]};
         }
@@ -344,14 +349,16 @@ private:
         const LevelFileNode::Fields fields = Object(node, TEXT_FIELDS, "'text' of " + self);
         TextSpec text;
         if (fields.Has("text")) text.text = fields["text"].Text("'text' must be text");
-        if (fields.Has("size")) text.size = fields["size"].WholeNumber(1, 1000, "'size' must be a whole number from 1 to 1000");
+        if (fields.Has("size"))
+            text.size = fields["size"].WholeNumber(1, 1000, "'size' must be a whole number from 1 to 1000");
         if (fields.Has("color")) text.color = ReadColor(fields["color"]);
         if (fields.Has("align")) {
             const LevelFileNode& align = fields["align"];
             const std::string name = align.Text("'align' must name an alignment");
             const auto it = std::find_if(ALIGNMENTS.begin(), ALIGNMENTS.end(),
                                          [&](const AlignmentName& a) { return name == a.name; });
-            if (it == ALIGNMENTS.end()) align.Fail("unknown alignment '" + name + "', like \"MiddleCenter\" or \"UpperLeft\"");
+            if (it == ALIGNMENTS.end())
+                align.Fail("unknown alignment '" + name + "', like \"MiddleCenter\" or \"UpperLeft\"");
             text.align = it->alignment;
         }
         return text;

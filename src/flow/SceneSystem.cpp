@@ -77,7 +77,8 @@ Routine SceneSystem::LateInitialize() {
 void SceneSystem::LoadScene(const std::string& sceneName, int sceneOrderIndex, LoadingType loadingType,
                             OnSceneLoaded onSceneLoaded) {
     if (loadingType != LoadingType::None) {
-        StartRoutine(LoadAdditiveSceneAsyncWithLoading(sceneName, sceneOrderIndex, loadingType, std::move(onSceneLoaded)));
+        StartRoutine(
+            LoadAdditiveSceneAsyncWithLoading(sceneName, sceneOrderIndex, loadingType, std::move(onSceneLoaded)));
     } else {
         StartRoutine(LoadAdditiveSceneAsync(sceneName, sceneOrderIndex, std::move(onSceneLoaded)));
     }
@@ -88,7 +89,9 @@ void SceneSystem::LoadGameScene() {
     StartRoutine(LoadAdditiveSceneAsyncWithLoading(gameScenes.front(), 0, LoadingType::InAndOut, {}));
 }
 
-bool SceneSystem::IsSceneOpen(const std::string& sceneNameOrPath) const { return FindLoaded(sceneNameOrPath) != nullptr; }
+bool SceneSystem::IsSceneOpen(const std::string& sceneNameOrPath) const {
+    return FindLoaded(sceneNameOrPath) != nullptr;
+}
 
 bool SceneSystem::IsSceneValid(const std::string& sceneNameOrPath) const {
     const auto& scenes = Engine::Current().Scenes();

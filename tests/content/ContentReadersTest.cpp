@@ -88,7 +88,8 @@ TEST_F(ContentReadersTest, BrokenScreensAreRefusedWhereTheyAreWrong) {
         {R"({"window": "GameWonWindow", "root": {"children": [{"button": {"action": "Fly"}}]}})",
          "w.json:1:73: unknown button action 'Fly'"},
         {R"({"window": "GameWonWindow", "blocker": "Cover", "root": {}})", "w.json:1:40: 'blocker' names no node"},
-        {R"({"window": "GameWonWindow", "root": {"image": {"color": "red"}}})", "w.json:1:57: 'color' must be a colour"},
+        {R"({"window": "GameWonWindow", "root": {"image": {"color": "red"}}})",
+         "w.json:1:57: 'color' must be a colour"},
         {R"({"window": "GameOpenLoading", "root": {}})", "w.json:1:1: the opening screen needs 'openLoading'"},
         {R"({"window": "GameWonWindow", "root": {"progressBar": {"fill": "Fill"}}})",
          "w.json:1:53: 'Fill' names no node below"},
@@ -121,11 +122,13 @@ TEST_F(ContentReadersTest, BrokenPicturesAndSettingsAreRefusedWhereTheyAreWrong)
         VectorPictureReader::Parse(R"({"shapes": [{"rectangle": [0, 0, 1, 1], "fill": "#ff000080"}]})", "p.json");
     EXPECT_NEAR(tinted.shapes[0].fill.a, 128.0f / 255.0f, 1e-6f);
 
-    EXPECT_EQ(Refusal([] { AppSettingsReader::Parse(R"({"targetFrameRate": 0})", "s.json"); })
-                  .rfind("s.json:1:21: 'targetFrameRate' must be a whole number from 1 to 240", 0),
+    EXPECT_EQ(Refusal([] {
+                  AppSettingsReader::Parse(R"({"targetFrameRate": 0})", "s.json");
+              }).rfind("s.json:1:21: 'targetFrameRate' must be a whole number from 1 to 240", 0),
               0u);
-    EXPECT_EQ(Refusal([] { AppSettingsReader::Parse(R"({"logFilterType": "Loud"})", "s.json"); })
-                  .rfind("s.json:1:19: 'logFilterType' must be", 0),
+    EXPECT_EQ(Refusal([] {
+                  AppSettingsReader::Parse(R"({"logFilterType": "Loud"})", "s.json");
+              }).rfind("s.json:1:19: 'logFilterType' must be", 0),
               0u);
 }
 

@@ -112,7 +112,8 @@ TEST_F(AssetLoadingSystemTest, ASceneRequestedTwiceIsRefusedAndOnlyAnotherLoaded
         co_await assets->UnloadSceneAsync("Bonus");  // the only scene loaded here: left alone
         co_await assets->UnloadSceneAsync("never");
         unloaded = true;
-    }().Forget();
+    }()
+                 .Forget();
     EXPECT_TRUE(unloaded);
     EXPECT_NE(Engine::Current().Scenes().FindSceneByPath("Scenes/Bonus.scene"), nullptr);
 }
