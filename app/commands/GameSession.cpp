@@ -33,6 +33,7 @@
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
 #include "services/TimeScaleSystem.h"
+#include "ui/LoadingWindow.h"
 #include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
@@ -123,10 +124,12 @@ std::size_t GameSession::LevelCount() const { return levels->Levels.size(); }
 bool GameSession::RunUntilReady(double maxSeconds) {
     Engine& engine = Engine::Current();
     const double end = engine.GetClock().unscaledTime + maxSeconds;
-    while (!IsReady() && engine.GetClock().unscaledTime < end) engine.Tick();
+    // Ready to be played means the curtain is down too: while it fades out it still takes the taps.
+    const auto playable = [this] { return IsReady() && !IsCurtainUp(); };
+    while (!playable() && engine.GetClock().unscaledTime < end) engine.Tick();
     if (IsReady()) FrameCamera();
     wasReady = IsReady();
-    return wasReady;
+    return playable();
 }
 
 void GameSession::Tick(float dt) {
@@ -139,6 +142,12 @@ void GameSession::Tick(float dt) {
 bool GameSession::IsReady() const {
     auto* states = Orca::GetSystem<Systems::GameStateSystem>();
     return states != nullptr && dynamic_cast<Systems::GameReadyState*>(&states->CurrentGameState()) != nullptr;
+}
+
+bool GameSession::IsCurtainUp() {
+    if (!Orca::IsRegistered<UI::WindowSystem>()) return false;
+    const auto* curtain = Orca::GetSystem<UI::WindowSystem>()->Get<UIs::LoadingWindow>();
+    return curtain != nullptr && (curtain->IsVisible() || curtain->IsAppearing() || curtain->IsDisappearing());
 }
 
 bool GameSession::IsWon() const {
