@@ -24,11 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "rewards/StarPoolController.h"
-#include "rewards/TimerPanel.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
@@ -93,16 +89,6 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
 
-    GameObject* hud = GameObject::Create("HUD");
-    hud->AddComponent<Canvas>();
-    GameObject* timerText = GameObject::CreateChild("Timer", *hud);
-    Text* text = timerText->AddComponent<Text>();
-    // The countdown sits at the top of the screen, clear of the board and the slot area.
-    RectTransform& timerRect = text->Rectangle();
-    timerRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    timerRect.SetSizeDelta({0.0f, 80.0f});
-    timerRect.SetAnchoredPosition({0.0f, -130.0f});
-    hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())

@@ -17,6 +17,7 @@
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "rewards/TimerPanel.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -69,6 +70,7 @@ struct NodeSpec {
     std::optional<std::string> progressFill;
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
+    bool timerPanel = false;
     std::vector<NodeSpec> children;
 };
 
@@ -78,6 +80,7 @@ struct TemplateSpec {
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     std::optional<std::string> blocker;
+    std::optional<std::string> starRect;
     std::optional<std::pair<std::string, std::string>> openLoading;
     NodeSpec root;
 };
@@ -148,7 +151,8 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 8> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
+                                                {"starRect", false},
                                                 {"isActiveAtStart", false},
                                                 {"cameraRenderMode", false},
                                                 {"sortingOrder", false},
@@ -156,7 +160,8 @@ constexpr std::array<Field, 8> TEMPLATE_FIELDS{{{"window", true},
                                                 {"openLoading", false},
                                                 {"root", true},
                                                 {"comment", false}}};
-constexpr std::array<Field, 13> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
+                                             {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
                                              {"pivot", false},
@@ -219,6 +224,11 @@ public:
         spec.root = ReadNode(rootNode, "'root'");
         spec.root.name = spec.window;
         if (fields.Has("blocker")) spec.blocker = ReadPath(fields["blocker"], "blocker", spec.root);
+        if (fields.Has("starRect")) {
+            if (spec.window != "StaticMainCanvas")
+                fields["starRect"].Fail("'starRect' belongs to the StaticMainCanvas");
+            spec.starRect = ReadPath(fields["starRect"], "starRect", spec.root);
+        }
         const bool opening = spec.window == WindowTemplateReader::OPENING_SCREEN;
         if (opening != fields.Has("openLoading"))
             (opening ? root : fields["openLoading"])
@@ -325,6 +335,10 @@ private:
                                panel["levelNextText"].Text("'levelNextText' must name a text node")};
         }
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
+        if (fields.Has("timerPanel")) {
+            spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
+            if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+        }
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
             if (!list.Value().is_array()) list.Fail("'children' must be a list of nodes");
@@ -410,6 +424,7 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
         if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
+    if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
@@ -445,6 +460,8 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
     window->SetActiveAtStart(spec.isActiveAtStart);
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
+    if (spec.starRect)
+        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(root.Find(*spec.starRect)->GetComponent<RectTransform>());
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
 #include "ui/PlayButton.h"
+#include "ui/StaticMainCanvas.h"
+#include "rewards/TimerPanel.h"
+#include "platform/ui/RectTransform.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 namespace {
@@ -68,6 +71,14 @@ TEST_F(ContentReadersTest, ScreensWireTheirButtonsBlockersAndBars) {
     Platform::GameObject* menu =
         Platform::Instantiate(WindowTemplateReader::Load(CONTENT / "windows/main_menu.json").objectTemplate);
     EXPECT_NE(menu->Find("SafeArea/Play")->GetComponent<UIs::PlayButton>(), nullptr);
+
+    Platform::GameObject* root =
+        Platform::Instantiate(WindowTemplateReader::Load(CONTENT / "windows/static_main.json").objectTemplate);
+    auto* canvas = root->GetComponent<UI::StaticMainCanvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->StarRect(), root->Find("SafeArea/StarSpot")->GetComponent<Platform::RectTransform>());
+    EXPECT_EQ(canvas->SafeAreaRect(), root->Find("SafeArea")->GetComponent<Platform::RectTransform>());
+    EXPECT_NE(root->Find("SafeArea/Timer")->GetComponent<UIs::TimerPanel>(), nullptr);
 
     Platform::GameObject* opening =
         Platform::Instantiate(WindowTemplateReader::Load(CONTENT / "windows/opening.json").objectTemplate);
