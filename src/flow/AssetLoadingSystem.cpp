@@ -150,12 +150,13 @@ Platform::Task<void> AssetLoadingSystem::UnloadAllAddtiveScenesAsync(Percentage 
 Platform::Task<void> AssetLoadingSystem::WaitTillAllCurrentOperationsFinish(std::function<void()> completionCallback) {
     auto scenesDone = Platform::Wait::Until([this] { return sceneOperations.empty(); });
     co_await scenesDone;
+    // The scheduler's routine may outlive this system; it holds it only weakly.
     Platform::FrameScheduler::StartRoutine(
-        [](AssetLoadingSystem* self, std::function<void()> callback) -> Platform::Routine {
-            auto assetsDone = Platform::Wait::Until([self] { return self->currentOperations.empty(); });
+        [](Platform::Ref<AssetLoadingSystem> self, std::function<void()> callback) -> Platform::Routine {
+            auto assetsDone = Platform::Wait::Until([self] { return !self || self->currentOperations.empty(); });
             co_await assetsDone;
-            if (callback) callback();
-        }(this, std::move(completionCallback)));
+            if (self && callback) callback();
+        }(Platform::Ref<AssetLoadingSystem>(this), std::move(completionCallback)));
 }
 
 }  // namespace OrcaWorks::Systems

@@ -44,6 +44,16 @@ protected:
 
     static void Frames(int count) { Engine::Current().RunFrames(count); }
 
+    // Coroutines take their arguments into their frame; a capturing lambda's captures would die with it.
+    static Task<void> LoadInto(AssetLoadingSystem* assets, Scene** scene) {
+        *scene = co_await assets->LoadSceneAsync("Bonus", SceneLoadMode::Additive);
+    }
+    static Task<void> UnloadBoth(AssetLoadingSystem* assets, bool* done) {
+        co_await assets->UnloadSceneAsync("Bonus");  // the only scene loaded here: left alone
+        co_await assets->UnloadSceneAsync("never");
+        *done = true;
+    }
+
     AssetLoadingSystem* assets = nullptr;
 };
 
@@ -99,8 +109,8 @@ TEST_F(AssetLoadingSystemTest, AMissingKeyIsAnErrorNamingIt) {
 TEST_F(AssetLoadingSystemTest, ASceneRequestedTwiceIsRefusedAndOnlyAnotherLoadedSceneCanBeUnloaded) {
     Scene* first = nullptr;
     Scene* second = reinterpret_cast<Scene*>(1);
-    [&]() -> Task<void> { first = co_await assets->LoadSceneAsync("Bonus", SceneLoadMode::Additive); }().Forget();
-    [&]() -> Task<void> { second = co_await assets->LoadSceneAsync("Bonus", SceneLoadMode::Additive); }().Forget();
+    LoadInto(assets, &first).Forget();
+    LoadInto(assets, &second).Forget();
     EXPECT_EQ(second, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Tried to load, loaded scene!"));
     Frames(3);
