@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "board/OrcaConstants.h"
 #include "board/PathFinderDistances.h"
 #include "board/RouteGrid.h"
+#include "content/InputFile.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/TextGridReader.h"
@@ -34,12 +33,6 @@ constexpr std::string_view USAGE = "usage: trailknot route FILE [--max-turns N]"
 struct RouteOptions {
     std::string file;
     int maxTurns = OrcaConstants::MAX_TURN_COUNT;
-};
-
-// A file that cannot be used; its text is the whole message.
-class RouteInputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // On a mistake writes it with the usage line to `err` and returns nothing.
@@ -77,21 +70,8 @@ std::optional<RouteOptions> ParseOptions(const std::vector<std::string>& args, s
     return options;
 }
 
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ignored;
-    if (!in || std::filesystem::is_directory(file, ignored)) {
-        throw RouteInputError(file + ": cannot read the file");
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw RouteInputError(file + ": cannot read the file");
-    }
-    return text;
-}
-
 bool IsLevelFile(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t first = text.find_first_not_of(" \t\r\n", Content::InputFile::TextStart(text));
     return first != std::string_view::npos && text[first] == '{';
 }
 
@@ -107,7 +87,7 @@ TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_vie
 }
 
 TextGridReader::Grid ReadBoard(const std::string& file) {
-    const std::string text = ReadText(file);
+    const std::string text = Content::InputFile::Read(file);
     if (IsLevelFile(text)) {
         return ReadLevelFileBoard(file, text);  // the one place where level files come in
     }
@@ -126,7 +106,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     TextGridReader::Grid board;
     try {
         board = ReadBoard(options->file);
-    } catch (const std::runtime_error& error) {  // RouteInputError, TextGridReader::ParseError, LevelFileReader::Error
+    } catch (const std::runtime_error& error) {  // InputFile::Error, TextGridReader::ParseError, LevelFileReader::Error
         err << error.what() << '\n';
         return 2;
     }

@@ -19,6 +19,17 @@ namespace OrcaWorks::TrailKnot::Content {
 struct LevelFile {
     static constexpr float DEFAULT_TIMER = 120.0f;
 
+    // What a file may not exceed, so that every level loads at once, plays at frame rate and keeps its positions
+    // finite. docs/levels.md lists them.
+    static constexpr int MAX_BOARD_SIDE = 40;        // cells in a row, and rows
+    static constexpr int MAX_BOARD_CELLS = 1024;     // cells of the whole board
+    static constexpr float MAX_TIMER = 3600.0f;      // seconds
+    static constexpr int MAX_QUEUE_LENGTH = 100;     // entries of a pipe's queue; target groups of a level
+    static constexpr float MAX_DISTANCE = 1000.0f;   // any position or distance of the level's space, either sign
+    static constexpr float MIN_GRID_SCALE = 0.1f;    // each component of 'gridScaleSize'
+    static constexpr float MAX_GRID_SCALE = 10.0f;
+    static constexpr float MAX_RUN_SPEED = 1000.0f;  // world units per second
+
     enum class CharacterKind {
         Base,   // replaced by its burst when its walk ends
         Snake,  // trails its body and stays in the slot it walked into

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/RouteCommand.h"
@@ -105,13 +106,25 @@ TEST(RouteCommandTest, BadGridIsRefusedWithItsLocation) {
     }
 }
 
-TEST(RouteCommandTest, UnreadableFileIsRefused) {
-    for (const std::string& file : {Fixture("missing.txt"), Fixture("")}) {
+TEST(RouteCommandTest, UnreadableFileIsRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Fixture("missing.txt"), ": cannot read the file: No such file or directory"},
+        {Fixture(""), ": is a directory, not a file"},
+        {"/dev/zero", ": the file is larger than 1024 KiB"},
+    };
+    for (const auto& [file, message] : cases) {
         const RouteRun run = RunRoute({file});
         EXPECT_EQ(run.status, 2) << file;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, file + ": cannot read the file\n");
+        EXPECT_EQ(run.err, file + message + "\n");
     }
+}
+
+TEST(RouteCommandTest, ByteOrderMarkIsAcceptedInGridsAndLevelFiles) {
+    EXPECT_EQ(RunRoute({Fixture("bom_routes.txt")}).out, RunRoute({Fixture("routes.txt")}).out);
+    const RouteRun level = RunRoute({Fixture("bom_level.json")});
+    EXPECT_EQ(level.status, 0) << level.err;
+    EXPECT_EQ(level.out, RunRoute({Fixture("level.json")}).out);
 }
 
 struct ArgumentCase {
