@@ -5,10 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "commands/RouteCommand.h"
+#include "commands/CommandRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 std::string Fixture(const std::string& name) { return std::string(TRAILKNOT_TEST_DIR) + "/fixtures/" + name; }
 
@@ -21,7 +27,7 @@ struct RouteRun {
 RouteRun RunRoute(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunRouteCommand(args, out, err);
+    const int status = RunCommand("route", args, out, err);
     return {status, out.str(), err.str()};
 }
 
