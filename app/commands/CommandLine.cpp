@@ -15,7 +15,7 @@ const FlagSpec DATA_DIR_FLAG{"--data-dir", FlagSpec::Kind::Text, "DIR",
 
 std::string Decimal(double number) {
     std::ostringstream text;
-    text << number;
+    text << std::setprecision(12) << number;
     return text.str();
 }
 

@@ -186,7 +186,9 @@ int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out,
         CommandLine::PrintHelp(*spec, out);
         return ExitStatus::OK;
     }
-    return RunParsed(*spec, *args, out, err);
+    const int status = RunParsed(*spec, *args, out, err);
+    // Only the game without a command falls back to the demo; `play` asked for a window and failed.
+    return status == PLAY_NO_WINDOW ? ExitStatus::FAILED : status;
 }
 
 void CommandRunner::PrintUsage(std::ostream& out) {

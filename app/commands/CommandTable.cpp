@@ -21,7 +21,7 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .name = "play",
             .summary = "play the levels in a window, one after another",
             .operand = nullptr,
-            .flags = {{"--content", Kind::Text, "DIR", "play the levels of DIR/levels (default: the shipped content)"},
+            .flags = {{"--content", Kind::Text, "DIR", "play the levels of DIR/levels; default the shipped content"},
                       {"--frames", Kind::Whole, "N", "quit after N frames", 1, 1'000'000},
                       {"--screenshot", Kind::Text, "PATH", "write the last frame shown to PATH as a PNG"}},
             .handler = RunPlayCommand,
@@ -32,7 +32,7 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .name = "demo",
             .summary = "boot the game headless, play a shipped replay, save, and print a summary (JSON)",
             .operand = nullptr,
-            .flags = {{"--replay", Kind::Text, "FILE", "the replay to play (default: the first level's)"},
+            .flags = {{"--replay", Kind::Text, "FILE", "the replay to play; default the first level's"},
                       {"--seconds", Kind::Number, "S", "play at most S seconds after the level is ready", 0.001,
                        3600}},
             .handler = RunDemoCommand,
@@ -42,8 +42,11 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .name = "route",
             .summary = "print the route of every character of a level file or text grid (JSON lines)",
             .operand = "FILE",
-            .flags = {{"--max-turns", Kind::Whole, "N", "the most turns a route may take (default 10)", 0, 100}},
+            .flags = {{"--max-turns", Kind::Whole, "N", "the most turns a route may take; default 10", 0, 100}},
             .handler = RunRouteCommand,
+            .details = "FILE is a level file (its first character is '{') or a text grid: rows top first, '.' empty,\n"
+                       "'#' not walkable, '0'-'9' a character. One line per character, y = 0 the bottom row:\n"
+                       "{\"cell\":[x,y],\"route\":[[x,y],...]} or {\"cell\":[x,y],\"route\":null}.",
         },
         {
             .name = "replay",
@@ -53,19 +56,23 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .handler = RunReplayCommand,
             .bootsGame = true,
             .scratchData = true,
+            .details = "The replay's level path is relative to the replay file. Without --data-dir the run keeps its\n"
+                       "save in a scratch folder and never touches the player's.",
         },
         {
             .name = "render",
             .summary = "draw the main camera's view of a level or replay into a PNG",
             .operand = "FILE",
-            .flags = {{"--out", Kind::Text, "PATH", "the PNG to write (default frame.png)"},
-                      {"--at", Kind::Number, "SECONDS", "the moment after ready to draw (default 0)", 0,
+            .flags = {{"--out", Kind::Text, "PATH", "the PNG to write; default frame.png"},
+                      {"--at", Kind::Number, "SECONDS", "the moment after ready to draw; default 0", 0,
                        ReplayRunner::MAX_SECONDS},
-                      {"--width", Kind::Whole, "W", "the picture's width in pixels (default 1080)", 1, 4096},
-                      {"--height", Kind::Whole, "H", "the picture's height in pixels (default 1920)", 1, 4096}},
+                      {"--width", Kind::Whole, "W", "the picture's width in pixels; default 1080", 1, 4096},
+                      {"--height", Kind::Whole, "H", "the picture's height in pixels; default 1920", 1, 4096}},
             .handler = RunRenderCommand,
             .bootsGame = true,
             .scratchData = true,
+            .details = "FILE is a replay when its name ends in .replay.json, otherwise a level played without taps.\n"
+                       "Without --data-dir the run keeps its save in a scratch folder.",
         },
     };
     return commands;
