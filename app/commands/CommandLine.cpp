@@ -100,7 +100,11 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
         if (i + 1 == words.size()) return refuse(word + " needs a value");
         const std::string& value = words[++i];
         if (flag->kind == FlagSpec::Kind::Text && value.empty()) return refuse(word + " needs a value");
-        if (!ValueFits(*flag, value)) return refuse(word + " takes " + RangeText(*flag) + ", not '" + value + "'");
+        if (!ValueFits(*flag, value)) {
+            std::string what = word + " takes " + RangeText(*flag);
+            what += ", not '" + value + "'";
+            return refuse(what);
+        }
         args.Set(word, value);
     }
     if (spec.operand != nullptr && args.operands.empty()) return refuse(std::string("missing ") + spec.operand);

@@ -107,14 +107,20 @@ struct LevelFile {
 
     // y = 0 is the bottom row. The cell must lie on the board.
     const Cell& At(Platform::Vector2Int cell) const {
-        return cells[static_cast<std::size_t>(cell.x * gridSize.y + cell.y)];
+        return cells[Index(cell)];
     }
-    Cell& At(Platform::Vector2Int cell) { return cells[static_cast<std::size_t>(cell.x * gridSize.y + cell.y)]; }
+    Cell& At(Platform::Vector2Int cell) { return cells[Index(cell)]; }
     // Where the board ends towards the slots: the top row's centre and its far edge, along z.
     float TopRowZ() const { return 0.5f * static_cast<float>(gridSize.y - 1) * gridScaleSize.y; }
     float TopEdgeZ() const { return TopRowZ() + 0.5f * gridScaleSize.y; }
     float WaitingRowZ() const { return slots.waitingRowZ.value_or(TopRowZ() + WAITING_ROW_ROWS * gridScaleSize.y); }
     float TargetRowZ() const { return slots.targetRowZ.value_or(WaitingRowZ() + TARGET_ROW_GAP); }
+
+    // The position of an on-board cell in `cells`.
+    std::size_t Index(Platform::Vector2Int cell) const {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(gridSize.y) +
+               static_cast<std::size_t>(cell.y);
+    }
 
     bool Contains(Platform::Vector2Int cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < gridSize.x && cell.y < gridSize.y;

@@ -32,7 +32,8 @@ public:
 
         // y = 0 is the bottom row, so the first text row is y = height - 1.
         const Cell& At(Platform::Vector2Int cell) const {
-            return cells[static_cast<std::size_t>(cell.x * height + cell.y)];
+            return cells[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) +
+                         static_cast<std::size_t>(cell.y)];
         }
     };
 
