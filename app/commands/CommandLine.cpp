@@ -27,6 +27,7 @@ std::string RangeText(const FlagSpec& flag) {
         case FlagSpec::Kind::Number:
             return "a number from " + Decimal(flag.min) + " to " + Decimal(flag.max);
         case FlagSpec::Kind::Text:
+        case FlagSpec::Kind::Switch:
             break;
     }
     return "a value";
@@ -39,6 +40,7 @@ bool ValueFits(const FlagSpec& flag, const std::string& value) {
         case FlagSpec::Kind::Number:
             return ParseNumber<double>(value, flag.min, flag.max).has_value();
         case FlagSpec::Kind::Text:
+        case FlagSpec::Kind::Switch:
             break;
     }
     return !value.empty();
@@ -87,7 +89,7 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
         }
         if (!IsFlag(word)) {
             if (spec.operand == nullptr) return refuse("unexpected word '" + word + "'");
-            if (!args.operands.empty())
+            if (!args.operands.empty() && !spec.manyOperands)
                 return refuse(std::string("one ") + spec.operand + " only, got '" + args.operands[0] + "' and '" +
                               word + "'");
             args.operands.push_back(word);
@@ -97,6 +99,10 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
             std::find_if(flags.begin(), flags.end(), [&](const FlagSpec& f) { return word == f.name; });
         if (flag == flags.end()) return refuse("unknown flag '" + word + "'");
         if (args.Has(word)) return refuse(word + " is given twice");
+        if (flag->kind == FlagSpec::Kind::Switch) {
+            args.Set(word, "");
+            continue;
+        }
         if (i + 1 == words.size()) return refuse(word + " needs a value");
         const std::string& value = words[++i];
         if (flag->kind == FlagSpec::Kind::Text && value.empty()) return refuse(word + " needs a value");
@@ -113,8 +119,9 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
 
 std::string CommandLine::UsageLine(const CommandSpec& spec) {
     std::string line = std::string("usage: trailknot ") + spec.name;
-    if (spec.operand != nullptr) line += std::string(" ") + spec.operand;
-    for (const FlagSpec& flag : FlagsOf(spec)) line += std::string(" [") + flag.name + " " + flag.valueName + "]";
+    if (spec.operand != nullptr) line += std::string(" ") + spec.operand + (spec.manyOperands ? "..." : "");
+    for (const FlagSpec& flag : FlagsOf(spec))
+        line += std::string(" [") + flag.name + (flag.valueName != nullptr ? std::string(" ") + flag.valueName : "") + "]";
     return line;
 }
 
@@ -125,9 +132,11 @@ void CommandLine::PrintHelp(const CommandSpec& spec, std::ostream& out) {
     if (flags.empty()) return;
     out << "\nFlags:\n";
     for (const FlagSpec& flag : flags) {
-        const std::string head = std::string("  ") + flag.name + " " + flag.valueName;
+        const std::string head =
+            std::string("  ") + flag.name + (flag.valueName != nullptr ? std::string(" ") + flag.valueName : "");
         out << std::left << std::setw(24) << head << ' ' << flag.help;
-        if (flag.kind != FlagSpec::Kind::Text) out << " (" << RangeText(flag) << ")";
+        if (flag.kind == FlagSpec::Kind::Whole || flag.kind == FlagSpec::Kind::Number)
+            out << " (" << RangeText(flag) << ")";
         out << '\n';
     }
     out << std::right;

@@ -18,6 +18,7 @@
 #include "commands/PlayCommand.h"
 #include "content/InputFile.h"
 #include "content/LevelFileReader.h"
+#include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "content/TextGridReader.h"
 #include "platform/engine/Engine.h"
@@ -89,6 +90,7 @@ bool IsBadInput(const std::exception& e) {
            dynamic_cast<const Content::ReplayFileError*>(&e) != nullptr ||
            dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
            dynamic_cast<const Content::InputFile::Error*>(&e) != nullptr ||
+           dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
            dynamic_cast<const CommandInputError*>(&e) != nullptr;
 }
 

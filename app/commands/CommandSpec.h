@@ -15,11 +15,12 @@ struct FlagSpec {
         Text,    // a non-empty word (a path, a name)
         Whole,   // a whole number in [min, max]
         Number,  // a number in [min, max]
+        Switch,  // no value: on when given
     };
 
     const char* name;       // "--max-turns"
     Kind kind;
-    const char* valueName;  // "N", "DIR", "SECONDS"
+    const char* valueName;  // "N", "DIR", "SECONDS"; nullptr for a switch
     const char* help;       // one line
     double min = 0.0;
     double max = 0.0;
@@ -50,6 +51,7 @@ struct CommandSpec {
     const char* name;
     const char* summary;  // one line for the usage text
     const char* operand;  // "FILE", or nullptr for a command that takes no words besides its flags
+    bool manyOperands = false;  // one or more operands rather than exactly one
     std::vector<FlagSpec> flags;
     CommandHandler handler;
     // Boots the game and so reads and writes a save: takes --data-dir, and without it runs on scratch data when

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "commands/CheckCommand.h"
 #include "commands/DemoCommand.h"
 #include "commands/PlayCommand.h"
 #include "commands/RenderCommand.h"
 #include "commands/ReplayCommand.h"
 #include "commands/ReplayRunner.h"
 #include "commands/RouteCommand.h"
+#include "commands/SolveCommand.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -23,7 +25,8 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .operand = nullptr,
             .flags = {{"--content", Kind::Text, "DIR", "play the levels of DIR/levels; default the shipped content"},
                       {"--frames", Kind::Whole, "N", "quit after N frames", 1, 1'000'000},
-                      {"--screenshot", Kind::Text, "PATH", "write the last frame shown to PATH as a PNG"}},
+                      {"--screenshot", Kind::Text, "PATH", "write the last frame shown to PATH as a PNG"},
+                      {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"}},
             .handler = RunPlayCommand,
             .bootsGame = true,
             .details = "After a level, Space, Enter or a click go on and R plays it again; Escape quits.",
@@ -73,6 +76,29 @@ const std::vector<CommandSpec>& CommandTable::All() {
             .scratchData = true,
             .details = "FILE is a replay when its name ends in .replay.json, otherwise a level played without taps.\n"
                        "Without --data-dir the run keeps its save in a scratch folder.",
+        },
+        {
+            .name = "solve",
+            .summary = "search a level for a win, play it through the game and write its replay",
+            .operand = "LEVEL",
+            .flags = {{"--out", Kind::Text, "REPLAY", "write the winning replay (or the run that did not win) here"},
+                      {"--max-states", Kind::Whole, "N", "give up after examining N positions", 1, 1'000'000'000}},
+            .handler = RunSolveCommand,
+            .bootsGame = true,
+            .scratchData = true,
+            .details = "Exit status 1 when the level is not proved winnable. Progress goes to the error stream.",
+        },
+        {
+            .name = "check",
+            .summary = "validate level files and print a summary line for each",
+            .operand = "LEVEL",
+            .manyOperands = true,
+            .flags = {{"--solve", Kind::Switch, nullptr, "also run the solver on each level"}},
+            .handler = RunCheckCommand,
+            .bootsGame = true,
+            .scratchData = true,
+            .details = "LEVEL may be a folder: its .json files by name. Exit status 1 when a level has a flaw or,\n"
+                       "with --solve, is not proved winnable; 2 when a file cannot be used.",
         },
     };
     return commands;

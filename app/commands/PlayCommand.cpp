@@ -8,17 +8,20 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "commands/CommandInputError.h"
 #include "commands/GameSession.h"
 #include "commands/LevelInput.h"
+#include "commands/SessionRecording.h"
+#include "content/LevelLoader.h"
+#include "drawing/ColorSymbols.h"
+#include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
-#include "platform/rendering/SoftwareRenderer.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -38,6 +41,7 @@ struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
+    std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
 // The number of a main level's file ("level07.json" is 7), or nothing for any other file.
@@ -54,8 +58,12 @@ std::optional<int> MainLevelNumber(const std::filesystem::path& file) {
 }
 
 // The levels of `levelsDir` in play order. Throws LevelFileReader::Error for a file that cannot be played,
-// CommandInputError when the folder cannot be read or holds no level.
+// LevelLoader::ListError for a broken level list, CommandInputError when the folder cannot be read or holds no
+// level.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
+    // A level list decides the order; a folder without one is played in the order of its file names.
+    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
+        return Content::LevelLoader::LoadList(list);
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
@@ -74,6 +82,9 @@ constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game l
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
+// A screen that has not changed for this many frames is looked at less often until input comes or it changes.
+constexpr int IDLE_AFTER_FRAMES = 30;
+constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
 constexpr int OVERLAY_SORTING_ORDER = 100;  // over the game's own screens
 
 // A line of overlay text over a dark copy of itself a little lower and to the right, so that it reads over the
@@ -155,6 +166,18 @@ PlayerChoice ChoiceOf(const Frontend::SdlWindow::Events& events) {
     return PlayerChoice::None;
 }
 
+// Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
+int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == LevelOutcome::Won ? "won" : outcome == LevelOutcome::Failed ? "failed" : "unfinished";
+    try {
+        recording.Write(result);
+    } catch (const std::runtime_error& e) {
+        err << "trailknot play: cannot record: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 // The frame loop, from the first level until the player quits or the frames run out.
 int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
          std::ostream& out, std::ostream& err) {
@@ -163,22 +186,30 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     std::vector<std::shared_ptr<Systems::LevelData>> list;
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time.
-    GameSession session(std::move(list), std::random_device{}());
+    const std::uint64_t seed = std::random_device{}();
+    GameSession session(std::move(list), seed);
+    std::optional<SessionRecording> recording;
+    if (options.record) recording.emplace(*options.record, seed);
     PlayOverlay overlay;
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
 
     std::size_t current = 0;
     const auto start = [&](std::size_t index) {
         current = index;
+        if (recording) recording->BeforeLoad();
         session.LoadLevel(index);
-        if (session.RunUntilReady()) return true;
+        if (session.RunUntilReady()) {
+            if (recording) recording->Begin(levels[index].path);
+            return true;
+        }
         err << "trailknot play: " << levels[index].file.name << ": the level did not become ready\n";
         return false;
     };
     int status = start(0) ? 0 : 1;
-    Image frame;
+    Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
+    int unchanged = 0;  // frames in a row that showed nothing new
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
         const bool paused = window.IsApplicationPaused();
@@ -204,21 +235,30 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             engine.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
-        overlay.Show(current, levels[current].file.name, OutcomeOf(session));
-        frame = SoftwareRenderer::Render(session.MainCamera());
-        window.Present(frame);
+        const LevelOutcome outcome = OutcomeOf(session);
+        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
+        overlay.Show(current, levels[current].file.name, outcome);
+        frame = Drawing::DrawListBuilder::Build(session.MainCamera());
+        const bool drew = window.Present(frame);
         ++shown;
-        std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
+        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing, and a
+        // still screen wakes for input at once.
+        unchanged = drew ? 0 : unchanged + 1;
+        if (!drew || !window.IsVsynced())
+            window.WaitForInput(frameStart + (unchanged > IDLE_AFTER_FRAMES ? IDLE_FRAME_TIME : MIN_FRAME_TIME));
     }
-    if (options.screenshot && !frame.IsEmpty()) {
+    if (options.screenshot && shown > 0) {
         try {
-            ImageCodec::WritePng(*options.screenshot, frame);
-            out << *options.screenshot << ": " << frame.Width() << 'x' << frame.Height() << ", frame " << shown << '\n';
+            // What the player saw: the window's own pixels.
+            const Image image = window.ReadBack();
+            ImageCodec::WritePng(*options.screenshot, image);
+            out << *options.screenshot << ": " << image.Width() << 'x' << image.Height() << ", frame " << shown << '\n';
         } catch (const std::exception& e) {
             err << "trailknot play: cannot write " << *options.screenshot << ": " << e.what() << '\n';
             status = 1;
         }
     }
+    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
@@ -251,9 +291,11 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     options.contentDir = args.Text("--content").value_or(options.contentDir.string());
     if (args.Has("--frames")) options.frames = args.Whole("--frames", 0);
     options.screenshot = args.Text("--screenshot");
+    if (const auto record = args.Text("--record")) options.record = *record;
     const std::vector<Content::LoadedLevel> levels = LoadLevels(options.contentDir / "levels");
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
+    Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
     try {
         window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
     } catch (const Frontend::SdlError& e) {

@@ -28,14 +28,16 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles);
 std::optional<std::size_t> LevelToLoad(LevelOutcome outcome, PlayerChoice choice, std::size_t current,
                                        std::size_t count);
 
-// Flags: [--content DIR] [--frames N] [--screenshot PATH]. The levels are the
+// Flags: [--content DIR] [--frames N] [--screenshot PATH] [--record FILE]. The levels are the
 // ".json" files of DIR/levels (DIR defaults to the source tree's content folder), in play order. Each frame
 // handles the window's events, advances the engine by the real time passed (in ticks of at most 1/20 s, a
 // quarter of a second at most) and shows the main camera's view with the overlays. Space, Enter or a click go on after a level ends, R plays it again; closing
 // the window or Escape pauses the game (which writes the save) and quits. --frames ends the game after N frames
-// and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand. Returns OK; PLAY_NO_WINDOW
-// with the reason on `err`; FAILED when a level does not become ready or the screenshot cannot be written. An
-// unusable level or folder is thrown as LevelFileReader::Error or CommandInputError.
+// and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand. --record writes the level
+// played last to FILE as a replay (its screen taps, the seed it started from, and how it ended), once it ends or
+// when the player quits. Returns OK; PLAY_NO_WINDOW with the reason on `err`; FAILED when a level does not become
+// ready or the screenshot cannot be written. An unusable level, list or folder is thrown as
+// LevelFileReader::Error, LevelLoader::ListError or CommandInputError.
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -8,10 +8,11 @@
 #include "commands/LevelInput.h"
 #include "commands/ReplayRunner.h"
 #include "content/ReplayFile.h"
+#include "drawing/CpuPainter.h"
+#include "drawing/DrawListBuilder.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
-#include "platform/rendering/SoftwareRenderer.h"
 #include "platform/storage/ImageCodec.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -81,7 +82,7 @@ int RenderFrame(const RenderOptions& options, RenderInput& input, std::ostream& 
         err << "trailknot render: the level shows no main camera\n";
         return 2;
     }
-    const Platform::Image image = Platform::SoftwareRenderer::Render(*camera);
+    const Platform::Image image = Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*camera));
     try {
         Platform::ImageCodec::WritePng(options.outPath, image);
     } catch (const std::exception& e) {

@@ -15,8 +15,15 @@ void DefaultLevelController::LoadLevel(std::shared_ptr<ILevel> level, ILevelCont
         Platform::Log::Error("DefaultLevelController can only load a LevelData level.");
         return;
     }
+    // One load at a time: a load still under way is given up together with the board it may have spawned,
+    // or two boards would end up in the scene, both taking taps.
+    if (isLoading) {
+        StopRoutine(loadRoutine);
+        UnloadLevel();
+    }
     currentLevel = std::move(data);
-    StartRoutine(LoadLevelRoutine(dynamic_cast<DefaultLevelController*>(previousLevelController)));
+    isLoading = true;
+    loadRoutine = StartRoutine(LoadLevelRoutine(dynamic_cast<DefaultLevelController*>(previousLevelController)));
 }
 
 void DefaultLevelController::UnloadLevel() {
@@ -37,6 +44,7 @@ Platform::Routine DefaultLevelController::LoadLevelRoutine(DefaultLevelControlle
                                                   Platform::Quaternion::Identity());
     }
     co_await Platform::Wait::NextFrame();
+    isLoading = false;
     // Looked up again: systems are not held across frames.
     if (auto* loadedLevels = Orca::GetSystem<LevelSystem>()) loadedLevels->LevelLoaded(currentLevel, instantiatedLevel);
 }

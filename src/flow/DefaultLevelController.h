@@ -17,7 +17,8 @@ namespace OrcaWorks::Systems {
 
 class DefaultLevelController : public Platform::Component, public ILevelController {
 public:
-    // `level` must be a LevelData; another kind is refused with an error.
+    // `level` must be a LevelData; another kind is refused with an error. A load still under way is cancelled
+    // first and its board removed: the level asked for last is the one that loads.
     void LoadLevel(std::shared_ptr<ILevel> level, ILevelController* previousLevelController) override;
 
     // The board copy of the level this controller loaded last, or none.
@@ -32,6 +33,8 @@ private:
 
     std::shared_ptr<LevelData> currentLevel;
     Platform::Ref<Platform::GameObject> instantiatedLevel;
+    Platform::RoutineHandle loadRoutine;
+    bool isLoading = false;  // from LoadLevel until the level has been reported as loaded
 };
 
 }  // namespace OrcaWorks::Systems

@@ -1,13 +1,20 @@
 #include "frontend/SdlWindow.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include <SDL.h>
 
+#include "drawing/Font.h"
+#include "frontend/GpuPainter.h"
+#include "frontend/InputBindings.h"
 #include "frontend/Letterbox.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
+#include "platform/log/Log.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace OrcaWorks::Frontend {
 
@@ -19,10 +26,30 @@ SdlError Failure(const std::string& what) { return SdlError(what + ": " + SDL_Ge
 
 // Mouse coordinates name a pixel; the pointer is at its centre.
 Vector2 PixelCentre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
+
+constexpr const char* WIDTH_KEY = "window.width";
+constexpr const char* HEIGHT_KEY = "window.height";
+constexpr const char* FULLSCREEN_KEY = "window.fullscreen";
+constexpr int MIN_REMEMBERED_SIZE = 100;
+constexpr int MAX_REMEMBERED_SIZE = 16384;
+
+// A remembered window size, or `fallback` when none was kept or it is out of range.
+int RememberedSize(const char* key, int fallback) {
+    const std::string text = Platform::PreferenceStore::Shared().GetString(key);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < MIN_REMEMBERED_SIZE ||
+        value > MAX_REMEMBERED_SIZE)
+        return fallback;
+    return value;
+}
 }  // namespace
 
 SdlWindow::VideoSystem::VideoSystem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("cannot start the video system");
+    // Controllers are a bonus: a machine without their subsystem still plays with mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Platform::Log::Warning(std::string("no game controller support: ") + SDL_GetError());
     // Without a display the video system falls back on drivers that show nothing; a window there would run
     // unseen and could never be closed. They serve only when asked for by name (SDL_VIDEODRIVER).
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -33,59 +60,104 @@ SdlWindow::VideoSystem::VideoSystem() {
     }
 }
 
-SdlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlWindow::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void SdlWindow::Deleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 void SdlWindow::Deleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-void SdlWindow::Deleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
 SdlWindow::SdlWindow(const std::string& title) {
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
-                                  DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (Platform::PreferenceStore::Shared().GetString(FULLSCREEN_KEY) == "1") flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  RememberedSize(WIDTH_KEY, DEFAULT_WIDTH), RememberedSize(HEIGHT_KEY, DEFAULT_HEIGHT),
+                                  flags));
     if (!window) throw Failure("cannot open a window");
-    // Smooth scaling: the logical screen is usually shown smaller than it is drawn.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    // Some drivers (a virtual display, a software-only one) cannot wait for the vertical blank.
+    // One pacing: the display's refresh when the renderer can wait for it, else the game loop's own clock.
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) throw Failure("cannot draw into the window");
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RendererInfo info{};
+    vsynced = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    painter = std::make_unique<GpuPainter>(*renderer, Drawing::Font::Default());
+}
+
+SdlWindow::~SdlWindow() {
+    RememberPlacement();
+    for (const auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
+    painter.reset();  // its textures go before the renderer
+}
+
+void SdlWindow::RememberPlacement() const {
+    Platform::PreferenceStore& store = Platform::PreferenceStore::Shared();
+    const bool fullscreen = IsFullscreen();
+    store.SetString(FULLSCREEN_KEY, fullscreen ? "1" : "0");
+    if (!fullscreen) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        store.SetString(WIDTH_KEY, std::to_string(width));
+        store.SetString(HEIGHT_KEY, std::to_string(height));
+    }
+    store.Flush();
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!IsFullscreen()) RememberPlacement();  // the windowed size to come back to next run
+    if (SDL_SetWindowFullscreen(window.get(), IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Platform::Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
     Redraw();
 }
 
-SdlWindow::~SdlWindow() = default;
-
-void SdlWindow::Present(const Platform::Image& frame) {
-    if (frame.IsEmpty()) return;
-    if (!texture || textureWidth != frame.Width() || textureHeight != frame.Height()) {
-        // RGBA32 is the byte order r, g, b, a whatever the machine's endianness: the image's own layout.
-        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                        frame.Width(), frame.Height()));
-        if (!texture) throw Failure("cannot make a texture for the frame");
-        textureWidth = frame.Width();
-        textureHeight = frame.Height();
-    }
-    const int pitch = frame.Width() * Platform::Image::Channels;
-    if (SDL_UpdateTexture(texture.get(), nullptr, frame.Pixels().data(), pitch) != 0)
-        throw Failure("cannot upload the frame");
+bool SdlWindow::Present(const Drawing::DrawList& frame) {
+    if (hasFrame && frame == shown) return false;
+    shown = frame;
+    hasFrame = true;
     Redraw();
+    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.get());
+    return true;
+}
+
+Platform::Rect SdlWindow::PictureRect() const {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+    // The same fit as the pointer mapping, so a touch lands where its pixel is shown.
+    const Letterbox box({static_cast<float>(outputWidth), static_cast<float>(outputHeight)},
+                        {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
+    const Platform::Rect r = box.PictureRect();
+    return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
 
 void SdlWindow::Redraw() {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    if (texture) {
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
-        // The same fit as the pointer mapping, so a touch lands where its pixel is shown. (The renderer's own
-        // logical size would rewrite the mouse coordinates behind our back.)
-        const Letterbox box({static_cast<float>(outputWidth), static_cast<float>(outputHeight)},
-                            {static_cast<float>(textureWidth), static_cast<float>(textureHeight)});
-        const Platform::Rect r = box.PictureRect();
-        const SDL_Rect target{static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f),
-                              static_cast<int>(r.width + 0.5f), static_cast<int>(r.height + 0.5f)};
-        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target);
+    if (hasFrame) {
+        painter->SetTarget(PictureRect());
+        painter->Paint(shown);
     }
     SDL_RenderPresent(renderer.get());
+}
+
+Platform::Image SdlWindow::ReadBack() const {
+    const Platform::Rect r = PictureRect();
+    const SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                        static_cast<int>(r.height)};
+    Platform::Image image(area.w, area.h);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4);
+    // Painting again first: after a present the back buffer's content is undefined.
+    painter->SetTarget(r);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    if (hasFrame) painter->Paint(shown);
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4) != 0)
+        throw Failure("cannot read the window back");
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return Platform::Image(area.w, area.h, std::move(pixels));
 }
 
 SdlWindow::Events SdlWindow::PollEvents() {
@@ -101,6 +173,11 @@ SdlWindow::Events SdlWindow::WaitEvents(int timeoutMs) {
     if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) Handle(event, events);
     while (SDL_PollEvent(&event) != 0) Handle(event, events);
     return events;
+}
+
+void SdlWindow::WaitForInput(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 Vector2 SdlWindow::WindowSize() const {
@@ -125,19 +202,43 @@ void SdlWindow::Handle(const SDL_Event& event, Events& events) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event, events); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN: HandleController(event, events); break;
     default: break;
     }
 }
 
 void SdlWindow::HandleKey(const SDL_Event& event, Events& events) {
     if (event.key.repeat != 0) return;
-    switch (event.key.keysym.sym) {
-    case SDLK_ESCAPE: events.quitRequested = true; break;
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: events.confirmPressed = true; break;
-    case SDLK_r: events.retryPressed = true; break;
-    default: break;
+    if (const auto action = InputBindings::ForKey(event.key.keysym.sym, event.key.keysym.mod)) Apply(*action, events);
+}
+
+void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // `which` is a device index here; the controller is known by its joystick's instance id from now on.
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            if (!controllers.emplace(id, controller).second) SDL_GameControllerClose(controller);
+            else Platform::Log::Info(std::string("game controller connected: ") + SDL_GameControllerName(controller));
+        }
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (const auto found = controllers.find(event.cdevice.which); found != controllers.end()) {
+            SDL_GameControllerClose(found->second);
+            controllers.erase(found);
+        }
+    } else if (const auto action =
+                   InputBindings::ForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+        Apply(*action, events);
+    }
+}
+
+void SdlWindow::Apply(GameAction action, Events& events) {
+    switch (action) {
+    case GameAction::Quit: events.quitRequested = true; break;
+    case GameAction::Confirm: events.confirmPressed = true; break;
+    case GameAction::Retry: events.retryPressed = true; break;
+    case GameAction::ToggleFullscreen: ToggleFullscreen(); break;
     }
 }
 

@@ -1,23 +1,28 @@
-// The desktop window: shows the frames the game draws, letterboxed to the logical screen's aspect, and turns the
-// window's mouse, touch, keyboard and focus events into what the engine and the game loop expect.
+// The desktop window: draws the game's command lists on the GPU, letterboxed to the logical screen's aspect, and
+// turns the window's mouse, touch, keyboard, game-controller and focus events into what the engine and the game
+// loop expect.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "drawing/DrawList.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace OrcaWorks::Frontend {
 
+enum class GameAction;
+class GpuPainter;
 class Letterbox;
 
 // The window system refused: no display, no video driver, no renderer. The message is the system's reason.
@@ -31,6 +36,9 @@ public:
 // finger gets its own id from 1 while it is down. A press in the bars around the picture is not a touch; a drag
 // that leaves the picture is clamped to its edge. Minimising the window or losing its focus reports the
 // application paused to the engine (which writes the save); restoring it with focus reports it resumed.
+// The window opens hidden and shows with its first frame; its size and full-screen state are kept in the
+// preference store ("window.width", "window.height", "window.fullscreen") for the next run. Game controllers
+// are opened as they are plugged in.
 class SdlWindow {
 public:
     static constexpr int DEFAULT_WIDTH = 540;  // half the default logical screen, the same portrait aspect
@@ -39,9 +47,9 @@ public:
 
     // What the events of one poll asked for, besides the pointer events already queued.
     struct Events {
-        bool quitRequested = false;    // the window was closed or Escape pressed
-        bool confirmPressed = false;   // Space or Enter
-        bool retryPressed = false;     // R
+        bool quitRequested = false;    // the window was closed or the quit action asked for
+        bool confirmPressed = false;   // the confirm action: Space, Enter, a controller's A or Start
+        bool retryPressed = false;     // the retry action: R, a controller's Y
         bool pointerReleased = false;  // a mouse button or finger that pressed on the picture went up
     };
 
@@ -52,15 +60,24 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows `frame` (rows from the top) letterboxed in the window. An empty frame shows nothing new. Throws
-    // SdlError when the frame cannot be handed to the renderer.
-    void Present(const Platform::Image& frame);
+    // Draws `frame` letterboxed in the window and shows it, unless it is the frame already on show (then only
+    // a resize or an uncovered window draws again). True when it drew.
+    bool Present(const Drawing::DrawList& frame);
+    // What the window shows, read back from the renderer: the picture rectangle at output size.
+    Platform::Image ReadBack() const;
+    // True when showing a frame waits for the display's refresh, so the game loop need not pace itself.
+    bool IsVsynced() const { return vsynced; }
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
 
     // Handles every pending event without waiting.
     Events PollEvents();
     // Waits up to `timeoutMs` for a first event, then handles every pending one; for a paused application,
     // which has nothing to draw.
     Events WaitEvents(int timeoutMs);
+
+    // Returns at `deadline` or as soon as an event is pending, leaving it for the next poll.
+    void WaitForInput(std::chrono::steady_clock::time_point deadline);
 
     bool IsApplicationPaused() const { return minimised || !focused; }
 
@@ -72,7 +89,6 @@ private:
     struct Deleter {
         void operator()(SDL_Window* window) const;
         void operator()(SDL_Renderer* renderer) const;
-        void operator()(SDL_Texture* texture) const;
     };
 
     void Handle(const SDL_Event& event, Events& events);
@@ -80,21 +96,28 @@ private:
     void HandleMouse(const SDL_Event& event, Events& events);
     void HandleFinger(const SDL_Event& event, Events& events);
     void HandleWindowEvent(const SDL_Event& event);
+    void HandleController(const SDL_Event& event, Events& events);
+    void Apply(GameAction action, Events& events);
     // In window points, the unit of mouse and finger positions (not always pixels on a high-density display).
     Platform::Vector2 WindowSize() const;
     // How window points map onto the logical screen.
     Letterbox ScreenLetterbox() const;
     void QueueFingerDown(std::int64_t fingerId, Platform::Vector2 windowPoint);
     void SetPausedState(bool nowMinimised, bool nowFocused);
-    // Draws the uploaded frame again: after an upload, a resize or an uncovered window.
+    // Draws the frame on show again: after a new frame, a resize or an uncovered window.
     void Redraw();
+    // Where the logical screen lands in output pixels.
+    Platform::Rect PictureRect() const;
+    void RememberPlacement() const;
 
     VideoSystem video;  // first in, last out: everything below needs it
     std::unique_ptr<SDL_Window, Deleter> window;
     std::unique_ptr<SDL_Renderer, Deleter> renderer;
-    std::unique_ptr<SDL_Texture, Deleter> texture;
-    int textureWidth = 0;
-    int textureHeight = 0;
+    std::unique_ptr<GpuPainter> painter;
+    Drawing::DrawList shown;
+    bool hasFrame = false;
+    bool vsynced = false;
+    std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
     bool mouseDown = false;
     std::map<std::int64_t, int> fingerPointers;  // touch finger -> pointer id while it is down
     bool minimised = false;

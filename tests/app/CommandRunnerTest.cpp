@@ -43,6 +43,7 @@ TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsa
         if (spec.operand != nullptr) base.push_back(LEVEL);
         for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
                  {"--zoom", "2"}, {"-x"}, {"extra"}, {"--help-me"}}) {
+            if (spec.manyOperands && extra[0] == "extra") continue;  // a further operand is welcome there
             std::vector<std::string> words = base;
             words.insert(words.end(), extra.begin(), extra.end());
             SCOPED_TRACE(testing::PrintToString(words));

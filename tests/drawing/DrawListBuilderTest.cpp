@@ -1,4 +1,4 @@
-#include "platform/rendering/SoftwareRenderer.h"
+#include "drawing/DrawListBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "drawing/CpuPainter.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/objects/GameObject.h"
@@ -25,7 +26,7 @@ constexpr Image::Pixel RED{255, 0, 0, 255};
 constexpr Image::Pixel GREEN{0, 255, 0, 255};
 constexpr Image::Pixel WHITE{255, 255, 255, 255};
 
-class SoftwareRendererTest : public Testing::EngineTest {
+class DrawListBuilderTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -64,7 +65,7 @@ protected:
         return renderer;
     }
 
-    Image Render() const { return SoftwareRenderer::Render(*camera); }
+    Image Render() const { return Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*camera)); }
 
     Camera* camera = nullptr;
 };
@@ -74,11 +75,11 @@ struct Found {
     int count = 0;
     int left = SIZE, right = -1, top = SIZE, bottom = -1;
 };
-Found FindPixels(const Image& image, Image::Pixel pixel) {
+Found FindPixels(const Image& image, const std::function<bool(Image::Pixel)>& matches) {
     Found found;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if (image.GetPixel(x, y) == pixel) {
+            if (matches(image.GetPixel(x, y))) {
                 ++found.count;
                 found.left = std::min(found.left, x);
                 found.right = std::max(found.right, x);
@@ -87,8 +88,11 @@ Found FindPixels(const Image& image, Image::Pixel pixel) {
             }
     return found;
 }
+Found FindPixels(const Image& image, Image::Pixel pixel) {
+    return FindPixels(image, [pixel](Image::Pixel p) { return p == pixel; });
+}
 
-TEST_F(SoftwareRendererTest, CubeFillsItsProjectionOverTheBackgroundWithTheWorldsUpAtTheTop) {
+TEST_F(DrawListBuilderTest, CubeFillsItsProjectionOverTheBackgroundWithTheWorldsUpAtTheTop) {
     AddShape(PrimitiveShape::Cube, Vector3::Zero(), 1.0f, Color::Red());
     Image image = Render();
     ASSERT_EQ(image.Width(), SIZE);
@@ -108,7 +112,7 @@ TEST_F(SoftwareRendererTest, CubeFillsItsProjectionOverTheBackgroundWithTheWorld
     EXPECT_EQ(image.GetPixel(SIZE / 2, 30), BACKGROUND);
 }
 
-TEST_F(SoftwareRendererTest, HiddenShapesAreNotDrawn) {
+TEST_F(DrawListBuilderTest, HiddenShapesAreNotDrawn) {
     const std::function<void(MeshRenderer&)> hide[] = {
         [](MeshRenderer& r) { r.SetEnabled(false); },
         [](MeshRenderer& r) { r.GetGameObject().SetActive(false); },
@@ -123,7 +127,7 @@ TEST_F(SoftwareRendererTest, HiddenShapesAreNotDrawn) {
     }
 }
 
-TEST_F(SoftwareRendererTest, NearerShapeCoversFartherOneUnlessTheFartherSortsHigher) {
+TEST_F(DrawListBuilderTest, NearerShapeCoversFartherOneUnlessTheFartherSortsHigher) {
     struct Case {
         const char* name;
         bool nearerMadeFirst;
@@ -146,7 +150,7 @@ TEST_F(SoftwareRendererTest, NearerShapeCoversFartherOneUnlessTheFartherSortsHig
     }
 }
 
-TEST_F(SoftwareRendererTest, OutlineRingsTheShapeAndFurtherMaterialsPaintInsetParts) {
+TEST_F(DrawListBuilderTest, OutlineRingsTheShapeAndFurtherMaterialsPaintInsetParts) {
     MeshRenderer* renderer = AddShape(PrimitiveShape::Quad, Vector3::Zero(), 1.0f, Color::Red());
     auto frame = Look(Color::Red());
     frame->outlined = true;
@@ -160,35 +164,35 @@ TEST_F(SoftwareRendererTest, OutlineRingsTheShapeAndFurtherMaterialsPaintInsetPa
     EXPECT_EQ(image.GetPixel(5, SIZE / 2), BACKGROUND);
 }
 
-TEST_F(SoftwareRendererTest, TextsAreDrawnWhereTheyAreAnchored) {
+TEST_F(DrawListBuilderTest, TextsAreDrawnWhereTheyAreAnchored) {
     Canvas* canvas = Testing::MakeCanvas("HUD");
     canvas->SetReferenceResolution({SIZE, SIZE});  // a canvas unit is a pixel
     auto* text = Testing::MakeRectChild(canvas->GetGameObject(), "Timer", {0, 0, SIZE, SIZE})->AddComponent<Text>();
-    text->SetText("02:00");
-    text->SetFontSize(8);  // a font dot a pixel: 7 rows, 5 glyphs of 6 columns less the last gap
+    text->SetText("02");
+    text->SetFontSize(12);
     text->SetAlignment(TextAlignment::UpperLeft);
     text->SetColor({0, 1, 0, 1});
     GameObject* label = GameObject::Create("Count");
     label->GetTransform().SetPosition({0.5f, -0.5f, 0.0f});  // pixel (30, 30) from the top-left
     label->AddComponent<TextLabel3D>()->SetText("1");
-    label->GetComponent<TextLabel3D>()->SetFontSize(0.4f);  // a dot a pixel
+    label->GetComponent<TextLabel3D>()->SetFontSize(0.4f);  // 8 pixels a line
 
     const Image image = Render();
-    const Found overlay = FindPixels(image, GREEN);
-    EXPECT_GT(overlay.count, 0);
-    EXPECT_EQ(overlay.left, 0);
-    EXPECT_EQ(overlay.top, 0);
-    EXPECT_EQ(overlay.right, 28);
-    EXPECT_EQ(overlay.bottom, 6);
-    const Found world = FindPixels(image, WHITE);
-    EXPECT_GT(world.count, 0);
-    EXPECT_GE(world.left, 27);
-    EXPECT_LE(world.right, 33);
-    EXPECT_GE(world.top, 26);
-    EXPECT_LE(world.bottom, 34);
+    const Found overlay = FindPixels(image, [](Image::Pixel p) { return p[1] > 128 && p[0] < 64 && p[2] < 128; });
+    EXPECT_GT(overlay.count, 10);
+    EXPECT_LE(overlay.left, 2);
+    EXPECT_LE(overlay.top, 4);
+    EXPECT_LE(overlay.right, 16);
+    EXPECT_LE(overlay.bottom, 12);
+    const Found world = FindPixels(image, [](Image::Pixel p) { return p[0] > 128 && p[1] > 128; });
+    EXPECT_GT(world.count, 2);
+    EXPECT_GE(world.left, 26);
+    EXPECT_LE(world.right, 34);
+    EXPECT_GE(world.top, 25);
+    EXPECT_LE(world.bottom, 35);
 }
 
-TEST_F(SoftwareRendererTest, SameSceneGivesTheSameBytes) {
+TEST_F(DrawListBuilderTest, SameSceneGivesTheSameBytes) {
     AddShape(PrimitiveShape::Capsule, {-0.4f, 0.2f, 0.0f}, 0.5f, {0.9f, 0.2f, 0.2f, 0.7f});
     AddShape(PrimitiveShape::Sphere, {0.3f, -0.1f, 1.0f}, 0.8f, {0.1f, 0.5f, 0.9f, 1.0f})
         ->GetTransform()

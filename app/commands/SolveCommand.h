@@ -1,0 +1,16 @@
+// `trailknot solve`: searches a level for a win, plays it through the game and writes the winning replay.
+#pragma once
+
+#include <ostream>
+
+#include "commands/CommandSpec.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+// LEVEL [--out REPLAY] [--max-states N]. Prints the verdict on `out` and the search's progress on `err`. Returns 0
+// when the level is proved winnable (and the replay written, with --out), 1 when it is not (no solution, the
+// search gave up, or the plan did not win in the game), 2 when the replay cannot be written. An unusable level
+// file is thrown as LevelFileReader::Error.
+int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace OrcaWorks::TrailKnot::App

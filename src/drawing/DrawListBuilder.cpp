@@ -1,0 +1,72 @@
+#include "drawing/DrawListBuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "drawing/SceneDrawing.h"
+#include "drawing/ScreenProjection.h"
+#include "drawing/UiDrawing.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/ParticleEffect.h"
+#include "platform/rendering/TextLabel3D.h"
+#include "platform/ui/Canvas.h"
+
+namespace OrcaWorks::Drawing {
+
+namespace {
+
+DrawList EmptyScreen() {
+    DrawList list;
+    list.width = Platform::Screen::Width();
+    list.height = Platform::Screen::Height();
+    list.clearColor = Color::Black();
+    return list;
+}
+
+Rect WholeScreen(const DrawList& list) {
+    return {0.0f, 0.0f, static_cast<float>(list.width), static_cast<float>(list.height)};
+}
+
+void AddCanvases(DrawList& list) {
+    for (const Platform::Canvas* canvas : Platform::Canvas::RootCanvasesInDrawOrder())
+        DrawCanvas(list, *canvas, WholeScreen(list));
+}
+
+}  // namespace
+
+DrawList DrawListBuilder::Build(const Platform::Camera& camera) {
+    DrawList list = EmptyScreen();
+    const ScreenProjection projection(camera);
+    const Rect view = projection.PixelRect();
+    list.AddRect(view, camera.BackgroundColor(), WholeScreen(list));
+
+    const Platform::SceneManager& scenes = Platform::Engine::Current().Scenes();
+    std::vector<SceneItem> items;
+    for (const Platform::MeshRenderer* mesh : scenes.FindComponents<Platform::MeshRenderer>())
+        if (mesh->IsActiveAndEnabled()) DrawMesh(items, projection, *mesh, view);
+    for (const Platform::TextLabel3D* label : scenes.FindComponents<Platform::TextLabel3D>())
+        if (label->IsActiveAndEnabled() && !label->Text().empty()) DrawLabel(items, projection, *label, view);
+    for (const Platform::ParticleEffect* effect : scenes.FindComponents<Platform::ParticleEffect>())
+        if (effect->IsActiveAndEnabled()) DrawParticles(items, projection, *effect, view);
+    std::stable_sort(items.begin(), items.end(), [](const SceneItem& a, const SceneItem& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+    });
+    std::size_t total = list.commands.size();
+    for (const SceneItem& item : items) total += item.list.commands.size();
+    list.commands.reserve(total);
+    for (SceneItem& item : items)
+        std::move(item.list.commands.begin(), item.list.commands.end(), std::back_inserter(list.commands));
+    AddCanvases(list);
+    return list;
+}
+
+DrawList DrawListBuilder::BuildOverlays() {
+    DrawList list = EmptyScreen();
+    AddCanvases(list);
+    return list;
+}
+
+}  // namespace OrcaWorks::Drawing

@@ -1,0 +1,99 @@
+#include "drawing/Font.h"
+
+#include <fstream>
+#include <algorithm>
+#include <stdexcept>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace OrcaWorks::Drawing {
+
+namespace {
+constexpr std::size_t MAX_CACHED_BITMAPS = 4096;
+
+std::filesystem::path& ContentDirectory() {
+    static std::filesystem::path directory = TRAILKNOT_CONTENT_DIR;
+    return directory;
+}
+}  // namespace
+
+struct Font::Face {
+    stbtt_fontinfo info{};
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+};
+
+const Font& Font::Default() {
+    static const Font font(ContentDirectory() / "fonts" / "DejaVuSans.ttf");
+    return font;
+}
+
+void Font::SetContentDirectory(std::filesystem::path directory) { ContentDirectory() = std::move(directory); }
+
+Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) throw std::runtime_error(file.string() + ": cannot read the font");
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error(file.string() + ": cannot read the font");
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (bytes.size() < 12 || offset < 0 || stbtt_InitFont(&face->info, bytes.data(), offset) == 0)
+        throw std::runtime_error(file.string() + ": not a TrueType font");
+    stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
+}
+
+Font::~Font() = default;
+
+int Font::GlyphIndex(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint));
+}
+
+float Font::Ascent(float pixelHeight) const {
+    return static_cast<float>(face->ascent) * stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+}
+
+float Font::Descent(float pixelHeight) const {
+    return static_cast<float>(face->descent) * stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+}
+
+float Font::LineAdvance(float pixelHeight) const {
+    return static_cast<float>(face->ascent - face->descent + face->lineGap) *
+           stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+}
+
+float Font::Advance(int glyph, float pixelHeight) const {
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
+    return static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+}
+
+float Font::Kerning(int glyph, int next, float pixelHeight) const {
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, glyph, next)) *
+           stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
+}
+
+const Font::Bitmap& Font::GlyphBitmap(int glyph, int pixelHeight) const {
+    const auto key = std::pair{glyph, pixelHeight};
+    if (const auto found = bitmaps.find(key); found != bitmaps.end()) return found->second;
+    // Every size a resized window asked for would stay otherwise.
+    if (bitmaps.size() >= MAX_CACHED_BITMAPS) bitmaps.clear();
+    Bitmap bitmap;
+    const float scale = stbtt_ScaleForPixelHeight(&face->info, static_cast<float>(pixelHeight));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&face->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    bitmap.width = std::max(0, x1 - x0);
+    bitmap.height = std::max(0, y1 - y0);
+    bitmap.left = x0;
+    bitmap.top = y0;
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    if (!bitmap.coverage.empty())
+        stbtt_MakeGlyphBitmap(&face->info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale,
+                              scale, glyph);
+    return bitmaps.emplace(key, std::move(bitmap)).first->second;
+}
+
+}  // namespace OrcaWorks::Drawing
