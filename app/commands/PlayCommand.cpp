@@ -26,7 +26,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #if TRAILKNOT_HAS_FRONTEND
+#include "audio/GameAudio.h"
+#include "frontend/DesktopDevices.h"
 #include "frontend/SdlWindow.h"
+#include "publishing/GamePublishing.h"
 #endif
 
 namespace OrcaWorks::TrailKnot::App {
@@ -188,6 +191,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // Only headless runs must repeat exactly; a player gets a fresh game each time.
     const std::uint64_t seed = std::random_device{}();
     GameSession session(std::move(list), seed);
+    Frontend::InstallDesktopDevices();
+    Systems::GameAudio::Start((options.contentDir / "audio").string());
+    Systems::GamePublishing::Start(options.contentDir.string());
     std::optional<SessionRecording> recording;
     if (options.record) recording.emplace(*options.record, seed);
     PlayOverlay overlay;
