@@ -210,7 +210,7 @@ def main(argv):
     for problem in problems:
         print(problem)
     if problems:
-        print(f"check-includes: {len(problems)} includes against the layer order in {count} files", file=sys.stderr)
+        print(f"check-includes: {len(problems)} refused in {count} files", file=sys.stderr)
         return 1
     print(f"check-includes: {count} files keep the layer order")
     return 0
