@@ -1,7 +1,5 @@
 #include "commands/GameSession.h"
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +8,7 @@
 #include "board/GridManager.h"
 #include "board/InputController.h"
 #include "board/InputSystem.h"
-#include "commands/GameContent.h"
+#include "content/GameContent.h"
 #include "content/StarTemplateBuilder.h"
 #include "flow/AllLevels.h"
 #include "flow/DefaultLevelController.h"
@@ -20,10 +18,8 @@
 #include "flow/SceneSystem.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
-#include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
-#include "platform/rendering/MeshRenderer.h"
 #include "rewards/StarPoolController.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
@@ -31,8 +27,6 @@
 #include "services/TimeScaleSystem.h"
 #include "ui/LoadingWindow.h"
 #include "ui/WindowSystem.h"
-#include "slots/SlotsHandler.h"
-#include "slots/TargetSlotsHandler.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -40,11 +34,7 @@ using namespace Platform;
 using Systems::Orca;
 
 namespace {
-constexpr const char* MAIN_CAMERA_TAG = Systems::CameraSystem::MAIN_CAMERA_TAG;
 constexpr const char* GAME_SCENE_PATH = "Scenes/Game.scene";
-constexpr float UI_CAMERA_DEPTH = 1000.0f;  // below the board, out of the main camera's sight
-constexpr float CAMERA_HEIGHT = 30.0f;
-constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
 
 GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_t seed)
@@ -57,7 +47,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     : levels(std::make_shared<Systems::AllLevels>()) {
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
-    GameContent::ApplySettings(contentDir);
+    Content::GameContent::ApplySettings(contentDir);
     GameObject::Create("Orca")->AddComponent<Orca>();
     Systems::SaveSystem::InstallAsSaveStore();
     Orca::GetSystem<Systems::SaveSystem>();
@@ -65,9 +55,9 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::CameraSystem>();
     Orca::GetSystem<Systems::TimeScaleSystem>();
     Orca::GetSystem<UI::WindowSystem>();
-    if (GameContent::OpenCatalogue(contentDir)) {
-        if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
-        GameContent::LoadPicturesAndWindows();
+    if (Content::GameContent::OpenCatalogue(contentDir)) {
+        if (start == Start::MainMenu) Content::GameContent::ShowOpeningScreen();
+        Content::GameContent::LoadPicturesAndWindows();
     }
     // Every level is played in the game scene, made afresh on each level load.
     Engine::Current().Scenes().RegisterSceneBuilder(GAME_SCENE_PATH, [](Scene&) {});
@@ -80,20 +70,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
 
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag(MAIN_CAMERA_TAG);
-    camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographic(true);
-    // Looking straight down with world +z (the slot side) at the top of the screen.
-    cameraObject->GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Down(), Vector3::Forward()));
-    cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
-
-    // The user-interface camera, for canvases drawn through a camera and effects started at a world object's
-    // screen spot; it looks at nothing of the board.
-    GameObject* uiCameraObject = GameObject::Create("UI Camera");
-    uiCameraObject->SetTag(Systems::CameraSystem::UI_CAMERA_TAG);
-    uiCameraObject->AddComponent<Camera>()->SetOrthographic(true);
-    uiCameraObject->GetTransform().SetPosition({0.0f, -UI_CAMERA_DEPTH, 0.0f});
+    cameras.emplace();
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
@@ -122,7 +99,7 @@ bool GameSession::RunUntilReady(double maxSeconds) {
     // Ready to be played means the curtain is down too: while it fades out it still takes the taps.
     const auto playable = [this] { return IsReady() && !IsCurtainUp(); };
     while (!playable() && engine.GetClock().unscaledTime < end) engine.Tick();
-    if (IsReady()) FrameCamera();
+    if (IsReady()) cameras->FrameBoard();
     wasReady = IsReady();
     return playable();
 }
@@ -130,7 +107,7 @@ bool GameSession::RunUntilReady(double maxSeconds) {
 void GameSession::Tick(float dt) {
     Engine::Current().Tick(dt);
     const bool ready = IsReady();
-    if (ready && !wasReady) FrameCamera();
+    if (ready && !wasReady) cameras->FrameBoard();
     wasReady = ready;
 }
 
@@ -162,30 +139,8 @@ Grids::GridManager* GameSession::Board() const {
 Vector2 GameSession::ScreenPointOfCell(const Grids::GridElement& cell) const {
     const Characters::Character* character = cell.GetCharacter();
     const Vector3 world = character != nullptr ? character->GetTransform().Position() : cell.GetTransform().Position();
-    const Vector3 screen = camera->WorldToScreenPoint(world);
+    const Vector3 screen = cameras->Main().WorldToScreenPoint(world);
     return {screen.x, screen.y};
-}
-
-void GameSession::FrameCamera() {
-    // Frame the board and the slot area, seen from above. The groups queued behind the front one wait off to the
-    // side and slide in one by one; framing them too would shrink the board with every group a level has.
-    const auto* slots = Engine::Current().Scenes().FindComponent<Slots::SlotsHandler>();
-    const Slots::TargetSlotsHandler* front = slots != nullptr ? slots->GetTargetSlotsHandler() : nullptr;
-    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
-    for (MeshRenderer* renderer : Engine::Current().Scenes().FindComponents<MeshRenderer>()) {
-        const auto* group = renderer->GetGameObject().GetComponentInParent<Slots::TargetSlotsHandler>();
-        if (group != nullptr && group != front) continue;
-        const Vector3 p = renderer->GetTransform().Position();
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minZ = std::min(minZ, p.z);
-        maxZ = std::max(maxZ, p.z);
-    }
-    if (minX > maxX) return;
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float halfHeight = std::max((maxZ - minZ) * 0.5f + 1.0f, ((maxX - minX) * 0.5f + 1.0f) / aspect);
-    camera->SetOrthographicSize(halfHeight * FRAME_MARGIN);
-    camera->GetTransform().SetPosition({(minX + maxX) * 0.5f, CAMERA_HEIGHT, (minZ + maxZ) * 0.5f});
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "flow/AllLevels.h"
@@ -13,7 +14,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
-#include "platform/objects/Ref.h"
+#include "services/GameCameras.h"
 
 namespace OrcaWorks::TrailKnot::Grids {
 class GridManager;
@@ -56,17 +57,15 @@ public:
     bool IsWon() const;
     bool IsFailed() const;
 
-    Platform::Camera& MainCamera() const { return *camera.Get(); }
+    Platform::Camera& MainCamera() const { return cameras->Main(); }
     Grids::GridManager* Board() const;
     // The screen point (pixels, origin bottom-left) at the centre of a cell's character, or of the cell.
     Platform::Vector2 ScreenPointOfCell(const Grids::GridElement& cell) const;
 
 private:
-    void FrameCamera();
-
     std::shared_ptr<Systems::AllLevels> levels;
     bool wasReady = false;
-    Platform::Ref<Platform::Camera> camera;
+    std::optional<Systems::GameCameras> cameras;  // made once the systems are up
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace OrcaWorks::TrailKnot::App::GameContent {
+namespace OrcaWorks::TrailKnot::Content::GameContent {
 
 // Reads "settings.json" for the application system; a broken file is reported and the defaults stay.
 void ApplySettings(const std::filesystem::path& contentDir);
@@ -16,4 +16,4 @@ void ShowOpeningScreen();
 // and left out: its window is then simply absent.
 void LoadPicturesAndWindows();
 
-}  // namespace OrcaWorks::TrailKnot::App::GameContent
+}  // namespace OrcaWorks::TrailKnot::Content::GameContent

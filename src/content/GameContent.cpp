@@ -1,4 +1,4 @@
-#include "commands/GameContent.h"
+#include "content/GameContent.h"
 
 #include <memory>
 #include <stdexcept>
@@ -19,7 +19,7 @@
 #include "ui/StaticMainCanvas.h"
 #include "ui/WindowSystem.h"
 
-namespace OrcaWorks::TrailKnot::App::GameContent {
+namespace OrcaWorks::TrailKnot::Content::GameContent {
 
 using namespace Platform;
 using Systems::Orca;
@@ -95,4 +95,4 @@ void LoadPicturesAndWindows() {
     if (windows->FindTemplateFor("StaticMainCanvas")) windows->ForceGet<UI::StaticMainCanvas>();
 }
 
-}  // namespace OrcaWorks::TrailKnot::App::GameContent
+}  // namespace OrcaWorks::TrailKnot::Content::GameContent
