@@ -14,7 +14,7 @@
 namespace OrcaWorks::TrailKnot::App {
 
 namespace {
-constexpr const char* DEFAULT_REPLAY = TRAILKNOT_CONTENT_DIR "/replays/level01.replay.json";
+constexpr const char* DEFAULT_REPLAY = TRAILKNOT_CONTENT_DIR "/replays/tour.replay.json";
 }
 
 int RunDemoCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
