@@ -3,10 +3,10 @@
 
 The rule tables of that document are read as they stand, so the document and the check cannot disagree:
 the layer table names each layer, its folders and the layers it may include (and, through them, what those
-may include); the test table lets a test folder include more than the folder it mirrors. Every quoted
-include of src/, app/, tests/ and bench/ is resolved the way the compiler finds it (the including file's
-folder, then src/, app/ and tests/) and checked. Prints one line per refused include, "file:line: ...",
-and exits 1 when there is any.
+may include); the test table lets a test folder include more than the folder it mirrors. Every include of
+src/, app/, tests/ and bench/ is resolved the way the compiler finds it (a quoted one in the including
+file's folder first, then src/, app/ and tests/) and checked; one found in none of them is not ours.
+Prints one line per refusal, "file:line: ...", and exits 1 when there is any.
 
     scripts/check-includes.py [--root DIR]
 """
@@ -20,7 +20,7 @@ import sys
 SCANNED = ("src", "app", "tests", "bench")
 INCLUDE_ROOTS = ("src", "app", "tests")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
-INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TABLE_MARK = re.compile(r"<!--\s*include-rules:\s*(layers|tests)\s*-->")
 CODE = re.compile(r"`([^`]+)`")
 SUPPORT = "tests/support"
@@ -134,9 +134,9 @@ class Rules:
         return None
 
 
-def resolve(root, including, target):
-    """Where the compiler finds a quoted include, relative to the root; None for a header not of ours."""
-    candidates = [os.path.join(os.path.dirname(including), target)]
+def resolve(root, including, target, quoted):
+    """Where the compiler finds an include, relative to the root; None for a header not of ours."""
+    candidates = [os.path.join(os.path.dirname(including), target)] if quoted else []
     candidates += [os.path.join(base, target) for base in INCLUDE_ROOTS]
     for candidate in candidates:
         normal = os.path.normpath(candidate)
@@ -165,7 +165,7 @@ def check_file(root, rules, path):
             match = INCLUDE_LINE.match(line)
             if not match:
                 continue
-            target = resolve(root, path, match.group(1))
+            target = resolve(root, path, match.group(2), match.group(1) == '"')
             if target is None:
                 continue
             if target.startswith("tests/") and not is_test and not path.startswith("bench/"):

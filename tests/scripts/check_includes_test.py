@@ -40,11 +40,15 @@ class CheckIncludesTest(TreeTest):
     def test_an_include_against_the_order_is_refused_with_its_file_line_and_rule(self):
         self.write("src/platform/ui/Canvas.h")
         self.write("src/platform/input/TouchInput.h", "platform/math/Vector2.h", "platform/ui/Canvas.h")
+        self.write("src/platform/input/Finger.h")
+        with open(os.path.join(self.root, "src/platform/input/Finger.h"), "a", encoding="utf-8") as f:
+            f.write("#include <vector>\n#include <platform/ui/Canvas.h>\n")
         self.write("src/platform/math/Vector2.h")
         code, out = self.run_check()
         self.assertEqual(code, 1)
         self.assertIn("src/platform/input/TouchInput.h:3: includes src/platform/ui/Canvas.h: "
                       "layer platform.input may not include layer platform.ui", out)
+        self.assertIn("src/platform/input/Finger.h:3: includes src/platform/ui/Canvas.h", out)
         self.assertNotIn("Vector2", out)
 
     def test_includes_down_the_order_pass_through_every_layer_between(self):
