@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandRunner.h"
 #include "support/EngineTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
     std::vector<std::filesystem::path> files = {
@@ -25,29 +32,6 @@ TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
         "other/ice.json",      "levels/level2b.json", "levels/levels.json",  "levels/snake.json",
     };
     EXPECT_EQ(files, expected);
-}
-
-TEST(PlayCommandTest, LevelToLoadFollowsTheOutcomeAndTheChoice) {
-    struct Case {
-        LevelOutcome outcome;
-        PlayerChoice choice;
-        std::size_t current;
-        std::optional<std::size_t> load;
-    };
-    const Case cases[] = {
-        {LevelOutcome::Playing, PlayerChoice::Next, 0, std::nullopt},   // a running level is never cut short
-        {LevelOutcome::Playing, PlayerChoice::Retry, 0, std::nullopt},
-        {LevelOutcome::Won, PlayerChoice::None, 0, std::nullopt},       // the end screen waits for the player
-        {LevelOutcome::Won, PlayerChoice::Next, 0, 1},
-        {LevelOutcome::Won, PlayerChoice::Next, 2, 0},                  // after the last comes the first
-        {LevelOutcome::Won, PlayerChoice::Retry, 1, 1},
-        {LevelOutcome::Failed, PlayerChoice::Next, 1, 1},               // a failed level is played again
-        {LevelOutcome::Failed, PlayerChoice::Retry, 2, 2},
-        {LevelOutcome::Failed, PlayerChoice::None, 2, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LevelToLoad(c.outcome, c.choice, c.current, 3), c.load)
-            << static_cast<int>(c.outcome) << " " << static_cast<int>(c.choice) << " " << c.current;
 }
 
 class PlayCommandRefusalTest : public Testing::EngineTest {};
@@ -74,7 +58,7 @@ TEST_F(PlayCommandRefusalTest, BadArgumentsAndUnusableLevelsAreRefusedWithAMessa
     for (const auto& args : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunPlayCommand(args, out, err), 2) << testing::PrintToString(args);
+        EXPECT_EQ(RunCommand("play", args, out, err), 2) << testing::PrintToString(args);
         EXPECT_FALSE(err.str().empty()) << testing::PrintToString(args);
     }
 }

@@ -29,6 +29,12 @@ void SceneManager::RegisterSceneBuilder(const std::string& path, SceneBuilder bu
 
 bool SceneManager::HasSceneBuilder(const std::string& path) const { return builders.count(path) != 0; }
 
+std::vector<std::string> SceneManager::SceneBuilderPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : builders) paths.push_back(path);
+    return paths;
+}
+
 Scene* SceneManager::LoadScene(const std::string& path) {
     auto it = builders.find(path);
     if (it == builders.end()) {
@@ -64,6 +70,12 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() const {
     for (const auto& s : scenes)
         if (s->IsLoaded()) loaded.push_back(s.get());
     return loaded;
+}
+
+std::size_t SceneManager::IndexOf(const Scene& scene) const {
+    std::size_t index = 0;
+    while (index < scenes.size() && scenes[index].get() != &scene) ++index;
+    return index;
 }
 
 Scene* SceneManager::FindSceneByPath(const std::string& path) const {
