@@ -2,8 +2,8 @@
 // destruction deregister, de-initialise, save).
 #pragma once
 
-#include "framework/ISaveStore.h"
 #include "framework/ISavable.h"
+#include "framework/ISaveStore.h"
 #include "framework/ISystem.h"
 #include "framework/Orca.h"
 #include "framework/SaveStoreLocator.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/BaseSystem.h"
-#include "framework/Orca.h"
 #include "framework/IDirectWritable.h"
+#include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/SaveRecord.h"

@@ -62,7 +62,8 @@ TEST_P(GameCamerasFramingTest, TheBoardIsCentredAndFitsTheScreensNarrowerSide) {
 // 8 x 8 units drawn, 1 unit of room on each side: 5 units each way from the centre, then the margin. A tall
 // screen fits the width (5 / aspect), a wide one the height.
 INSTANTIATE_TEST_SUITE_P(Screens, GameCamerasFramingTest,
-                         ::testing::Values(FramingCase{1080, 1920, 5.0f / (1080.0f / 1920.0f) * GameCameras::FRAME_MARGIN},
+                         ::testing::Values(FramingCase{1080, 1920,
+                                                       5.0f / (1080.0f / 1920.0f) * GameCameras::FRAME_MARGIN},
                                            FramingCase{1920, 1080, 5.0f * GameCameras::FRAME_MARGIN}));
 
 TEST_F(GameCamerasTest, WithNothingDrawnTheCameraStaysWhereItIs) {

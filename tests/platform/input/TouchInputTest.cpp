@@ -31,8 +31,7 @@ protected:
     TouchInput& touch() { return TouchInput::Current(); }
 
     void Record(TouchInput::FingerListeners& listeners, const std::string& kind) {
-        listeners.Add(
-            [this, kind](const Finger& f) { calls.push_back(kind + " " + std::to_string(f.Index())); });
+        listeners.Add([this, kind](const Finger& f) { calls.push_back(kind + " " + std::to_string(f.Index())); });
     }
 
     // Holds finger 0 for `frames` frames, moving it by `moved` pixels, and reports whether it was a tap.
@@ -186,9 +185,9 @@ TEST_F(TouchInputTest, TheCoverTestMarksFingersAtTheirDownAndPointerListenersHea
     touch().QueuePointerUp(0, {100, 100});
     RunFrames(1);
 
-    EXPECT_EQ((Calls{"press 0", "press 1", "release 0 at 100", "down 0", "down 1", "update 0", "update 1", "up 0",
-                     "tap 0"}),
-              TakeCalls());
+    EXPECT_EQ(
+        (Calls{"press 0", "press 1", "release 0 at 100", "down 0", "down 1", "update 0", "update 1", "up 0", "tap 0"}),
+        TakeCalls());
     ASSERT_EQ(1u, touch().GetFingers().size());
     EXPECT_FALSE(touch().GetFingers()[0].IsOverGui()) << "the cover had gone when finger 1 went down";
 }
