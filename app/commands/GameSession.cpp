@@ -33,6 +33,7 @@
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
 #include "services/TimeScaleSystem.h"
+#include "ui/NoRouteToast.h"
 #include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
@@ -90,6 +91,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
+    GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
 
     GameObject* hud = GameObject::Create("HUD");

@@ -27,7 +27,9 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
 #include "ui/RestartButton.h"
+#include "ui/QuitLevelPopUp.h"
 #include "ui/StaticMainCanvas.h"
+#include "ui/ToastMessageWindow.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -69,6 +71,7 @@ struct NodeSpec {
     std::optional<std::string> progressFill;
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
+    bool canvasGroup = false;
     std::vector<NodeSpec> children;
 };
 
@@ -79,6 +82,7 @@ struct TemplateSpec {
     int sortingOrder = 0;
     std::optional<std::string> blocker;
     std::optional<std::pair<std::string, std::string>> openLoading;
+    std::optional<std::array<std::string, 3>> toast;  // the line's group, panel and text
     NodeSpec root;
 };
 
@@ -93,13 +97,18 @@ UI::BaseWindow* AddWindow(GameObject& root) {
     return root.AddComponent<T>();
 }
 
-const std::array<WindowKind, 7> WINDOW_KINDS{{
+// The toast's parts are named by the template's "toast" paths; it is built with them, below.
+constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
+
+const std::array<WindowKind, 9> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
     {"GameFailedWindow", AddWindow<UIs::GameFailedWindow>},
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
+    {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
+    {TOAST_WINDOW, nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -125,11 +134,18 @@ void BindToOwnComponent(Button& button) {
     BindToWindow<TComponent, Handler>(button);
 }
 
-const std::array<ButtonAction, 4> BUTTON_ACTIONS{{
+// A pop-up listens to its background button itself.
+void BindNothing(Button& /*button*/) {}
+
+const std::array<ButtonAction, 8> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
     {"Retry", BindToWindow<UIs::GameFailedWindow, &UIs::GameFailedWindow::_RetryButton>},
+    {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
+    {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
+    {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
+    {"PopUpBackground", BindNothing},
 }};
 
 struct AlignmentName {
@@ -148,15 +164,16 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 8> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
                                                 {"isActiveAtStart", false},
                                                 {"cameraRenderMode", false},
                                                 {"sortingOrder", false},
                                                 {"blocker", false},
                                                 {"openLoading", false},
+                                                {"toast", false},
                                                 {"root", true},
                                                 {"comment", false}}};
-constexpr std::array<Field, 13> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
                                              {"active", false},
                                              {"anchors", false},
                                              {"pivot", false},
@@ -168,6 +185,7 @@ constexpr std::array<Field, 13> NODE_FIELDS{{{"name", false},
                                              {"progressBar", false},
                                              {"levelPanel", false},
                                              {"safeArea", false},
+                                             {"canvasGroup", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{{{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
 constexpr std::array<Field, 4> TEXT_FIELDS{{{"text", false}, {"size", false}, {"color", false}, {"align", false}}};
@@ -175,6 +193,7 @@ constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", fal
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
+constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
@@ -226,6 +245,18 @@ public:
             spec.openLoading = {ReadPath(parts["slider"], "slider", spec.root),
                                 ReadPath(parts["percentageText"], "percentageText", spec.root)};
         }
+        const bool toast = spec.window == TOAST_WINDOW;
+        if (toast != fields.Has("toast"))
+            (toast ? root : fields["toast"])
+                .Fail(toast ? "the toast needs 'toast' with its 'group', 'panel' and 'text'"
+                            : "'toast' belongs to the toast (\"window\": \"ToastMessageWindow\")");
+        if (toast) {
+            const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
+            spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
+                          ReadPath(parts["text"], "text", spec.root)};
+            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup) parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
+            if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
+        }
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
     }
@@ -235,6 +266,12 @@ private:
     static std::string Names(const std::array<WindowKind, N>& kinds) {
         std::string names;
         for (const WindowKind& kind : kinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+        return names;
+    }
+
+    static std::string ActionNames() {
+        std::string names;
+        for (const ButtonAction& action : BUTTON_ACTIONS) names += (names.empty() ? "" : ", ") + std::string(action.name);
         return names;
     }
 
@@ -320,6 +357,7 @@ private:
                                panel["levelNextText"].Text("'levelNextText' must name a text node")};
         }
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
+        if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
             if (!list.Value().is_array()) list.Fail("'children' must be a list of nodes");
@@ -364,7 +402,7 @@ private:
         button.action = action.Text("'action' must name what the button does");
         const bool known = std::any_of(BUTTON_ACTIONS.begin(), BUTTON_ACTIONS.end(),
                                        [&](const ButtonAction& a) { return button.action == a.name; });
-        if (!known) action.Fail("unknown button action '" + button.action + "'; known are Play, Restart, Next, Retry");
+        if (!known) action.Fail("unknown button action '" + button.action + "'; known are " + ActionNames());
         if (fields.Has("animated")) button.animated = ReadFlag(fields["animated"], "animated");
         return button;
     }
@@ -403,6 +441,7 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
         if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
+    if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
@@ -432,9 +471,17 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
                                                Ref<Text>(label->GetComponent<Text>()));
         return;
     }
-    const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
-                                   [&](const WindowKind& k) { return spec.window == k.name; });
-    UI::BaseWindow* window = kind->add(root);
+    UI::BaseWindow* window = nullptr;
+    if (spec.toast) {
+        const auto& [group, panel, label] = *spec.toast;
+        window = root.AddComponent<UI::ToastMessageWindow>(Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
+                                                           Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
+                                                           Ref<Text>(root.Find(label)->GetComponent<Text>()));
+    } else {
+        const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
+                                       [&](const WindowKind& k) { return spec.window == k.name; });
+        window = kind->add(root);
+    }
     window->SetActiveAtStart(spec.isActiveAtStart);
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
