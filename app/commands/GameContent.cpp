@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/VectorPicture.h"
+#include "rewards/CurrencySystem.h"
 #include "services/AppSystem.h"
 #include "ui/PopUpSystem.h"
 #include "ui/StaticMainCanvas.h"
@@ -100,6 +101,10 @@ void LoadPicturesAndWindows() {
     for (const std::any& asset : loaded)
         if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset)) VectorPictureLibrary::Register(**picture);
     Orca::GetSystem<UI::PopUpSystem>()->SetPopupTemplates(TemplatesAmong(LoadLabelled({"popups"})));
+    std::vector<std::shared_ptr<Currencies::CurrencyData>> currencies;
+    for (const std::any& asset : LoadLabelled({"currencies"}))
+        if (const auto* currency = std::any_cast<std::shared_ptr<Currencies::CurrencyData>>(&asset)) currencies.push_back(*currency);
+    Orca::GetSystem<Currencies::CurrencySystem>()->SetCurrencyAssets(std::move(currencies));
     auto* windows = Orca::GetSystem<UI::WindowSystem>();
     windows->SetWindowTemplates(TemplatesAmong(loaded));
     // The main scene's permanent root window, under which pop-ups are made.

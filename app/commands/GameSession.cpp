@@ -27,6 +27,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
 #include "rewards/TimerPanel.h"
 #include "services/AppSystem.h"
@@ -93,6 +94,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
+    GameObject::Create("StarCollector")->AddComponent<StarCollector>();
 
     GameObject* hud = GameObject::Create("HUD");
     hud->AddComponent<Canvas>();

@@ -17,6 +17,7 @@
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "rewards/CurrencyPanelHandler.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -72,6 +73,7 @@ struct NodeSpec {
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
     bool canvasGroup = false;
+    std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
     std::vector<NodeSpec> children;
 };
 
@@ -173,7 +175,7 @@ constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
                                                 {"toast", false},
                                                 {"root", true},
                                                 {"comment", false}}};
-constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 15> NODE_FIELDS{{{"name", false},
                                              {"active", false},
                                              {"anchors", false},
                                              {"pivot", false},
@@ -186,6 +188,7 @@ constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
                                              {"levelPanel", false},
                                              {"safeArea", false},
                                              {"canvasGroup", false},
+                                             {"currencyPanel", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{{{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
 constexpr std::array<Field, 4> TEXT_FIELDS{{{"text", false}, {"size", false}, {"color", false}, {"align", false}}};
@@ -193,6 +196,7 @@ constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", fal
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
+constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
@@ -325,6 +329,13 @@ private:
             check(spec.levelPanel->first, fields["levelPanel"], spec);
             check(spec.levelPanel->second, fields["levelPanel"], spec);
         }
+        if (spec.currencyPanel) {
+            const auto& [currency, text, image] = *spec.currencyPanel;
+            check(text, fields["currencyPanel"], spec);
+            check(image, fields["currencyPanel"], spec);
+            if (!Find(spec, text)->text) fields["currencyPanel"].Fail("'" + text + "' has no \"text\"");
+            if (!Find(spec, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
+        }
         if (!fields.Has("children")) return;
         const std::vector<LevelFileNode> children = fields["children"].Elements();
         for (std::size_t i = 0; i < children.size(); ++i) CheckPaths(children[i], spec.children[i], root);
@@ -358,6 +369,13 @@ private:
         }
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("currencyPanel")) {
+            const LevelFileNode::Fields panel =
+                Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
+            spec.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
+                                  panel["text"].Text("'text' must name a text node"),
+                                  panel["image"].Text("'image' must name an image node")};
+        }
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
             if (!list.Value().is_array()) list.Fail("'children' must be a list of nodes");
@@ -451,6 +469,11 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
     if (spec.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
+    }
+    if (spec.currencyPanel) {
+        const auto& [currency, text, image] = *spec.currencyPanel;
+        object.AddComponent<Currencies::CurrencyPanelHandler>(currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
+                                                              Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
     if (spec.levelPanel) {
         object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
