@@ -33,6 +33,7 @@
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
 #include "ui/NoRouteToast.h"
 #include "ui/WindowSystem.h"
@@ -67,6 +68,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::AppSystem>();
     Orca::GetSystem<Systems::CameraSystem>();
     Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<Systems::ScoreSystem>();
     Orca::GetSystem<UI::WindowSystem>();
     if (GameContent::OpenCatalogue(contentDir)) {
         if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
