@@ -35,10 +35,11 @@
 #include "services/GamePlayPoolSystem.h"
 #include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
-#include "ui/NoRouteToast.h"
-#include "ui/WindowSystem.h"
+#include "services/TutorialSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
+#include "ui/NoRouteToast.h"
+#include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -81,7 +82,9 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
                                                 : Systems::SceneSystem::StartUp::Caller);
     // The state machine shows the main menu as it starts, so it comes once the window templates are in.
-    Orca::GetSystem<Systems::GameStateSystem>();
+    for (const auto& state : Orca::GetSystem<Systems::GameStateSystem>()->GameStates())
+        if (auto* ready = dynamic_cast<Systems::GameReadyState*>(state.get()))
+            ready->SetTapHandTutorialPresenter(&Systems::TutorialSystem::ShowTapHandTutorial);
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
 

@@ -18,6 +18,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencyPanelHandler.h"
+#include "services/InfoTutorial.h"
+#include "services/SwipeHandTutorial.h"
+#include "services/TapHandTutorial.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -85,6 +88,7 @@ struct TemplateSpec {
     std::optional<std::string> blocker;
     std::optional<std::pair<std::string, std::string>> openLoading;
     std::optional<std::array<std::string, 3>> toast;  // the line's group, panel and text
+    std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
     NodeSpec root;
 };
 
@@ -101,8 +105,15 @@ UI::BaseWindow* AddWindow(GameObject& root) {
 
 // The toast's parts are named by the template's "toast" paths; it is built with them, below.
 constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
+// The hand tutorials are built with their "tutorial" parts, below; only the tap hand has a ring.
+constexpr const char* TAP_HAND_TUTORIAL = "TapHandTutorial";
+constexpr std::array<const char*, 3> TUTORIAL_WINDOWS{TAP_HAND_TUTORIAL, "SwipeHandTutorial", "InfoTutorial"};
 
-const std::array<WindowKind, 9> WINDOW_KINDS{{
+bool IsTutorial(const std::string& window) {
+    return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
+}
+
+const std::array<WindowKind, 12> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -111,6 +122,9 @@ const std::array<WindowKind, 9> WINDOW_KINDS{{
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
     {TOAST_WINDOW, nullptr},
+    {TUTORIAL_WINDOWS[0], nullptr},
+    {TUTORIAL_WINDOWS[1], nullptr},
+    {TUTORIAL_WINDOWS[2], nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -166,13 +180,14 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 10> TEMPLATE_FIELDS{{{"window", true},
                                                 {"isActiveAtStart", false},
                                                 {"cameraRenderMode", false},
                                                 {"sortingOrder", false},
                                                 {"blocker", false},
                                                 {"openLoading", false},
                                                 {"toast", false},
+                                                {"tutorial", false},
                                                 {"root", true},
                                                 {"comment", false}}};
 constexpr std::array<Field, 15> NODE_FIELDS{{{"name", false},
@@ -197,6 +212,7 @@ constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
 constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
@@ -260,6 +276,21 @@ public:
                           ReadPath(parts["text"], "text", spec.root)};
             if (!Find(spec.root, (*spec.toast)[0])->canvasGroup) parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
             if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
+        }
+        const bool tutorial = IsTutorial(spec.window);
+        if (tutorial != fields.Has("tutorial"))
+            (tutorial ? root : fields["tutorial"])
+                .Fail(tutorial ? "a hand tutorial needs 'tutorial' with its 'hand' image"
+                               : "'tutorial' belongs to the hand tutorials (\"TapHandTutorial\", ...)");
+        if (tutorial) {
+            const LevelFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
+            const bool tap = spec.window == TAP_HAND_TUTORIAL;
+            if (tap != parts.Has("ring"))
+                (tap ? fields["tutorial"] : parts["ring"])
+                    .Fail(tap ? "the tap hand needs its 'ring'" : "only the tap hand has a 'ring'");
+            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root), tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
+            if (!Find(spec.root, spec.tutorial->first)->image) parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
+            if (tap && !Find(spec.root, spec.tutorial->second)->image) parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
         }
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
@@ -495,7 +526,15 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
         return;
     }
     UI::BaseWindow* window = nullptr;
-    if (spec.toast) {
+    if (spec.tutorial) {
+        Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
+        if (spec.window == TAP_HAND_TUTORIAL)
+            window = root.AddComponent<Systems::TapHandTutorial>(hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
+        else if (spec.window == TUTORIAL_WINDOWS[1])
+            window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
+        else
+            window = root.AddComponent<Systems::InfoTutorial>(hand);
+    } else if (spec.toast) {
         const auto& [group, panel, label] = *spec.toast;
         window = root.AddComponent<UI::ToastMessageWindow>(Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
                                                            Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),

@@ -14,7 +14,8 @@
 // "canvasGroup" true (a group that fades the node and what is below it), "currencyPanel" {"currency": "GOLD",
 // "text": PATH, "image": PATH} (the amount and the icon flights land on), "children" [...]. PATHs name nodes
 // below the root ("Panel/Level"). "window" is one of the game's windows or pop-ups, "ToastMessageWindow" with
-// "toast" {"group": PATH, "panel": PATH, "text": PATH}, or "GameOpenLoading" for the opening screen with
+// "toast" {"group": PATH, "panel": PATH, "text": PATH}, a hand tutorial ("TapHandTutorial", "SwipeHandTutorial",
+// "InfoTutorial") with "tutorial" {"hand": PATH, "ring": PATH (the tap hand's only)}, or "GameOpenLoading" for the opening screen with
 // "openLoading" {"slider": PATH, "percentageText": PATH}.
 // Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
 #pragma once
