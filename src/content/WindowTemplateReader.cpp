@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencyPanelHandler.h"
+#include "services/FingerCursor.h"
+#include "services/FingerCursorController.h"
 #include "services/InfoTutorial.h"
 #include "services/SwipeHandTutorial.h"
 #include "services/TapHandTutorial.h"
@@ -30,8 +32,8 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
-#include "ui/RestartButton.h"
 #include "ui/QuitLevelPopUp.h"
+#include "ui/RestartButton.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/ToastMessageWindow.h"
 
@@ -77,6 +79,7 @@ struct NodeSpec {
     bool safeArea = false;
     bool canvasGroup = false;
     std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
+    std::optional<std::string> fingerCursor;                  // the cursor node below, whose image follows the pointer
     std::vector<NodeSpec> children;
 };
 
@@ -87,7 +90,7 @@ struct TemplateSpec {
     int sortingOrder = 0;
     std::optional<std::string> blocker;
     std::optional<std::pair<std::string, std::string>> openLoading;
-    std::optional<std::array<std::string, 3>> toast;  // the line's group, panel and text
+    std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
     NodeSpec root;
 };
@@ -181,16 +184,16 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
 }};
 
 constexpr std::array<Field, 10> TEMPLATE_FIELDS{{{"window", true},
-                                                {"isActiveAtStart", false},
-                                                {"cameraRenderMode", false},
-                                                {"sortingOrder", false},
-                                                {"blocker", false},
-                                                {"openLoading", false},
-                                                {"toast", false},
-                                                {"tutorial", false},
-                                                {"root", true},
-                                                {"comment", false}}};
-constexpr std::array<Field, 15> NODE_FIELDS{{{"name", false},
+                                                 {"isActiveAtStart", false},
+                                                 {"cameraRenderMode", false},
+                                                 {"sortingOrder", false},
+                                                 {"blocker", false},
+                                                 {"openLoading", false},
+                                                 {"toast", false},
+                                                 {"tutorial", false},
+                                                 {"root", true},
+                                                 {"comment", false}}};
+constexpr std::array<Field, 16> NODE_FIELDS{{{"name", false},
                                              {"active", false},
                                              {"anchors", false},
                                              {"pivot", false},
@@ -204,8 +207,10 @@ constexpr std::array<Field, 15> NODE_FIELDS{{{"name", false},
                                              {"safeArea", false},
                                              {"canvasGroup", false},
                                              {"currencyPanel", false},
+                                             {"fingerCursor", false},
                                              {"children", false}}};
-constexpr std::array<Field, 4> IMAGE_FIELDS{{{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
+constexpr std::array<Field, 4> IMAGE_FIELDS{
+    {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
 constexpr std::array<Field, 4> TEXT_FIELDS{{{"text", false}, {"size", false}, {"color", false}, {"align", false}}};
 constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", false}}};
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
@@ -247,10 +252,12 @@ public:
         const bool known = std::any_of(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
                                        [&](const WindowKind& kind) { return spec.window == kind.name; });
         if (!known) window.Fail("unknown window '" + spec.window + "'; known are " + Names(WINDOW_KINDS));
-        if (fields.Has("isActiveAtStart")) spec.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
+        if (fields.Has("isActiveAtStart"))
+            spec.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
         if (fields.Has("cameraRenderMode")) spec.renderMode = ReadRenderMode(fields["cameraRenderMode"]);
         if (fields.Has("sortingOrder"))
-            spec.sortingOrder = fields["sortingOrder"].WholeNumber(-1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
+            spec.sortingOrder = fields["sortingOrder"].WholeNumber(
+                -1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
         const LevelFileNode& rootNode = fields["root"];
         spec.root = ReadNode(rootNode, "'root'");
         spec.root.name = spec.window;
@@ -274,7 +281,8 @@ public:
             const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
             spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
                           ReadPath(parts["text"], "text", spec.root)};
-            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup) parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
+            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup)
+                parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
             if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
         }
         const bool tutorial = IsTutorial(spec.window);
@@ -288,9 +296,12 @@ public:
             if (tap != parts.Has("ring"))
                 (tap ? fields["tutorial"] : parts["ring"])
                     .Fail(tap ? "the tap hand needs its 'ring'" : "only the tap hand has a 'ring'");
-            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root), tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
-            if (!Find(spec.root, spec.tutorial->first)->image) parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
-            if (tap && !Find(spec.root, spec.tutorial->second)->image) parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
+            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root),
+                             tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
+            if (!Find(spec.root, spec.tutorial->first)->image)
+                parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
+            if (tap && !Find(spec.root, spec.tutorial->second)->image)
+                parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
         }
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
@@ -306,12 +317,14 @@ private:
 
     static std::string ActionNames() {
         std::string names;
-        for (const ButtonAction& action : BUTTON_ACTIONS) names += (names.empty() ? "" : ", ") + std::string(action.name);
+        for (const ButtonAction& action : BUTTON_ACTIONS)
+            names += (names.empty() ? "" : ", ") + std::string(action.name);
         return names;
     }
 
     template <std::size_t N>
-    LevelFileNode::Fields Object(const LevelFileNode& node, const std::array<Field, N>& rules, const std::string& owner) {
+    LevelFileNode::Fields Object(const LevelFileNode& node, const std::array<Field, N>& rules,
+                                 const std::string& owner) {
         if (!node.Value().is_object()) node.Fail(owner + " must be an object");
         return node.ReadFields(rules, owner);
     }
@@ -330,6 +343,10 @@ private:
         const std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
+    }
+
+    static bool HasImage(const NodeSpec& node) {
+        return node.image || std::any_of(node.children.begin(), node.children.end(), HasImage);
     }
 
     static const NodeSpec* Find(const NodeSpec& from, const std::string& path) {
@@ -360,6 +377,12 @@ private:
             check(spec.levelPanel->first, fields["levelPanel"], spec);
             check(spec.levelPanel->second, fields["levelPanel"], spec);
         }
+        if (spec.fingerCursor) {
+            check(*spec.fingerCursor, fields["fingerCursor"], spec);
+            if (!HasImage(*Find(spec, *spec.fingerCursor)))
+                fields["fingerCursor"].Fail("the cursor '" + *spec.fingerCursor +
+                                            "' needs an \"image\" on it or below it");
+        }
         if (spec.currencyPanel) {
             const auto& [currency, text, image] = *spec.currencyPanel;
             check(text, fields["currencyPanel"], spec);
@@ -379,7 +402,8 @@ private:
         const std::string self = fields.Has("name") ? "node '" + spec.name + "'" : owner;
         if (fields.Has("active")) spec.active = ReadFlag(fields["active"], "active");
         if (fields.Has("anchors")) {
-            const std::vector<float> a = fields["anchors"].Numbers(4, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
+            const std::vector<float> a =
+                fields["anchors"].Numbers(4, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
             spec.anchorMin = {a[0], a[1]};
             spec.anchorMax = {a[2], a[3]};
         }
@@ -400,6 +424,8 @@ private:
         }
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("fingerCursor"))
+            spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
         if (fields.Has("currencyPanel")) {
             const LevelFileNode::Fields panel =
                 Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
@@ -431,14 +457,16 @@ private:
         const LevelFileNode::Fields fields = Object(node, TEXT_FIELDS, "'text' of " + self);
         TextSpec text;
         if (fields.Has("text")) text.text = fields["text"].Text("'text' must be text");
-        if (fields.Has("size")) text.size = fields["size"].WholeNumber(1, 1000, "'size' must be a whole number from 1 to 1000");
+        if (fields.Has("size"))
+            text.size = fields["size"].WholeNumber(1, 1000, "'size' must be a whole number from 1 to 1000");
         if (fields.Has("color")) text.color = ReadColor(fields["color"]);
         if (fields.Has("align")) {
             const LevelFileNode& align = fields["align"];
             const std::string name = align.Text("'align' must name an alignment");
             const auto it = std::find_if(ALIGNMENTS.begin(), ALIGNMENTS.end(),
                                          [&](const AlignmentName& a) { return name == a.name; });
-            if (it == ALIGNMENTS.end()) align.Fail("unknown alignment '" + name + "', like \"MiddleCenter\" or \"UpperLeft\"");
+            if (it == ALIGNMENTS.end())
+                align.Fail("unknown alignment '" + name + "', like \"MiddleCenter\" or \"UpperLeft\"");
             text.align = it->alignment;
         }
         return text;
@@ -501,10 +529,15 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
     }
+    if (spec.fingerCursor) {
+        object.Find(*spec.fingerCursor)->AddComponent<Systems::FingerCursor>();
+        object.AddComponent<Systems::FingerCursorController>();
+    }
     if (spec.currencyPanel) {
         const auto& [currency, text, image] = *spec.currencyPanel;
-        object.AddComponent<Currencies::CurrencyPanelHandler>(currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
-                                                              Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
+        object.AddComponent<Currencies::CurrencyPanelHandler>(
+            currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
+            Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
     if (spec.levelPanel) {
         object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
@@ -529,16 +562,18 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
     if (spec.tutorial) {
         Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
         if (spec.window == TAP_HAND_TUTORIAL)
-            window = root.AddComponent<Systems::TapHandTutorial>(hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
+            window = root.AddComponent<Systems::TapHandTutorial>(
+                hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
         else if (spec.window == TUTORIAL_WINDOWS[1])
             window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
         else
             window = root.AddComponent<Systems::InfoTutorial>(hand);
     } else if (spec.toast) {
         const auto& [group, panel, label] = *spec.toast;
-        window = root.AddComponent<UI::ToastMessageWindow>(Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
-                                                           Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
-                                                           Ref<Text>(root.Find(label)->GetComponent<Text>()));
+        window = root.AddComponent<UI::ToastMessageWindow>(
+            Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
+            Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
+            Ref<Text>(root.Find(label)->GetComponent<Text>()));
     } else {
         const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
                                        [&](const WindowKind& k) { return spec.window == k.name; });
