@@ -13,6 +13,8 @@
 #include "commands/RenderCommand.h"
 #include "commands/ReplayCommand.h"
 #include "commands/RouteCommand.h"
+#include "commands/CheckCommand.h"
+#include "commands/SolveCommand.h"
 #include "platform/storage/DataDirectory.h"
 
 using namespace OrcaWorks::TrailKnot::App;
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     if (options->command == "route") return RunRouteCommand(options->args, std::cout, std::cerr);
     if (options->command == "replay") return RunWithScratchData(RunReplayCommand, *options);
     if (options->command == "render") return RunWithScratchData(RunRenderCommand, *options);
+    if (options->command == "solve") return RunWithScratchData(RunSolveCommand, *options);
+    if (options->command == "check") return RunWithScratchData(RunCheckCommand, *options);
     if (options->command == "demo") return RunHeadlessBoot(options->seconds, std::cout);
     return RunGame(*options);
 }

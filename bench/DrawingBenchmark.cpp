@@ -1,35 +1,74 @@
-// Time to draw one 1080x1920 frame of a shipped level with the software renderer.
+// One 1080x1920 frame of a busy shipped level: building the command list from the scene, then each back end.
 #include <benchmark/benchmark.h>
 
+#include "drawing/CpuPainter.h"
+#include "drawing/DrawListBuilder.h"
+#include "drawing/NullPainter.h"
 #include "content/LevelLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
-#include "drawing/CpuPainter.h"
-#include "drawing/DrawListBuilder.h"
 
 namespace {
 
 using namespace OrcaWorks;
 
-void BM_RenderLevelFrame(benchmark::State& state) {
-    Platform::Log::SetConsoleEnabled(false);
-    Platform::Engine::Reset();
-    const auto level = TrailKnot::Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/level02.json");
-    Platform::Instantiate(level.data->LevelTemplate, Platform::Vector3::Zero(), Platform::Quaternion::Identity());
-    Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
-    auto* camera = cameraObject->AddComponent<Platform::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(9.0f);
-    cameraObject->GetTransform().SetRotation(
-        Platform::Quaternion::LookRotation(Platform::Vector3::Down(), Platform::Vector3::Forward()));
-    cameraObject->GetTransform().SetPosition({0.0f, 30.0f, 3.0f});
-    Platform::Engine::Current().RunFrames(2);
-    for (auto _ : state) benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*camera)));
-    Platform::Engine::Reset();
+// The level's board with a camera over it, as the game frames it.
+class LevelScene {
+public:
+    LevelScene() {
+        Platform::Log::SetConsoleEnabled(false);
+        Platform::Engine::Reset();
+        const auto level = TrailKnot::Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/level02.json");
+        Platform::Instantiate(level.data->LevelTemplate, Platform::Vector3::Zero(), Platform::Quaternion::Identity());
+        Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
+        camera = cameraObject->AddComponent<Platform::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(9.0f);
+        cameraObject->GetTransform().SetRotation(
+            Platform::Quaternion::LookRotation(Platform::Vector3::Down(), Platform::Vector3::Forward()));
+        cameraObject->GetTransform().SetPosition({0.0f, 30.0f, 3.0f});
+        Platform::Engine::Current().RunFrames(2);
+    }
+    ~LevelScene() { Platform::Engine::Reset(); }
+
+    Platform::Camera* camera = nullptr;
+};
+
+void BM_BuildDrawList(benchmark::State& state) {
+    const LevelScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(Drawing::DrawListBuilder::Build(*scene.camera));
+    state.counters["commands"] = static_cast<double>(Drawing::DrawListBuilder::Build(*scene.camera).commands.size());
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
+
+void BM_CpuPainter(benchmark::State& state) {
+    const LevelScene scene;
+    const Drawing::DrawList list = Drawing::DrawListBuilder::Build(*scene.camera);
+    Drawing::CpuPainter painter;
+    for (auto _ : state) {
+        painter.Paint(list);
+        benchmark::DoNotOptimize(painter.Result().Pixels().data());
+    }
+}
+BENCHMARK(BM_CpuPainter)->Unit(benchmark::kMillisecond);
+
+void BM_NullPainter(benchmark::State& state) {
+    const LevelScene scene;
+    const Drawing::DrawList list = Drawing::DrawListBuilder::Build(*scene.camera);
+    Drawing::NullPainter painter;
+    for (auto _ : state) painter.Paint(list);
+    state.counters["shapes"] = static_cast<double>(painter.Shapes());
+}
+BENCHMARK(BM_NullPainter)->Unit(benchmark::kMicrosecond);
+
+// The headless frame as `trailknot render` makes it: the scene walk and the CPU back end together.
+void BM_HeadlessFrame(benchmark::State& state) {
+    const LevelScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*scene.camera)));
+}
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

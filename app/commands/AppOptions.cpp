@@ -11,10 +11,11 @@ void PrintUsage(std::ostream& out) {
            "\n"
            "Commands:\n"
            "  (none)            start the game in a window (the headless demo when there is no display)\n"
-           "  play [--content DIR]\n"
+           "  play [--content DIR] [--record FILE]\n"
            "                    start the game in a window, with the levels of DIR/levels\n"
            "                    (default: the source tree's content folder); after a level, Space,\n"
-           "                    Enter or a click go on, R plays it again; Escape quits\n"
+           "                    Enter or a click go on, R plays it again; Escape quits; --record\n"
+           "                    writes the level played last to FILE as a replay\n"
            "  demo              boot the game headless, run it for a moment, save and exit\n"
            "  route FILE [--max-turns N]\n"
            "                    print the route of every character of a level file or text grid\n"
@@ -22,6 +23,11 @@ void PrintUsage(std::ostream& out) {
            "  render FILE [--out PATH] [--at SECONDS] [--width W] [--height H]\n"
            "                    draw the main camera's view of a level or replay SECONDS after ready\n"
            "                    into a PNG (default frame.png, 0 s, 1080 x 1920)\n"
+           "  solve LEVEL [--out REPLAY] [--max-states N]\n"
+           "                    search the level for a win, play it through the game and write its replay\n"
+           "  check LEVEL...|DIR [--solve]\n"
+           "                    validate level files and print a summary line for each (with the solver's\n"
+           "                    result with --solve)\n"
            "  help, --help, -h  show this text\n"
            "\n"
            "Flags:\n"
@@ -67,7 +73,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argv, 
         }
         options.args.push_back(word);
     }
-    static const char* const known[] = {"", "demo", "route", "replay", "render", "help", "play"};
+    static const char* const known[] = {"", "demo", "route", "replay", "render", "help", "play", "solve", "check"};
     for (const char* k : known)
         if (options.command == k) return options;
     err << "trailknot: unknown command '" << options.command << "' (see trailknot --help)\n";

@@ -24,18 +24,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
-#include "rewards/TimerPanel.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
 #include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
 #include "services/TutorialSystem.h"
+#include "ui/LoadingWindow.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
 #include "ui/NoRouteToast.h"
@@ -49,6 +46,7 @@ using Systems::Orca;
 namespace {
 constexpr const char* MAIN_CAMERA_TAG = Systems::CameraSystem::MAIN_CAMERA_TAG;
 constexpr const char* GAME_SCENE_PATH = "Scenes/Game.scene";
+constexpr float UI_CAMERA_DEPTH = 1000.0f;  // below the board, out of the main camera's sight
 constexpr float CAMERA_HEIGHT = 30.0f;
 constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
@@ -96,21 +94,18 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     cameraObject->GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Down(), Vector3::Forward()));
     cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
 
+    // The user-interface camera, for canvases drawn through a camera and effects started at a world object's
+    // screen spot; it looks at nothing of the board.
+    GameObject* uiCameraObject = GameObject::Create("UI Camera");
+    uiCameraObject->SetTag(Systems::CameraSystem::UI_CAMERA_TAG);
+    uiCameraObject->AddComponent<Camera>()->SetOrthographic(true);
+    uiCameraObject->GetTransform().SetPosition({0.0f, -UI_CAMERA_DEPTH, 0.0f});
+
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
     GameObject::Create("StarCollector")->AddComponent<StarCollector>();
 
-    GameObject* hud = GameObject::Create("HUD");
-    hud->AddComponent<Canvas>();
-    GameObject* timerText = GameObject::CreateChild("Timer", *hud);
-    Text* text = timerText->AddComponent<Text>();
-    // The countdown sits at the top of the screen, clear of the board and the slot area.
-    RectTransform& timerRect = text->Rectangle();
-    timerRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    timerRect.SetSizeDelta({0.0f, 80.0f});
-    timerRect.SetAnchoredPosition({0.0f, -130.0f});
-    hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
@@ -132,10 +127,12 @@ std::size_t GameSession::LevelCount() const { return levels->Levels.size(); }
 bool GameSession::RunUntilReady(double maxSeconds) {
     Engine& engine = Engine::Current();
     const double end = engine.GetClock().unscaledTime + maxSeconds;
-    while (!IsReady() && engine.GetClock().unscaledTime < end) engine.Tick();
+    // Ready to be played means the curtain is down too: while it fades out it still takes the taps.
+    const auto playable = [this] { return IsReady() && !IsCurtainUp(); };
+    while (!playable() && engine.GetClock().unscaledTime < end) engine.Tick();
     if (IsReady()) FrameCamera();
     wasReady = IsReady();
-    return wasReady;
+    return playable();
 }
 
 void GameSession::Tick(float dt) {
@@ -148,6 +145,12 @@ void GameSession::Tick(float dt) {
 bool GameSession::IsReady() const {
     auto* states = Orca::GetSystem<Systems::GameStateSystem>();
     return states != nullptr && dynamic_cast<Systems::GameReadyState*>(&states->CurrentGameState()) != nullptr;
+}
+
+bool GameSession::IsCurtainUp() {
+    if (!Orca::IsRegistered<UI::WindowSystem>()) return false;
+    const auto* curtain = Orca::GetSystem<UI::WindowSystem>()->Get<UIs::LoadingWindow>();
+    return curtain != nullptr && (curtain->IsVisible() || curtain->IsAppearing() || curtain->IsDisappearing());
 }
 
 bool GameSession::IsWon() const {

@@ -43,14 +43,16 @@ public:
     void LoadLevel(std::size_t index);
     std::size_t LevelCount() const;
 
-    // Ticks until the level is ready to be played and frames the camera on it; false when it did not become
-    // ready in `maxSeconds`.
+    // Ticks until the level is ready to be played (the curtain, if it rose, is down again) and frames the camera
+    // on it; false when it did not become ready in `maxSeconds`.
     bool RunUntilReady(double maxSeconds = 10.0);
 
     // One frame (of the fixed step unless given); the camera frames the board each time a level becomes ready.
     void Tick(float dt = Platform::Engine::FIXED_DELTA_TIME);
 
     bool IsReady() const;
+    // The loading curtain covers the game or is fading.
+    static bool IsCurtainUp();
     bool IsWon() const;
     bool IsFailed() const;
 

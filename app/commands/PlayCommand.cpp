@@ -10,14 +10,20 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "commands/GameSession.h"
+#include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
+#include "flow/LevelSystem.h"
+#include "flow/LevelUnloadedEvent.h"
+#include "framework/EventManager.h"
+#include "framework/Orca.h"
+#include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/PreferenceStore.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "frontend/SdlWindow.h"
 #endif
@@ -28,7 +34,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view USAGE = "usage: trailknot play [--content DIR]";
+constexpr std::string_view USAGE = "usage: trailknot play [--content DIR] [--record FILE]";
 constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
 constexpr int MAX_FRAMES = 1'000'000;
 
@@ -36,6 +42,7 @@ struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
+    std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
 // The number of a main level's file ("level07.json" is 7), or nothing for any other file.
@@ -60,7 +67,7 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
     PlayOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word != "--content" && word != "--frames" && word != "--screenshot")
+        if (word != "--content" && word != "--frames" && word != "--screenshot" && word != "--record")
             return refuse("unknown argument '" + word + "'");
         if (i + 1 == args.size()) return refuse(word + " needs a value");
         const std::string& value = args[++i];
@@ -69,6 +76,8 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
             options.contentDir = value;
         } else if (word == "--screenshot") {
             options.screenshot = value;
+        } else if (word == "--record") {
+            options.record = value;
         } else {
             options.frames = ParseNumber(value, 1, MAX_FRAMES);
             if (!options.frames) return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
@@ -80,6 +89,9 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, st
 // The levels of `levelsDir` in play order. Throws what the level loader throws for a file that cannot be played,
 // std::runtime_error when the folder cannot be read or holds no level.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
+    // A level list decides the order; a folder without one is played in the order of its file names.
+    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
+        return Content::LevelLoader::LoadList(list);
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
@@ -104,6 +116,41 @@ constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game l
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
+// A screen that has not changed for this many frames is looked at less often until input comes or it changes.
+constexpr int IDLE_AFTER_FRAMES = 30;
+constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
+
+LevelOutcome OutcomeOf(const GameSession& session) {
+    if (session.IsWon()) return LevelOutcome::Won;
+    if (session.IsFailed()) return LevelOutcome::Failed;
+    return LevelOutcome::Playing;
+}
+
+// The index of the level being played, in a list of `count`.
+std::size_t PlayedIndex(std::size_t count) {
+    const auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>();
+    const int index = levels != nullptr ? levels->CurrentLevelNumber() : 0;
+    return index >= 0 && static_cast<std::size_t>(index) < count ? static_cast<std::size_t>(index) : 0;
+}
+
+// Starts the shared random source again from the recording's seed as each level load begins (the old level is
+// unloaded before the new one spawns), as a replay of that level starts.
+class LoadWatch {
+public:
+    explicit LoadWatch(SessionRecording& recording) : recording(recording) {
+        Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
+    }
+    ~LoadWatch() {
+        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
+    }
+    LoadWatch(const LoadWatch&) = delete;
+    LoadWatch& operator=(const LoadWatch&) = delete;
+
+private:
+    void OnLevelUnloaded(const Systems::LevelUnloadedEvent&) { recording.BeforeLoad(); }
+
+    SessionRecording& recording;
+};
 
 // The buttons a keyboard shortcut presses, the first one on show taking it: confirm goes on from the won
 // screen or starts from the main menu, retry plays the level again from the failed screen or while it runs.
@@ -111,6 +158,18 @@ Platform::Button* ShortcutButton(const Frontend::SdlWindow::Events& events) {
     for (const std::string& name : ButtonsOfShortcut(events.retryPressed ? Shortcut::Retry : Shortcut::Confirm))
         if (Platform::Button* button = VisibleButtons::Find(name)) return button;
     return nullptr;
+}
+
+// Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
+int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == LevelOutcome::Won ? "won" : outcome == LevelOutcome::Failed ? "failed" : "unfinished";
+    try {
+        recording.Write(result);
+    } catch (const std::runtime_error& e) {
+        err << "trailknot play: cannot record: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 // The frame loop, from the first level until the player quits or the frames run out.
@@ -122,12 +181,21 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
-    GameSession session(std::move(list), std::random_device{}(), GameSession::Start::MainMenu, options.contentDir);
+    const std::uint64_t seed = std::random_device{}();
+    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir);
+    std::optional<SessionRecording> recording;
+    std::optional<LoadWatch> loads;
+    if (options.record) {
+        recording.emplace(*options.record, seed);
+        loads.emplace(*recording);
+    }
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
+    bool wasReady = false;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
+    int unchanged = 0;  // frames in a row that showed nothing new
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
         const bool paused = window.IsApplicationPaused();
@@ -148,11 +216,19 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             session.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
+        const bool ready = session.IsReady();
+        if (recording && ready && !wasReady) recording->Begin(levels[PlayedIndex(levels.size())].path);
+        wasReady = ready;
+        const LevelOutcome outcome = OutcomeOf(session);
+        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
-        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing.
-        if (!drew || !window.IsVsynced()) std::this_thread::sleep_until(frameStart + MIN_FRAME_TIME);
+        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing, and a
+        // still screen wakes for input at once.
+        unchanged = drew ? 0 : unchanged + 1;
+        if (!drew || !window.IsVsynced())
+            window.WaitForInput(frameStart + (unchanged > IDLE_AFTER_FRAMES ? IDLE_FRAME_TIME : MIN_FRAME_TIME));
     }
     if (options.screenshot && shown > 0) {
         try {
@@ -165,6 +241,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             status = 1;
         }
     }
+    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
@@ -202,6 +279,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
+    Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
     try {
         window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
     } catch (const Frontend::SdlError& e) {

@@ -131,7 +131,11 @@ bool GridManager::FindAnyPath(const GridElement* start, int maxTurns) const {
 void GridManager::SetCharterNull(GridElement* gridElement) {
     if (gameEnd) return;
     const CellList neighbours = GetNeighbours(gridElement);
-    if (Character* departing = gridElement->GetCharacter()) departing->SetPathAvailable(false);
+    if (Character* departing = gridElement->GetCharacter()) {
+        departing->SetPathAvailable(false);
+        // Off the board it is no longer touched; a snake's collider would otherwise stay over the cell it left.
+        departing->DisableCollider();
+    }
     gridElement->SetCharacter(nullptr);
     // One after the other: a pipe putting its next character down re-runs the route flags before the next
     // neighbour is told.
@@ -239,7 +243,14 @@ void GridManager::OnDisabled() {
 
 void GridManager::OnSelectableTapEvent(const GridElementTapEvent& e) {
     GridElement* tapped = e.GetGridElement();
-    if (!gameEnd && tapped != nullptr && tapped->IsSelectAvailable()) DrawWithGridElements(tapped);
+    if (!gameEnd && IsOwnCell(tapped) && tapped->IsSelectAvailable()) DrawWithGridElements(tapped);
+}
+
+// Taps reach every board listening; another board's cell may share a coordinate with one of ours.
+bool GridManager::IsOwnCell(const GridElement* cell) const {
+    if (cell == nullptr) return false;
+    const Vector2Int at = cell->GridPos();
+    return gridElements.ContainsKey(at) && gridElements.Get(at.x, at.y) == cell;
 }
 
 void GridManager::OnGameFailedEvent(const Systems::GameFailedEvent& /*e*/) { gameEnd = true; }

@@ -115,6 +115,7 @@ private:
     // Cells in map order that hold a character which can be selected.
     CellList SelectableCells() const;
     Platform::Transform* GridsParentTransform() const;
+    bool IsOwnCell(const GridElement* cell) const;
 
     void OnSelectableTapEvent(const GridElementTapEvent& e);
     void OnGameFailedEvent(const Systems::GameFailedEvent& e);

@@ -6,6 +6,7 @@
 #include "board/PointerDownEvent.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
+#include "flow/LevelLoadedEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
@@ -21,12 +22,14 @@ using Systems::EventManager;
 void InputController::OnEnabled() {
     EventManager::RegisterHandler<Systems::PointerDownEvent>(this, &InputController::OnPointerDownEvent);
     EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &InputController::OnBombExplodeEvent);
+    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &InputController::OnLevelLoadedEvent);
 }
 
 void InputController::OnDisabled() {
     EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &InputController::OnPointerDownEvent);
     EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
                                                                            &InputController::OnBombExplodeEvent);
+    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &InputController::OnLevelLoadedEvent);
 }
 
 void InputController::OnPointerDownEvent(const Systems::PointerDownEvent& e) {
@@ -46,8 +49,11 @@ void InputController::OnPointerDownEvent(const Systems::PointerDownEvent& e) {
     Grids::GridElementTapEvent::Create(character->GetGridElement());
 }
 
-// Nothing turns input back on: the level is lost and this controller takes no more taps.
+// The level is lost: no more taps until the next level has loaded.
 void InputController::OnBombExplodeEvent(const LevelElements::BombExplodeTriggerEvent& /*e*/) { isInputActive = false; }
+
+// The controller outlives the levels it serves, so each new level takes taps again.
+void InputController::OnLevelLoadedEvent(const Systems::LevelLoadedEvent& /*e*/) { isInputActive = true; }
 
 Platform::Camera* InputController::mainCamera() {
     if (!_mainCamera) _mainCamera = Platform::Camera::FindByTag(Platform::Camera::MAIN_CAMERA_TAG);

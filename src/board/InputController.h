@@ -10,6 +10,7 @@ class Camera;
 
 namespace OrcaWorks::Systems {
 class GameStateSystem;
+class LevelLoadedEvent;
 class PointerDownEvent;
 }  // namespace OrcaWorks::Systems
 
@@ -21,7 +22,8 @@ namespace OrcaWorks::TrailKnot::Inputs {
 
 // Every accepted press casts a ray from the main camera through the finger; when the nearest collider hit
 // belongs to a character standing on a cell, that cell is tapped. The board decides whether the character may
-// move; this only refuses taps once the level is won or failed, and for good after a bomb has exploded.
+// move; this only refuses taps once the level is won or failed, and after a bomb has exploded until the next
+// level has loaded.
 class InputController : public Platform::Component {
 public:
     bool IsInputActive() const { return isInputActive; }
@@ -33,6 +35,7 @@ protected:
 private:
     void OnPointerDownEvent(const Systems::PointerDownEvent& e);
     void OnBombExplodeEvent(const LevelElements::BombExplodeTriggerEvent& e);
+    void OnLevelLoadedEvent(const Systems::LevelLoadedEvent& e);
 
     // The camera tagged as the main camera, kept once found and looked up again if it is destroyed.
     Platform::Camera* mainCamera();

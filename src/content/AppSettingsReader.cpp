@@ -31,7 +31,9 @@ Systems::AppSettings AppSettingsReader::Parse(std::string_view text, const std::
     Systems::AppSettings settings;
     if (fields.Has("qualityLevel")) {
         constexpr std::array<std::pair<const char*, Systems::AppQuality>, 3> QUALITIES{
-            {{"Low", Systems::AppQuality::Low}, {"Medium", Systems::AppQuality::Medium}, {"High", Systems::AppQuality::High}}};
+            {{"Low", Systems::AppQuality::Low},
+             {"Medium", Systems::AppQuality::Medium},
+             {"High", Systems::AppQuality::High}}};
         settings.qualityLevel =
             ReadChoice(fields["qualityLevel"], QUALITIES, "'qualityLevel' must be \"Low\", \"Medium\" or \"High\"");
     }
@@ -46,8 +48,9 @@ Systems::AppSettings AppSettingsReader::Parse(std::string_view text, const std::
              {"Warning", Platform::LogLevel::Warning},
              {"Error", Platform::LogLevel::Error},
              {"None", Platform::LogLevel::None}}};
-        settings.logFilterType = ReadChoice(fields["logFilterType"], LEVELS,
-                                            "'logFilterType' must be \"Information\", \"Warning\", \"Error\" or \"None\"");
+        settings.logFilterType =
+            ReadChoice(fields["logFilterType"], LEVELS,
+                       "'logFilterType' must be \"Information\", \"Warning\", \"Error\" or \"None\"");
     }
     if (fields.Has("targetFrameRate"))
         settings.targetFrameRate =

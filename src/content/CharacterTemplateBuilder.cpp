@@ -23,7 +23,6 @@ using Characters::Character;
 using Characters::CharacterParts;
 using LevelElements::LevelElementType;
 using Platform::GameObject;
-using Platform::PrimitiveShape;
 
 namespace {
 
@@ -69,7 +68,7 @@ Platform::Template CharacterTemplateBuilder::Build(int type, LevelElementType le
         model->GetTransform().SetLocalPosition({0.0f, 0.4f, 0.0f});
         model->GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});  // a capsule 0.8 high standing on the cell
         auto* body = model->AddComponent<Platform::SkinnedMeshRenderer>();
-        body->SetShape(PrimitiveShape::Capsule);
+        body->SetCustomShape("Character");  // drawn as a capsule with a face
         if (type >= 0 && type < datas->TypeCount()) body->SetMaterial(datas->materials[static_cast<std::size_t>(type)]);
         parts.skinnedMesh = body;
         parts.characterModel = model;

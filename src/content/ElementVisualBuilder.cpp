@@ -69,6 +69,9 @@ LevelElements::Barrel* ElementVisualBuilder::BuildBarrel(GameObject& element) {
     LevelElements::BarrelParts parts;
     parts.fullModel = AddShape(element, ElementVisualParts::BARREL_FULL, PrimitiveShape::Cylinder,
                                {0.0f, 0.45f, 0.0f}, {0.55f, 0.45f, 0.55f}, wood);
+    // Seen from above: the rim, an iron hoop and the lid's boards.
+    parts.fullModel->GetComponent<Platform::MeshRenderer>()->SetMaterials(
+        {wood, MakeMaterial("BarrelHoop", {0.3f, 0.3f, 0.32f, 1.0f}), MakeMaterial("BarrelLid", {0.7f, 0.48f, 0.25f, 1.0f})});
     GameObject* fracture = GameObject::CreateChild(ElementVisualParts::BARREL_FRACTURE, element);
     fracture->SetActive(false);
     parts.fracture = fracture;
@@ -89,8 +92,14 @@ LevelElements::Ice* ElementVisualBuilder::BuildIce(GameObject& element) {
     LevelElements::IceParts parts;
     parts.bottomPiece = AddShape(element, ElementVisualParts::ICE_BOTTOM, PrimitiveShape::Cube, {0.0f, 0.25f, 0.0f},
                                  {0.7f, 0.5f, 0.7f}, MakeMaterial("IceBottom", iceColor));
+    auto iceTop = MakeMaterial("IceTop", {0.85f, 0.96f, 1.0f, 0.5f});
+    iceTop->outlined = true;  // a bright edge and a glossy middle read as ice over any colour
+    iceTop->outlineColor = {0.95f, 1.0f, 1.0f, 0.9f};
+    iceTop->outlineWidth = 0.03f;
     parts.topPiece = AddShape(element, ElementVisualParts::ICE_TOP, PrimitiveShape::Cube, {0.0f, 0.7f, 0.0f},
-                              {0.7f, 0.4f, 0.7f}, MakeMaterial("IceTop", {0.85f, 0.96f, 1.0f, 0.5f}));
+                              {0.7f, 0.4f, 0.7f}, iceTop);
+    parts.topPiece->GetComponent<Platform::MeshRenderer>()->SetMaterials(
+        {iceTop, MakeMaterial("IceShine", {1.0f, 1.0f, 1.0f, 0.25f})});
     parts.topParticle = AddEffect(element, ElementVisualParts::ICE_TOP_PARTICLE, {0.0f, 0.7f, 0.0f}, iceColor);
     parts.bottomParticle = AddEffect(element, ElementVisualParts::ICE_BOTTOM_PARTICLE, {0.0f, 0.25f, 0.0f}, iceColor);
     return element.AddComponent<LevelElements::Ice>(std::move(parts));
@@ -102,8 +111,15 @@ LevelElements::Bomb* ElementVisualBuilder::BuildBomb(GameObject& element, int tu
     element.GetTransform().SetLocalScale(Vector3::One());
     LevelElements::BombParts parts;
     parts.turnCount = turnCount;
+    // Black with a hot orange rim, so it reads as a danger on every board colour.
+    auto shell = MakeMaterial("Bomb", {0.1f, 0.1f, 0.1f, 1.0f});
+    shell->outlined = true;
+    shell->outlineColor = {1.0f, 0.45f, 0.1f, 1.0f};
+    shell->outlineWidth = 0.05f;
     parts.bombModel = AddShape(element, ElementVisualParts::BOMB_MODEL, PrimitiveShape::Sphere, Vector3::Zero(),
-                               {0.35f, 0.35f, 0.35f}, MakeMaterial("Bomb", {0.1f, 0.1f, 0.1f, 1.0f}));
+                               {0.35f, 0.35f, 0.35f}, shell);
+    AddShape(*parts.bombModel, "Fuse", PrimitiveShape::Sphere, {0.4f, 0.3f, 0.4f}, Vector3::One() * 0.3f,
+             MakeMaterial("Spark", {1.0f, 0.8f, 0.2f, 1.0f}));
     GameObject* count = GameObject::CreateChild(ElementVisualParts::BOMB_COUNT, element);
     count->GetTransform().SetLocalPosition({0.0f, 0.4f, 0.0f});
     auto* label = count->AddComponent<Platform::TextLabel3D>();

@@ -93,6 +93,7 @@ struct LevelFile {
     Slots slots;
     std::optional<Drone> drone;
     Tuning tuning;
+    std::string note;  // the designer's note on what the level is for; the game ignores it
 
     // y = 0 is the bottom row. The cell must lie on the board.
     const Cell& At(Platform::Vector2Int cell) const {

@@ -31,6 +31,7 @@ using Platform::Vector2Int;
 constexpr FieldRule FIELDS[] = {
     {"board", true},          {"gridScaleSize", true}, {"pathOffset", false}, {"timer", false}, {"targets", false},
     {"characterKind", false}, {"pipes", false},        {"slots", false},      {"drone", false}, {"tuning", false},
+    {"note", false},
 };
 constexpr FieldRule TUNING_FIELDS[] = {{"runSpeed", false}, {"runEase", false}, {"colors", false}};
 constexpr FieldRule PIPE_FIELDS[] = {{"cell", true}, {"facing", true}, {"queue", true}};
@@ -122,6 +123,8 @@ public:
         if (fields.Has("pipes")) ReadPipes(fields["pipes"], level);
         if (fields.Has("slots")) ReadSlots(fields["slots"], level);
         if (fields.Has("drone")) level.drone = ReadDrone(fields["drone"]);
+        // The designer's own words: kept for the tools, never shown in play.
+        if (fields.Has("note")) level.note = fields["note"].Text("'note' must be a text, like \"teaches ice\"");
         if (fields.Has("targets")) {
             level.targets = ReadTypeList(fields["targets"],
                                          "'targets' must be a list of one character type per "

@@ -1,6 +1,9 @@
 #include "content/LevelLoader.h"
 
+#include <fstream>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "content/CharacterDatasBuilder.h"
@@ -11,7 +14,9 @@ namespace OrcaWorks::TrailKnot::Content {
 
 LoadedLevel LevelLoader::Load(const std::filesystem::path& path) {
     const int paletteTypeCount = Characters::CharacterDatas::CreateDefault()->TypeCount();
-    return Build(LevelFileReader::Load(path, paletteTypeCount, LevelFileReader::Purpose::Play));
+    LoadedLevel level = Build(LevelFileReader::Load(path, paletteTypeCount, LevelFileReader::Purpose::Play));
+    level.path = path;
+    return level;
 }
 
 LoadedLevel LevelLoader::Build(LevelFile file) {
@@ -25,6 +30,42 @@ LoadedLevel LevelLoader::Build(LevelFile file) {
     level.data->SetID(file.name);
     level.file = std::move(file);
     return level;
+}
+
+std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::path& listPath) {
+    std::ifstream in(listPath);
+    if (!in) throw ListError(listPath.string() + ": cannot be read");
+    std::vector<std::filesystem::path> files;
+    std::set<std::string> names;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        const std::string name = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        const std::string where = listPath.string() + ":" + std::to_string(number) + ": ";
+        if (name.find_first_of(" \t/\\") != std::string::npos || name == "." || name == "..")
+            throw ListError(where + "'" + name + "' is not a level name; write one name per line, like level01");
+        const std::filesystem::path file = listPath.parent_path() / (name + ".json");
+        if (!std::filesystem::is_regular_file(file))
+            throw ListError(where + "no level file " + file.filename().string() + " beside the list");
+        if (!names.insert(name).second) throw ListError(where + "'" + name + "' is listed twice");
+        files.push_back(file);
+    }
+    if (files.empty()) throw ListError(listPath.string() + ": names no level");
+    return files;
+}
+
+std::vector<LoadedLevel> LevelLoader::LoadList(const std::filesystem::path& listPath) {
+    std::vector<LoadedLevel> levels;
+    for (const std::filesystem::path& file : ReadList(listPath)) {
+        try {
+            levels.push_back(Load(file));
+        } catch (const std::invalid_argument& e) {  // the template builder's refusal, named after the file here
+            throw ListError(file.string() + ": " + e.what());
+        }
+    }
+    return levels;
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "board/CharacterDatas.h"
 #include "content/LevelFile.h"
@@ -17,10 +19,20 @@ struct LoadedLevel {
     // The data every character, cell and target group of the template shares.
     std::shared_ptr<Characters::CharacterDatas> characterDatas;
     LevelFile file;  // what the file says, for tools
+    std::filesystem::path path;  // the file it was loaded from; empty for a level built from memory
 };
 
 class LevelLoader {
 public:
+    // The level list's file name, in the folder of the level files it names.
+    static constexpr const char* LIST_FILE = "list.txt";
+
+    // A level list that cannot be used: "FILE:LINE: what is wrong", or "FILE: what is wrong".
+    class ListError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     LevelLoader() = delete;
 
     // Reads the file at `path` as a level to be played ('targets' required) and builds it. A file that cannot be
@@ -29,6 +41,14 @@ public:
     // Builds a level that has been read already. One without targets is refused with std::invalid_argument, as
     // is one that the template builder refuses.
     static LoadedLevel Build(LevelFile file);
+
+    // The level files a list names, in its order, which is the order of play: one level name (the file's name
+    // without ".json") per line, beside the list; blank lines and text after '#' are ignored. A name without a
+    // file, a name given twice and a list without names are refused with ListError.
+    static std::vector<std::filesystem::path> ReadList(const std::filesystem::path& listPath);
+    // Every level of the list, loaded in its order; refuses what ReadList and Load refuse (a level that the
+    // template builder refuses with ListError naming its file).
+    static std::vector<LoadedLevel> LoadList(const std::filesystem::path& listPath);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

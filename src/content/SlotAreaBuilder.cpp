@@ -23,6 +23,8 @@ using Platform::Vector3;
 namespace {
 
 constexpr float BODY_THICKNESS = 0.1f;
+constexpr float SOCKET_THICKNESS = 0.01f;
+constexpr float SOCKET_SIZE = 0.62f;  // of the slot spacing
 
 // The x of slot `index` in a row of `count` centred on 0.
 float RowX(int index, int count, float spacing) {
@@ -56,18 +58,30 @@ SlotType* AddSlot(GameObject& row, const char* name, Vector3 localPosition, floa
         Platform::Spline({{0.0f, 0.0f, -entranceLength}, Vector3::Zero()}, Platform::PathType::Linear));
 }
 
+// A darker square on the group under each slot, so a player sees how many places are left as they fill.
+void AddSocket(GameObject& slot, float spacing, const std::shared_ptr<Platform::Material>& look) {
+    GameObject* socket = GameObject::CreateChild("Socket", slot);
+    socket->GetTransform().SetLocalPosition({0.0f, SOCKET_THICKNESS * 0.5f, 0.0f});
+    socket->GetTransform().SetLocalScale({spacing * SOCKET_SIZE, SOCKET_THICKNESS, spacing * SOCKET_SIZE});
+    socket->AddComponent<Platform::MeshRenderer>()->SetMaterial(look);
+}
+
 Platform::Template BuildGroupTemplate(const SlotAreaLayout& layout) {
     auto frame = MakeMaterial("TargetFrame", {0.35f, 0.35f, 0.40f, 1.0f});
-    return Platform::Template(SlotAreaParts::GROUP, [layout, frame](GameObject& root) {
+    auto socket = MakeMaterial("TargetSocket", {0.0f, 0.0f, 0.0f, 0.22f});
+    return Platform::Template(SlotAreaParts::GROUP, [layout, frame, socket](GameObject& root) {
         Slots::TargetSlotsHandlerParts parts;
         parts.characterDatas = layout.characterDatas;
         const float width = static_cast<float>(layout.targetSlotCount) * layout.slotSpacing;
         // Slot 1 is painted in the group's type when the group is given its type.
         parts.meshRenderer = AddBody(root, width, layout.slotSpacing, {frame, frame});
-        for (int i = 0; i < layout.targetSlotCount; ++i)
-            parts.slots.emplace_back(AddSlot<Slots::TargetSlot>(
-                root, SlotAreaParts::TARGET_SLOT, {RowX(i, layout.targetSlotCount, layout.slotSpacing), 0.0f, 0.0f},
-                layout.entranceLength));
+        for (int i = 0; i < layout.targetSlotCount; ++i) {
+            auto* slot = AddSlot<Slots::TargetSlot>(root, SlotAreaParts::TARGET_SLOT,
+                                                    {RowX(i, layout.targetSlotCount, layout.slotSpacing), 0.0f, 0.0f},
+                                                    layout.entranceLength);
+            AddSocket(slot->GetGameObject(), layout.slotSpacing, socket);
+            parts.slots.emplace_back(slot);
+        }
         root.AddComponent<Slots::TargetSlotsHandler>(std::move(parts));
     });
 }

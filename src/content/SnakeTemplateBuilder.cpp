@@ -45,7 +45,8 @@ SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& data
         const float size = HEAD_SIZE + (TAIL_SIZE - HEAD_SIZE) * static_cast<float>(i) / static_cast<float>(last);
         segment->GetTransform().SetLocalScale(Vector3::One() * size);
         auto* renderer = segment->AddComponent<Platform::MeshRenderer>();
-        renderer->SetShape(Platform::PrimitiveShape::Sphere);
+        if (i == 0) renderer->SetCustomShape("SnakeHead");  // a ball with a face
+        else renderer->SetShape(Platform::PrimitiveShape::Sphere);
         if (type >= 0 && type < datas.TypeCount())
             renderer->SetMaterial(datas.materials[static_cast<std::size_t>(type)]);
         if (i == 0) parts.skinnedMesh = renderer;

@@ -18,9 +18,9 @@ Platform::Template StarTemplateBuilder::Build() {
         Platform::Transform& placement = sprite->GetTransform();
         placement.SetLocalPosition({0.0f, 0.05f, 0.0f});
         placement.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // the quad lies flat, facing up
-        placement.SetLocalScale({0.3f, 0.3f, 0.3f});
+        placement.SetLocalScale({0.5f, 0.5f, 0.5f});
         auto* renderer = sprite->AddComponent<Platform::MeshRenderer>();
-        renderer->SetShape(Platform::PrimitiveShape::Quad);
+        renderer->SetCustomShape("Star");  // a five-pointed star in the quad's plane
         renderer->SetMaterial(gold);
         root.AddComponent<Star>(Platform::Ref<Platform::GameObject>(sprite));
     });

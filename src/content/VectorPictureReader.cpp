@@ -14,14 +14,14 @@ namespace {
 
 constexpr std::array<LevelFileNode::FieldRule, 1> PICTURE_FIELDS{{{"shapes", true}}};
 constexpr std::array<LevelFileNode::FieldRule, 9> SHAPE_FIELDS{{{"rectangle", false},
-                                                                 {"ellipse", false},
-                                                                 {"polygon", false},
-                                                                 {"stroke", false},
-                                                                 {"cornerRadius", false},
-                                                                 {"width", false},
-                                                                 {"fill", false},
-                                                                 {"outline", false},
-                                                                 {"outlineWidth", false}}};
+                                                                {"ellipse", false},
+                                                                {"polygon", false},
+                                                                {"stroke", false},
+                                                                {"cornerRadius", false},
+                                                                {"width", false},
+                                                                {"fill", false},
+                                                                {"outline", false},
+                                                                {"outlineWidth", false}}};
 constexpr std::array<const char*, 4> KINDS{"rectangle", "ellipse", "polygon", "stroke"};
 
 Platform::Color ReadColor(const LevelFileNode& node, const std::string& field) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencyPanelHandler.h"
+#include "rewards/TimerPanel.h"
 #include "services/FingerCursor.h"
 #include "services/FingerCursorController.h"
 #include "services/InfoTutorial.h"
@@ -77,6 +78,7 @@ struct NodeSpec {
     std::optional<std::string> progressFill;
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
+    bool timerPanel = false;
     bool canvasGroup = false;
     std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
     std::optional<std::string> fingerCursor;                  // the cursor node below, whose image follows the pointer
@@ -89,6 +91,7 @@ struct TemplateSpec {
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     std::optional<std::string> blocker;
+    std::optional<std::string> starRect;
     std::optional<std::pair<std::string, std::string>> openLoading;
     std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
@@ -183,7 +186,8 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 10> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 11> TEMPLATE_FIELDS{{{"window", true},
+                                                 {"starRect", false},
                                                  {"isActiveAtStart", false},
                                                  {"cameraRenderMode", false},
                                                  {"sortingOrder", false},
@@ -193,7 +197,8 @@ constexpr std::array<Field, 10> TEMPLATE_FIELDS{{{"window", true},
                                                  {"tutorial", false},
                                                  {"root", true},
                                                  {"comment", false}}};
-constexpr std::array<Field, 16> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 17> NODE_FIELDS{{{"name", false},
+                                             {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
                                              {"pivot", false},
@@ -262,6 +267,11 @@ public:
         spec.root = ReadNode(rootNode, "'root'");
         spec.root.name = spec.window;
         if (fields.Has("blocker")) spec.blocker = ReadPath(fields["blocker"], "blocker", spec.root);
+        if (fields.Has("starRect")) {
+            if (spec.window != "StaticMainCanvas")
+                fields["starRect"].Fail("'starRect' belongs to the StaticMainCanvas");
+            spec.starRect = ReadPath(fields["starRect"], "starRect", spec.root);
+        }
         const bool opening = spec.window == WindowTemplateReader::OPENING_SCREEN;
         if (opening != fields.Has("openLoading"))
             (opening ? root : fields["openLoading"])
@@ -423,6 +433,10 @@ private:
                                panel["levelNextText"].Text("'levelNextText' must name a text node")};
         }
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
+        if (fields.Has("timerPanel")) {
+            spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
+            if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+        }
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
         if (fields.Has("fingerCursor"))
             spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
@@ -518,6 +532,7 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
         if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
+    if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
     if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
@@ -582,6 +597,8 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
     window->SetActiveAtStart(spec.isActiveAtStart);
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
+    if (spec.starRect)
+        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(root.Find(*spec.starRect)->GetComponent<RectTransform>());
 }
 
 }  // namespace

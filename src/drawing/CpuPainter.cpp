@@ -163,28 +163,72 @@ void CpuPainter::FillShape(const DrawCommand& command) {
     const float fLeft = static_cast<float>(left), fRight = static_cast<float>(right);
     std::vector<float> crossings;
     constexpr float WEIGHT = 1.0f / SUBSAMPLES;
+    // Adds a span's coverage of one sub-row to the row's coverage.
+    const auto addSpan = [&](float a, float b) {
+        if (b <= a) return;
+        const int ia = static_cast<int>(a), ib = static_cast<int>(b);
+        if (ia == ib) {
+            coverage[ia] += (b - a) * WEIGHT;
+            return;
+        }
+        coverage[ia] += (static_cast<float>(ia + 1) - a) * WEIGHT;
+        for (int i = ia + 1; i < ib; ++i) coverage[i] += WEIGHT;
+        if (ib < right) coverage[ib] += (b - static_cast<float>(ib)) * WEIGHT;
+    };
+    float spanLeft[SUBSAMPLES], spanRight[SUBSAMPLES];
+    // Only the edges that reach into the row are looked at: they join in order of their lower end.
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.yLow < b.yLow; });
+    std::vector<Edge> active;
+    std::size_t joining = 0;
     for (int y = bottom; y < top; ++y) {
+        const float rowBottom = static_cast<float>(y), rowTop = rowBottom + 1.0f;
+        while (joining < edges.size() && edges[joining].yLow < rowTop) active.push_back(edges[joining++]);
+        std::erase_if(active, [rowBottom](const Edge& e) { return e.yHigh <= rowBottom; });
+        // A row where every sub-row crosses the shape once has a solid middle that needs no coverage sums.
+        bool single = true;
         for (int s = 0; s < SUBSAMPLES; ++s) {
             const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) * WEIGHT;
             crossings.clear();
-            for (const Edge& e : edges)
+            for (const Edge& e : active)
                 if (e.yLow <= sy && sy < e.yHigh) crossings.push_back(e.xAtLow + (sy - e.yLow) * e.slope);
             std::sort(crossings.begin(), crossings.end());
-            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-                const float a = std::max(crossings[k], fLeft), b = std::min(crossings[k + 1], fRight);
-                if (b <= a) continue;
-                const int ia = static_cast<int>(a), ib = static_cast<int>(b);
-                if (ia == ib) {
-                    coverage[ia] += (b - a) * WEIGHT;
-                    continue;
-                }
-                coverage[ia] += (static_cast<float>(ia + 1) - a) * WEIGHT;
-                for (int i = ia + 1; i < ib; ++i) coverage[i] += WEIGHT;
-                if (ib < right) coverage[ib] += (b - static_cast<float>(ib)) * WEIGHT;
+            if (crossings.size() == 2 && single) {
+                spanLeft[s] = std::max(crossings[0], fLeft);
+                spanRight[s] = std::min(crossings[1], fRight);
+                continue;
             }
+            if (single) {
+                for (int k = 0; k < s; ++k) addSpan(spanLeft[k], spanRight[k]);
+                single = false;
+            }
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+                addSpan(std::max(crossings[k], fLeft), std::min(crossings[k + 1], fRight));
         }
         std::uint8_t* row = image.RowData(image.Height() - 1 - y);
+        int solidBegin = right, solidEnd = right;
+        if (single) {
+            float innerLeft = fLeft, innerRight = fRight;
+            for (int s = 0; s < SUBSAMPLES; ++s)
+                innerLeft = std::max(innerLeft, spanLeft[s]), innerRight = std::min(innerRight, spanRight[s]);
+            solidBegin = static_cast<int>(std::ceil(innerLeft));
+            solidEnd = static_cast<int>(std::floor(innerRight));
+            if (solidBegin >= solidEnd) {
+                solidBegin = solidEnd = right;
+                for (int s = 0; s < SUBSAMPLES; ++s) addSpan(spanLeft[s], spanRight[s]);
+            } else {
+                const float solidLeft = static_cast<float>(solidBegin), solidRight = static_cast<float>(solidEnd);
+                for (int s = 0; s < SUBSAMPLES; ++s) {
+                    addSpan(spanLeft[s], std::min(spanRight[s], solidLeft));
+                    addSpan(std::max(spanLeft[s], solidRight), spanRight[s]);
+                }
+                if (blender.Opaque()) FillSpan(row, solidBegin, solidEnd, blender.Source());
+                else
+                    for (int x = solidBegin; x < solidEnd; ++x) blender.Blend(row + x * Image::Channels, 1.0f);
+            }
+        }
         for (int x = left; x < right; ++x) {
+            if (x == solidBegin) x = solidEnd;
+            if (x >= right) break;
             if (coverage[x] > 0.0f) blender.Blend(row + x * Image::Channels, coverage[x]);
             coverage[x] = 0.0f;
         }

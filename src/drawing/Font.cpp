@@ -11,6 +11,8 @@
 namespace OrcaWorks::Drawing {
 
 namespace {
+constexpr std::size_t MAX_CACHED_BITMAPS = 4096;
+
 std::filesystem::path& ContentDirectory() {
     static std::filesystem::path directory = TRAILKNOT_CONTENT_DIR;
     return directory;
@@ -77,6 +79,8 @@ float Font::Kerning(int glyph, int next, float pixelHeight) const {
 const Font::Bitmap& Font::GlyphBitmap(int glyph, int pixelHeight) const {
     const auto key = std::pair{glyph, pixelHeight};
     if (const auto found = bitmaps.find(key); found != bitmaps.end()) return found->second;
+    // Every size a resized window asked for would stay otherwise.
+    if (bitmaps.size() >= MAX_CACHED_BITMAPS) bitmaps.clear();
     Bitmap bitmap;
     const float scale = stbtt_ScaleForPixelHeight(&face->info, static_cast<float>(pixelHeight));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -44,7 +44,7 @@ public:
     float Advance(int glyph, float pixelHeight) const;
     float Kerning(int glyph, int next, float pixelHeight) const;
 
-    // Made on first use and kept.
+    // Made on first use and kept a while: valid until the next call.
     const Bitmap& GlyphBitmap(int glyph, int pixelHeight) const;
 
 private:

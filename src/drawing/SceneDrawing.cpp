@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
+#include "drawing/ColorSymbols.h"
 #include "drawing/Font.h"
 #include "drawing/Geometry.h"
 #include "drawing/ScreenProjection.h"
@@ -99,29 +101,218 @@ const std::vector<Vector3>& ShapePoints(PrimitiveShape shape) {
     return table[static_cast<std::size_t>(shape)];
 }
 
+constexpr int OUTLINE_SEGMENTS = 28;  // points round a round outline
+
+// The outline of a ball of diameter 1 at `local` through the shape's placement and an orthographic view: an
+// ellipse, found from the projected axes A as the curve c + L (cos t, sin t) / 2 with L L^T = A A^T. Empty when a
+// point lies outside the depth range.
+std::vector<Vector2> OrthographicBallOutline(const ScreenProjection& projection,
+                                             const Platform::Matrix4x4& placement, Vector3 local) {
+    const Vector3 centre = projection.Project(placement.MultiplyPoint3x4(local));
+    if (!projection.InDepthRange(centre.z)) return {};
+    Vector2 axes[3];
+    const Vector3 units[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 end = projection.Project(placement.MultiplyPoint3x4(local + units[i] * 0.5f));
+        if (!projection.InDepthRange(end.z) || !projection.InDepthRange(2.0f * centre.z - end.z)) return {};
+        axes[i] = {end.x - centre.x, end.y - centre.y};
+    }
+    float m00 = 0.0f, m01 = 0.0f, m11 = 0.0f;
+    for (const Vector2 a : axes) m00 += a.x * a.x, m01 += a.x * a.y, m11 += a.y * a.y;
+    const float a = std::sqrt(m00);
+    if (a <= 0.0f) return {};
+    const float b = m01 / a;
+    const float c = std::sqrt(std::max(m11 - b * b, 0.0f));
+    std::vector<Vector2> points;
+    points.reserve(OUTLINE_SEGMENTS);
+    for (int i = 0; i < OUTLINE_SEGMENTS; ++i) {
+        const float t = 2.0f * Mathf::PI * static_cast<float>(i) / OUTLINE_SEGMENTS;
+        points.push_back({centre.x + a * std::cos(t), centre.y + b * std::cos(t) + c * std::sin(t)});
+    }
+    return points;
+}
+
+// The screen outline of a sphere or capsule seen orthographically; empty when it cannot be made so.
+std::vector<Vector2> OrthographicRoundOutline(const ScreenProjection& projection, const Platform::Matrix4x4& placement,
+                                              PrimitiveShape shape) {
+    if (shape == PrimitiveShape::Sphere) return OrthographicBallOutline(projection, placement, Vector3::Zero());
+    std::vector<Vector2> top = OrthographicBallOutline(projection, placement, {0.0f, 0.5f, 0.0f});
+    const std::vector<Vector2> bottom = OrthographicBallOutline(projection, placement, {0.0f, -0.5f, 0.0f});
+    if (top.empty() || bottom.empty()) return {};
+    top.insert(top.end(), bottom.begin(), bottom.end());
+    return Geometry::ConvexHull(std::move(top));
+}
+
+// Named models of Custom shapes.
+constexpr std::string_view CHARACTER_MODEL = "Character";  // a capsule with a face
+constexpr std::string_view SNAKE_HEAD_MODEL = "SnakeHead";  // a ball with a face
+constexpr std::string_view STAR_MODEL = "Star";            // a five-pointed star in the local xy plane
+
+Rect Bounds(const std::vector<Vector2>& points) {
+    float left = points[0].x, right = left, bottom = points[0].y, top = bottom;
+    for (const Vector2 p : points)
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Two eyes with pupils looking a little down, in the upper part of the outline.
+void AddFace(DrawList& list, Rect box, Rect clip) {
+    const float size = std::min(box.width, box.height);
+    const Vector2 centre = box.Center();
+    const float eyeY = box.YMax() - size * 0.3f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector2 eye{centre.x + side * size * 0.17f, eyeY};
+        list.AddConvex(Geometry::Ellipse(eye, Vector2{0.11f, 0.13f} * size, 20), Color::White(), clip);
+        list.AddConvex(Geometry::Ellipse(eye - Vector2{0.0f, 0.03f * size}, Vector2{0.055f, 0.065f} * size, 16),
+                       {0.1f, 0.1f, 0.15f, 1.0f}, clip);
+    }
+}
+
+// The colour type's symbol, white on a dark halo so that it reads on every colour.
+void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Rect clip) {
+    if (!ColorSymbols::Enabled()) return;
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f}, clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), Color::White(), clip);
+}
+
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+
+// The primitive a mesh is drawn as: a named model stands in as the primitive its outline follows.
+PrimitiveShape DrawnShape(const Platform::MeshRenderer& mesh) {
+    if (mesh.Shape() != PrimitiveShape::Custom) return mesh.Shape();
+    if (mesh.CustomShapeName() == SNAKE_HEAD_MODEL) return PrimitiveShape::Sphere;
+    if (mesh.CustomShapeName() == CHARACTER_MODEL) return PrimitiveShape::Capsule;
+    if (mesh.CustomShapeName() == STAR_MODEL) return PrimitiveShape::Quad;
+    return PrimitiveShape::Cube;
+}
+
+// The shape's outline on the screen; empty when a point of it lies outside the depth range or it is seen edge-on.
+std::vector<Vector2> ScreenOutline(const ScreenProjection& projection, const Platform::Matrix4x4& placement,
+                                   PrimitiveShape shape) {
+    const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
+    if (round && projection.IsOrthographic()) return OrthographicRoundOutline(projection, placement, shape);
+    const std::vector<Vector3>& shapePoints = ShapePoints(shape);
+    std::vector<Vector2> projected;
+    projected.reserve(shapePoints.size());
+    for (const Vector3& local : shapePoints) {
+        const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
+        if (!projection.InDepthRange(screen.z)) return {};
+        projected.push_back({screen.x, screen.y});
+    }
+    std::vector<Vector2> hull = Geometry::ConvexHull(std::move(projected));
+    if (hull.size() < 3) hull.clear();
+    return hull;
+}
+
+Platform::Matrix4x4 Placement(const Platform::MeshRenderer& mesh) {
+    const Platform::Transform& t = mesh.GetTransform();
+    return Platform::Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+}
+
+// The mesh renderer of the sibling `step` places after (or before) the mesh's object; null when there is none.
+const Platform::MeshRenderer* Sibling(const Platform::MeshRenderer& mesh, int step) {
+    const Platform::GameObject* parent = mesh.GetGameObject().GetParent();
+    if (parent == nullptr) return nullptr;
+    const auto& children = parent->GetChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i].get() != &mesh.GetGameObject()) continue;
+        const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(i) + step;
+        if (other < 0 || other >= static_cast<std::ptrdiff_t>(children.size())) return nullptr;
+        return children[static_cast<std::size_t>(other)]->GetComponent<Platform::MeshRenderer>();
+    }
+    return nullptr;
+}
+
+// Whether `next` continues the round body `mesh` belongs to: an active plain ball of the same colour right after
+// it, as the segments of a snake are.
+bool ContinuesBody(const Platform::MeshRenderer& mesh, const Platform::MeshRenderer* next) {
+    if (next == nullptr || !next->IsActiveAndEnabled() || next->Shape() != PrimitiveShape::Sphere ||
+        DrawnShape(mesh) != PrimitiveShape::Sphere)
+        return false;
+    const std::shared_ptr<Material> a = mesh.GetMaterial(), b = next->GetMaterial();
+    return a != nullptr && b != nullptr && a->color == b->color;
+}
+
+// A row of balls as one smooth body: the hull of each pair of neighbours, so it tapers as they shrink. The first
+// ball's material paints it (its outline round the whole body); the first ball, a snake's head, gets the face.
+void DrawBody(std::vector<SceneItem>& items, const ScreenProjection& projection,
+              const std::vector<const Platform::MeshRenderer*>& balls, bool face, Rect clip) {
+    std::vector<std::vector<Vector2>> outlines;
+    for (const Platform::MeshRenderer* ball : balls) {
+        outlines.push_back(ScreenOutline(projection, Placement(*ball), PrimitiveShape::Sphere));
+        if (outlines.back().empty()) return;
+    }
+    std::vector<std::vector<Vector2>> pieces;
+    for (std::size_t i = 0; i + 1 < outlines.size(); ++i) {
+        std::vector<Vector2> both = outlines[i];
+        both.insert(both.end(), outlines[i + 1].begin(), outlines[i + 1].end());
+        pieces.push_back(Geometry::ConvexHull(std::move(both)));
+    }
+    const Platform::MeshRenderer& head = *balls.front();
+    const Vector3 position = head.GetTransform().Position();
+    const std::shared_ptr<Material> material = head.GetMaterial();
+    SceneItem item{head.SortingOrder(), projection.Project(position).z, {}};
+    const float pixelsPerUnit = projection.PixelsPerUnit(position);
+    if (material->outlined && material->outlineWidth > 0.0f && material->outlineColor.a > 0.0f)
+        for (const auto& piece : pieces)
+            item.list.AddConvex(Geometry::Grow(piece, material->outlineWidth * pixelsPerUnit), material->outlineColor,
+                                clip);
+    for (const auto& piece : pieces)
+        item.list.AddConvex(Geometry::Grow(piece, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
+                            Shade(material->color, RIM_SHADE), clip);
+    for (const auto& piece : pieces) item.list.AddConvex(piece, material->color, clip);
+    if (face) {
+        const Rect box = Bounds(outlines.front());
+        const float size = std::min(box.width, box.height);
+        if (material->textureName.starts_with(ColorSymbols::PREFIX))
+            AddSymbol(item.list, material->textureName, box.Center() - Vector2{0.0f, size * 0.12f}, size * 0.2f, clip);
+        AddFace(item.list, box, clip);
+    }
+    items.push_back(std::move(item));
+}
 
 }  // namespace
 
 void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection, const Platform::MeshRenderer& mesh,
               Rect clip) {
     const Platform::Transform& transform = mesh.GetTransform();
-    const Platform::Matrix4x4 placement =
-        Platform::Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
-    const std::vector<Vector3>& shapePoints = ShapePoints(mesh.Shape());
-    std::vector<Vector2> projected;
-    projected.reserve(shapePoints.size());
-    for (const Vector3& local : shapePoints) {
-        const Vector3 screen = projection.Project(placement.MultiplyPoint3x4(local));
-        if (!projection.InDepthRange(screen.z)) return;
-        projected.push_back({screen.x, screen.y});
+    const Platform::Matrix4x4 placement = Placement(mesh);
+    const bool custom = mesh.Shape() == PrimitiveShape::Custom;
+    const bool snakeHead = custom && mesh.CustomShapeName() == SNAKE_HEAD_MODEL;
+    const bool character = (custom && mesh.CustomShapeName() == CHARACTER_MODEL) || snakeHead;
+    const bool star = custom && mesh.CustomShapeName() == STAR_MODEL;
+    const PrimitiveShape shape = DrawnShape(mesh);
+    const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
+    if (shape == PrimitiveShape::Sphere) {
+        if (const Platform::MeshRenderer* before = Sibling(mesh, -1); before != nullptr && before->IsActiveAndEnabled() &&
+                                                                      ContinuesBody(*before, &mesh))
+            return;  // drawn with the body's first ball
+        std::vector<const Platform::MeshRenderer*> balls{&mesh};
+        while (ContinuesBody(*balls.back(), Sibling(*balls.back(), 1))) balls.push_back(Sibling(*balls.back(), 1));
+        if (balls.size() > 1) return DrawBody(items, projection, balls, snakeHead, clip);
     }
-    const std::vector<Vector2> hull = Geometry::ConvexHull(std::move(projected));
-    if (hull.size() < 3) return;  // seen edge-on
+    const std::vector<Vector2> hull = ScreenOutline(projection, placement, shape);
+    if (hull.empty()) return;
 
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
     const float pixelsPerUnit = projection.PixelsPerUnit(transform.Position());
     const std::vector<std::shared_ptr<Material>> materials = mesh.GetMaterials();
+    if (star) {
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        if (material == nullptr) return;
+        std::vector<Vector2> points;
+        for (const Vector2 p : Geometry::Star({0.0f, 0.0f}, 0.5f, 0.22f, 5, 0.0f)) {
+            const Vector3 screen = projection.Project(placement.MultiplyPoint3x4({p.x, p.y, 0.0f}));
+            points.push_back({screen.x, screen.y});
+        }
+        item.list.AddContours({Geometry::Grow(points, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f))},
+                              Shade(material->color, RIM_SHADE), clip);
+        item.list.AddContours({points}, material->color, clip);
+        items.push_back(std::move(item));
+        return;
+    }
+    std::vector<Vector2> lastPart;
+    std::string_view symbol;
     float factor = 1.0f;
     for (std::size_t i = 0; i < materials.size(); ++i, factor *= INSET_FACTOR) {
         const Material* material = materials[i].get();
@@ -134,7 +325,17 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
         item.list.AddConvex(Geometry::Grow(part, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
                             Shade(material->color, RIM_SHADE), clip);
         item.list.AddConvex(part, material->color, clip);
+        lastPart = part;
+        symbol = material->textureName;
     }
+    // Symbols go on faces and on boxes (target groups); a snake's round body segments stay plain.
+    if (!lastPart.empty() && symbol.starts_with(ColorSymbols::PREFIX) && (character || !round)) {
+        const Rect box = Bounds(lastPart);
+        const float size = std::min(box.width, box.height);
+        const Vector2 centre = character ? box.Center() - Vector2{0.0f, size * 0.12f} : box.Center();
+        AddSymbol(item.list, symbol, centre, size * (character ? 0.2f : 0.28f), clip);
+    }
+    if (character) AddFace(item.list, Bounds(hull), clip);
     items.push_back(std::move(item));
 }
 

@@ -15,7 +15,8 @@ ScreenProjection::ScreenProjection(const Platform::Camera& camera)
       up(camera.GetTransform().Up()),
       pixels(camera.PixelRect()),
       nearPlane(camera.NearClipPlane()),
-      farPlane(camera.FarClipPlane()) {}
+      farPlane(camera.FarClipPlane()),
+      orthographic(camera.IsOrthographic()) {}
 
 Vector3 ScreenProjection::Project(Vector3 world) const {
     const Vector3 local = worldToCamera.MultiplyPoint3x4(world);

@@ -22,6 +22,9 @@ public:
     // Screen pixels per world unit at a point, along the camera's up axis.
     float PixelsPerUnit(Platform::Vector3 world) const;
     Platform::Rect PixelRect() const { return pixels; }
+    // An orthographic view maps the world onto the screen by an affine map, so straight projections of a shape's
+    // axes describe its outline.
+    bool IsOrthographic() const { return orthographic; }
 
 private:
     Platform::Matrix4x4 worldToCamera;
@@ -30,6 +33,7 @@ private:
     Platform::Rect pixels;
     float nearPlane;
     float farPlane;
+    bool orthographic;
 };
 
 }  // namespace OrcaWorks::Drawing

@@ -66,14 +66,18 @@ void Bomb::SetText() {
 }
 
 void Bomb::OnCharacterMoveEvent(const Characters::CharacterMoveEvent& e) {
-    if (exploded) return;
+    if (exploded || carrierLeft) return;
     const CharacterMoveStatus status = e.GetCharacterMoveStatus();
     using enum CharacterMoveStatus;
     const bool begins = status == SuccessMoveBegin || status == FailMoveBegin;
     const bool ends = status == SuccessMoveEnd || status == FailMoveEnd;
-    // The carrier's own walk does not count.
     const bool ownCharacter = character.Get() != nullptr && e.GetCharacter() == character.Get();
-    if (ownCharacter && (status == SuccessMoveBegin || status == SuccessMoveEnd)) return;
+    // The carrier's walk takes the bomb off the board, defused: a snake keeps it, in a slot, for good.
+    if (ownCharacter && status == SuccessMoveBegin) {
+        carrierLeft = true;
+        return;
+    }
+    if (ownCharacter && status == SuccessMoveEnd) return;
     if (begins) CountDown();
     // The count drops as a move begins, but the bomb waits for a move to end before it goes off.
     if (ends && remainingCount <= 0) Explode();

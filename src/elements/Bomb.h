@@ -1,5 +1,6 @@
 // A bomb carried by a character, which stays selectable: every move of another character counts it down, and a
-// move that ends with nothing left makes it explode and loses the level.
+// move that ends with nothing left makes it explode and loses the level. Once its character has set off from
+// the board the bomb counts no more.
 #pragma once
 
 #include "elements/LevelElementBase.h"
@@ -41,6 +42,7 @@ public:
     int TurnCount() const { return turnCount; }
     int RemainingCount() const { return remainingCount; }
     bool IsExploded() const { return exploded; }
+    bool IsCarrierGone() const { return carrierLeft; }
     float EachScaleValue() const { return eachScaleValue; }
     float CurrentScale() const { return currentScale; }
 
@@ -71,6 +73,7 @@ private:
     Platform::Easing scaleEase;
     float maxScaleValue;
     bool exploded = false;
+    bool carrierLeft = false;  // its character has walked off the board
     int remainingCount = 0;
     float eachScaleValue = 0.0f;
     float currentScale = 0.0f;

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
 
@@ -58,13 +59,19 @@ void Pipe::NeigborDestroyAction(GridElement* vacated) {
     characterTypes.erase(characterTypes.begin());
     Grids::RecalculatePathAvailableEvent::Create();
 
-    // Tagged with the pipe by id, so the renderer's own guard stays in place.
-    Grids::Extensions::DOBlendShape(skinnedMeshRenderer.Get(), PUMP_BLEND_SHAPE, PUMP_FULL_WEIGHT, scaleDuration)
-        .SetEase(scaleUpEase)
-        .SetId(this)
-        .OnComplete([self = Platform::Ref<Pipe>(this)] {
-            if (Pipe* pipe = self.Get()) pipe->OnPumpComplete();
-        });
+    // A pipe without a body still takes the pumping's time to finish its release. Tagged with the pipe by id,
+    // so the renderer's own guard stays in place.
+    Platform::Tween pump;
+    if (skinnedMeshRenderer) {
+        pump = Grids::Extensions::DOBlendShape(skinnedMeshRenderer.Get(), PUMP_BLEND_SHAPE, PUMP_FULL_WEIGHT,
+                                               scaleDuration);
+        pump.SetEase(scaleUpEase);
+    } else {
+        pump = Platform::Tweens::DelayedCall(scaleDuration, [] {});
+    }
+    pump.SetId(this).OnComplete([self = Platform::Ref<Pipe>(this)] {
+        if (Pipe* pipe = self.Get()) pipe->OnPumpComplete();
+    });
 }
 
 void Pipe::OnPumpComplete() {

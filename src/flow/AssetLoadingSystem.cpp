@@ -16,36 +16,40 @@ using Platform::AssetHandle;
 void AssetLoadingSystem::LoadAssetAsync(const Keys& keys,
                                         std::function<void(const std::vector<std::any>&)> completionCallback,
                                         Platform::MergeMode mergeMode, Percentage percentageAction) {
-    Start(AssetCatalog::Current().LoadAssetsAsync(keys, mergeMode), keys,
-          [completionCallback](const std::any& result) {
-              const auto* assets = std::any_cast<std::vector<std::any>>(&result);
-              if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
-          },
-          std::move(percentageAction), true);
+    Start(
+        AssetCatalog::Current().LoadAssetsAsync(keys, mergeMode), keys,
+        [completionCallback](const std::any& result) {
+            const auto* assets = std::any_cast<std::vector<std::any>>(&result);
+            if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
+        },
+        std::move(percentageAction), true);
 }
 
-void AssetLoadingSystem::LoadAssetsFromLocationsAsync(const std::vector<Platform::AssetLocation>& locations,
-                                                      std::function<void(const std::vector<std::any>&)> completionCallback,
-                                                      Percentage percentageAction) {
+void AssetLoadingSystem::LoadAssetsFromLocationsAsync(
+    const std::vector<Platform::AssetLocation>& locations,
+    std::function<void(const std::vector<std::any>&)> completionCallback, Percentage percentageAction) {
     Keys keys;
     for (const auto& location : locations) keys.push_back(location.key);
-    Start(AssetCatalog::Current().LoadAssetsAsync(locations), keys,
-          [completionCallback](const std::any& result) {
-              const auto* assets = std::any_cast<std::vector<std::any>>(&result);
-              if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
-          },
-          std::move(percentageAction), true);
+    Start(
+        AssetCatalog::Current().LoadAssetsAsync(locations), keys,
+        [completionCallback](const std::any& result) {
+            const auto* assets = std::any_cast<std::vector<std::any>>(&result);
+            if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
+        },
+        std::move(percentageAction), true);
 }
 
 void AssetLoadingSystem::LoadResourceLocationsAsync(
     const Keys& keys, std::function<void(const std::vector<Platform::AssetLocation>&)> completionCallback,
     Platform::MergeMode mergeMode, const std::string& type, Percentage percentageAction) {
-    Start(AssetCatalog::Current().LoadResourceLocationsAsync(keys, mergeMode, type), keys,
-          [completionCallback](const std::any& result) {
-              const auto* found = std::any_cast<std::vector<Platform::AssetLocation>>(&result);
-              if (completionCallback) completionCallback(found != nullptr ? *found : std::vector<Platform::AssetLocation>{});
-          },
-          std::move(percentageAction), true);
+    Start(
+        AssetCatalog::Current().LoadResourceLocationsAsync(keys, mergeMode, type), keys,
+        [completionCallback](const std::any& result) {
+            const auto* found = std::any_cast<std::vector<Platform::AssetLocation>>(&result);
+            if (completionCallback)
+                completionCallback(found != nullptr ? *found : std::vector<Platform::AssetLocation>{});
+        },
+        std::move(percentageAction), true);
 }
 
 void AssetLoadingSystem::Start(AssetHandle handle, Keys keys, std::function<void(const std::any&)> onDone,
@@ -95,8 +99,9 @@ void AssetLoadingSystem::ReleaseAllLoadedAssets() {
     }());
 }
 
-Platform::Task<Platform::Scene*> AssetLoadingSystem::LoadSceneAsync(std::string catalogKey, Platform::SceneLoadMode mode,
-                                                                   Percentage percentageAction) {
+Platform::Task<Platform::Scene*> AssetLoadingSystem::LoadSceneAsync(std::string catalogKey,
+                                                                    Platform::SceneLoadMode mode,
+                                                                    Percentage percentageAction) {
     if (loadedScenes.contains(catalogKey) || sceneOperations.contains(catalogKey)) {
         Platform::Log::Warning("Tried to load, loaded scene!");
         co_return nullptr;
@@ -145,11 +150,13 @@ Platform::Task<void> AssetLoadingSystem::UnloadAllAddtiveScenesAsync(Percentage 
 Platform::Task<void> AssetLoadingSystem::WaitTillAllCurrentOperationsFinish(std::function<void()> completionCallback) {
     auto scenesDone = Platform::Wait::Until([this] { return sceneOperations.empty(); });
     co_await scenesDone;
-    Platform::FrameScheduler::StartRoutine([](AssetLoadingSystem* self, std::function<void()> callback) -> Platform::Routine {
-        auto assetsDone = Platform::Wait::Until([self] { return self->currentOperations.empty(); });
-        co_await assetsDone;
-        if (callback) callback();
-    }(this, std::move(completionCallback)));
+    // The scheduler's routine may outlive this system; it holds it only weakly.
+    Platform::FrameScheduler::StartRoutine(
+        [](Platform::Ref<AssetLoadingSystem> self, std::function<void()> callback) -> Platform::Routine {
+            auto assetsDone = Platform::Wait::Until([self] { return !self || self->currentOperations.empty(); });
+            co_await assetsDone;
+            if (self && callback) callback();
+        }(Platform::Ref<AssetLoadingSystem>(this), std::move(completionCallback)));
 }
 
 }  // namespace OrcaWorks::Systems

@@ -33,13 +33,14 @@ public:
     template <typename T>
     void LoadAssetAsync(const std::string& key, std::function<void(std::shared_ptr<T>)> completionCallback,
                         Percentage percentageAction = {}) {
-        Start(Platform::AssetCatalog::Current().LoadAssetAsync(key), {key},
-              [completionCallback](const std::any& result) {
-                  if (!completionCallback) return;
-                  const auto* asset = std::any_cast<std::shared_ptr<T>>(&result);
-                  completionCallback(asset != nullptr ? *asset : nullptr);
-              },
-              std::move(percentageAction), false);
+        Start(
+            Platform::AssetCatalog::Current().LoadAssetAsync(key), {key},
+            [completionCallback](const std::any& result) {
+                if (!completionCallback) return;
+                const auto* asset = std::any_cast<std::shared_ptr<T>>(&result);
+                completionCallback(asset != nullptr ? *asset : nullptr);
+            },
+            std::move(percentageAction), false);
     }
     // Every asset of the keys (keys or labels), as the loaders made them.
     void LoadAssetAsync(const Keys& keys, std::function<void(const std::vector<std::any>&)> completionCallback,

@@ -36,13 +36,22 @@ void DefaultLevelController::LoadLevel(std::shared_ptr<ILevel> level, ILevelCont
         Platform::Log::Error("DefaultLevelController can only load a LevelData level.");
         return;
     }
+    // One load at a time: a load still under way is given up together with the board it may have spawned,
+    // or two boards would end up in the scene, both taking taps.
+    if (isLoading) {
+        StopRoutine(loadRoutine);
+        UnloadLevel();
+    }
     currentLevel = std::move(data);
+    isLoading = true;
+    ++loadNumber;
     LoadingType loadingType = LoadingType::InOnly;
     if (USE_FIRSTOPEN && SessionFirstOpen()) {
         SessionFirstOpen() = false;
         loadingType = LoadingType::None;
     }
-    StartRoutine(LoadLevelRoutine(loadingType, dynamic_cast<DefaultLevelController*>(previousLevelController)));
+    loadRoutine =
+        StartRoutine(LoadLevelRoutine(loadingType, dynamic_cast<DefaultLevelController*>(previousLevelController)));
 }
 
 void DefaultLevelController::UnloadLevel() {
@@ -78,12 +87,13 @@ Platform::Routine DefaultLevelController::LoadLevelRoutine(LoadingType loadingTy
         co_return;
     }
     Platform::Ref<DefaultLevelController> self(this);
-    scenes->LoadScene(scenes->GameScenes().front(), 0, LoadingType::None, [self] {
-        if (DefaultLevelController* controller = self.Get()) controller->OnSceneLevelLoaded();
+    scenes->LoadScene(scenes->GameScenes().front(), 0, LoadingType::None, [self, load = loadNumber] {
+        DefaultLevelController* controller = self.Get();
+        if (controller != nullptr && controller->loadNumber == load) controller->OnSceneLevelLoaded();
     });
 }
 
-void DefaultLevelController::OnSceneLevelLoaded() { StartRoutine(AfterLoadRoutine()); }
+void DefaultLevelController::OnSceneLevelLoaded() { loadRoutine = StartRoutine(AfterLoadRoutine()); }
 
 Platform::Routine DefaultLevelController::AfterLoadRoutine() {
     if (currentLevel->LevelTemplate) {
@@ -91,6 +101,7 @@ Platform::Routine DefaultLevelController::AfterLoadRoutine() {
                                                   Platform::Quaternion::Identity());
     }
     co_await Platform::Wait::NextFrame();
+    isLoading = false;
     // Looked up again: systems are not held across frames.
     if (auto* levels = Orca::GetSystem<LevelSystem>()) levels->LevelLoaded(currentLevel, instantiatedLevel);
     auto* windows = Orca::GetSystem<UI::WindowSystem>();

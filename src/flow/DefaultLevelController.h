@@ -21,7 +21,8 @@ public:
     // The first load of a run does not raise the curtain: the opening screen covers it.
     static constexpr bool USE_FIRSTOPEN = true;
 
-    // `level` must be a LevelData; another kind is refused with an error.
+    // `level` must be a LevelData; another kind is refused with an error. A load still under way is cancelled
+    // first and its board removed: the level asked for last is the one that loads.
     void LoadLevel(std::shared_ptr<ILevel> level, ILevelController* previousLevelController) override;
 
     // The board copy of the level this controller loaded last, or none.
@@ -49,6 +50,9 @@ private:
 
     std::shared_ptr<LevelData> currentLevel;
     Platform::Ref<Platform::GameObject> instantiatedLevel;
+    Platform::RoutineHandle loadRoutine;
+    bool isLoading = false;  // from LoadLevel until the level has been reported as loaded
+    int loadNumber = 0;      // tells the scene load of a cancelled level load from the current one
 };
 
 }  // namespace OrcaWorks::Systems

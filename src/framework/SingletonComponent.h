@@ -55,6 +55,8 @@ protected:
         State& s = state();
         if (!s.instance) {
             s.instance = static_cast<T*>(this);
+            // A new instance after the old one was destroyed runs normally again; after the quit nothing does.
+            s.isShuttingDown = s.isQuitting;
         } else if (s.instance.Get() != static_cast<T*>(this)) {
             Platform::Log::Error(Platform::Log::Format("Another instance of '{0}' already exists! Destroying self...",
                                                        Platform::FullTypeName<T>()));
@@ -75,6 +77,7 @@ protected:
     }
 
     void OnApplicationQuit() override {
+        state().isQuitting = true;
         state().isShuttingDown = true;
         state().isInitialized = false;
     }
@@ -83,6 +86,7 @@ private:
     struct State {
         bool isInitialized = false;
         bool isShuttingDown = false;
+        bool isQuitting = false;  // the application began to quit: shutting down for good
         // Recursive: creating the instance runs its Initialize, which may itself ask for Instance.
         std::recursive_mutex lockObject;
         Platform::Ref<T> instance;
@@ -90,6 +94,7 @@ private:
         State& operator=(const State&) {
             isInitialized = false;
             isShuttingDown = false;
+            isQuitting = false;
             instance.Reset();
             return *this;
         }

@@ -25,9 +25,12 @@ SDL_Color ToColor(Drawing::Color color) { return {ToByte(color.r), ToByte(color.
 
 GpuPainter::GpuPainter(SDL_Renderer& renderer_, const Drawing::Font& font_) : renderer(renderer_), font(font_) {}
 
-GpuPainter::~GpuPainter() {
+GpuPainter::~GpuPainter() { DropGlyphTextures(); }
+
+void GpuPainter::DropGlyphTextures() {
     for (const auto& [key, texture] : glyphTextures)
         if (texture != nullptr) SDL_DestroyTexture(texture);
+    glyphTextures.clear();
 }
 
 SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
@@ -36,7 +39,10 @@ SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
 
 void GpuPainter::Paint(const Drawing::DrawList& list) {
     if (list.width <= 0 || list.height <= 0) return;
-    scale = target.width / static_cast<float>(list.width);
+    const float newScale = target.width / static_cast<float>(list.width);
+    // Glyphs are made at output size: a new size (a resized window) makes new ones, so the old ones go.
+    if (newScale != scale) DropGlyphTextures();
+    scale = newScale;
     screenHeight = static_cast<float>(list.height);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color clear = ToColor(list.clearColor);
@@ -144,6 +150,37 @@ void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
                 vertices.push_back({ToOutput(p), color, {0.0f, 0.0f}});
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
+    }
+    AddEdgeFringe(command, color);
+}
+
+void GpuPainter::AddEdgeFringe(const DrawCommand& command, SDL_Color color) {
+    SDL_Color outer = color;
+    outer.a = 0;
+    std::size_t start = 0;
+    for (const std::uint32_t end : command.contourEnds) {
+        // Outward is to the right of a counter-clockwise contour; a hole runs the other way round.
+        float area = 0.0f;
+        for (std::size_t i = start; i < end; ++i) {
+            const Vector2 a = command.points[i], b = command.points[i + 1 < end ? i + 1 : start];
+            area += a.x * b.y - b.x * a.y;
+        }
+        const float side = area >= 0.0f ? 1.0f : -1.0f;
+        for (std::size_t i = start; i < end; ++i) {
+            const SDL_FPoint a = ToOutput(command.points[i]);
+            const SDL_FPoint b = ToOutput(command.points[i + 1 < end ? i + 1 : start]);
+            const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+            if (length <= 0.0f) continue;
+            // Output y runs down, which mirrors the turn: outward is (-dy, dx) for a counter-clockwise contour.
+            const SDL_FPoint n{-dy / length * side * FRINGE, dx / length * side * FRINGE};
+            const int base = static_cast<int>(vertices.size());
+            vertices.push_back({a, color, {0.0f, 0.0f}});
+            vertices.push_back({b, color, {0.0f, 0.0f}});
+            vertices.push_back({{b.x + n.x, b.y + n.y}, outer, {0.0f, 0.0f}});
+            vertices.push_back({{a.x + n.x, a.y + n.y}, outer, {0.0f, 0.0f}});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        start = end;
     }
 }
 

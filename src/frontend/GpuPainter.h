@@ -18,7 +18,7 @@ class Font;
 namespace OrcaWorks::Frontend {
 
 // Convex shapes get a one-pixel soft rim for anti-aliased edges; other shapes are cut into trapezoids between
-// their corners' heights (even-odd). Glyphs are textures made from the same font bitmaps as on the CPU, at the
+// their corners' heights (even-odd) and get a soft band outside their contours. Glyphs are textures made from the same font bitmaps as on the CPU, at the
 // output's pixel height. Shapes in a row with the same clip go to the renderer in one call.
 class GpuPainter : public Drawing::Painter {
 public:
@@ -37,14 +37,17 @@ private:
     void SetClip(Platform::Rect clip);
     void AddConvex(const Drawing::DrawCommand& command, SDL_Color color);
     void AddTrapezoids(const Drawing::DrawCommand& command, SDL_Color color);
+    // A one-pixel band fading outwards along every contour, for the edges of a shape cut into trapezoids.
+    void AddEdgeFringe(const Drawing::DrawCommand& command, SDL_Color color);
     void Flush();
     void DrawGlyphs(const Drawing::DrawCommand& command);
     SDL_Texture* GlyphTexture(int glyph, int pixelHeight);
+    void DropGlyphTextures();
 
     SDL_Renderer& renderer;
     const Drawing::Font& font;
     Platform::Rect target;
-    float scale = 1.0f;  // output pixels per logical pixel
+    float scale = 0.0f;  // output pixels per logical pixel
     float screenHeight = 0.0f;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

@@ -175,6 +175,11 @@ SdlWindow::Events SdlWindow::WaitEvents(int timeoutMs) {
     return events;
 }
 
+void SdlWindow::WaitForInput(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 Vector2 SdlWindow::WindowSize() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);

@@ -3,6 +3,7 @@
 // loop expect.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -74,6 +75,9 @@ public:
     // Waits up to `timeoutMs` for a first event, then handles every pending one; for a paused application,
     // which has nothing to draw.
     Events WaitEvents(int timeoutMs);
+
+    // Returns at `deadline` or as soon as an event is pending, leaving it for the next poll.
+    void WaitForInput(std::chrono::steady_clock::time_point deadline);
 
     bool IsApplicationPaused() const { return minimised || !focused; }
 

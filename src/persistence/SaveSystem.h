@@ -2,7 +2,9 @@
 // bytes into the preference store as a backup, and saves every 90 seconds of game time and on pause.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,12 +27,21 @@ namespace OrcaWorks::Systems {
 class SaveSystem : public BaseSystem<SaveSystem> {
 public:
     static constexpr int HIBRIT_SAVE_DURATION = 90;
+    // A save holds a few dozen small values (images go to files of their own); a larger file is damaged.
+    static constexpr std::size_t MAX_SAVE_FILE_BYTES = std::size_t{16} * 1024 * 1024;
+    // Written into the file and the backup with every write, so that a read takes the newer of the two.
+    // Not part of the save data seen by the game.
+    static constexpr const char* WRITE_NUMBER_KEY = "Orca.Save.WriteNumber";
 
     static std::string SavePath();
     static std::string SaveFileNameWithExtention() { return "Save.dat"; }
     static std::string SaveFullPath();
     static std::string SavePrefsBackupKey();
+    // Throws std::invalid_argument for a key that cannot name a file (see DirectKeyProblem).
     static std::string GetDirectWriteablePath(const std::string& key);
+    // Why `key` cannot name a direct-writable file: it holds '/', '\\', ".." or a NUL, so it could reach
+    // outside "DirectPath". None for a usable key.
+    static std::optional<std::string> DirectKeyProblem(const std::string& key);
     static bool HasSave();
     static bool HasBackup();
     static void DeleteSave();
@@ -51,12 +62,12 @@ public:
             return;
         }
         if constexpr (std::is_base_of_v<IDirectWritable, T>) {
-            directWritableSaveData[key] = value.CloneWritable();
+            SetDirectWritable(key, value.CloneWritable());
         } else {
             saveData[key] = Platform::SaveValueConverter<T>::ToValue(value);
         }
     }
-    // A direct-writable value by pointer; an absent one is refused.
+    // A direct-writable value by pointer; an absent one, or a key that cannot name a file, is refused.
     void SetDirectWritable(const std::string& key, std::shared_ptr<IDirectWritable> value);
 
     template <typename T>
@@ -88,7 +99,13 @@ public:
         }
         const std::optional<std::vector<std::uint8_t>> bytes = ReadDirectWritableFile(key);
         if (!bytes) return false;
-        value.SetWritable(*bytes);
+        try {
+            value.SetWritable(*bytes);
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("Reading error: ") + e.what());
+            value = T();
+            return false;
+        }
         return true;
     }
 
@@ -99,6 +116,8 @@ public:
     void SaveAll();
 
     bool IsFirstRun() const { return isFirstRun; }
+    // False when the data directory could not be used at start: the session then keeps its values in memory.
+    bool IsDiskUsable() const { return diskUsable; }
     const SaveData& GetSaveData() const { return saveData; }
     std::size_t SavableCount() const { return savables().size(); }
 
@@ -112,7 +131,11 @@ private:
     static Platform::SaveFormat DataFormat();
     static std::vector<Platform::Ref<ISavable>>& savables();
     static void Remember(ISavable* savable);
+    struct Candidate;
     std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
+    void PrepareStorage();
+    std::optional<Candidate> ReadSaveFile();
+    std::optional<Candidate> ReadBackup();
     void StartHibritSave();
     Platform::Routine HibritSaveRoutine();
     void SaveToDisk();
@@ -123,6 +146,9 @@ private:
     bool isSessionFirstRead = true;
     bool hibritSave = true;
     Platform::RoutineHandle hibritSaveRoutine;
+    bool storagePrepared = false;
+    bool diskUsable = true;
+    int writeNumber = 0;  // of the newest write read or made in this run
 };
 
 }  // namespace OrcaWorks::Systems

@@ -201,7 +201,9 @@ void SlotsHandler::CheckFail() {
         if (next >= targetSlotsHandlersList.size()) return;  // the last group is completing: the level is won
         awaited = targetSlotsHandlersList[next].Get();
     }
-    if (awaited != nullptr && !awaited->IsReady() && IsWaitingForGroup(*awaited)) return;
+    // A waiting character of the awaited group's type will empty its slot: once the group has slid in, or, when
+    // it is ready already, by the move into it that follows every arrival in a waiting slot.
+    if (awaited != nullptr && !awaited->IsFull() && IsWaitingForGroup(*awaited)) return;
     EndGame(&Systems::GameStateSystem::FailGame);
 }
 

@@ -20,9 +20,9 @@ class SetGameOpenLoadingPercentageEvent;
 class GameOpenLoading : public Platform::Component {
 public:
     static constexpr int INITIAL_PERCENTAGE_LIMIT = 20;
-    static constexpr float STEP_SECONDS = 0.2f;      // real time between two steps of the bar
-    static constexpr float FILL_DURATION = 4.0f;     // the bar's own pace: 5 points a step
-    static constexpr float REMOVE_DELAY = 0.4f;      // game time the full bar stays
+    static constexpr float STEP_SECONDS = 0.2f;   // real time between two steps of the bar
+    static constexpr float FILL_DURATION = 4.0f;  // the bar's own pace: 5 points a step
+    static constexpr float REMOVE_DELAY = 0.4f;   // game time the full bar stays
 
     GameOpenLoading(Platform::Ref<Platform::ProgressBar> slider, Platform::Ref<Platform::Text> percentageText)
         : slider(std::move(slider)), percentageText(std::move(percentageText)) {}

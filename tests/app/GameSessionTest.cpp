@@ -52,6 +52,23 @@ TEST_F(GameSessionTest, NextLevelReplacesTheBoardOfAWonOne) {
     EXPECT_NE(Boards()[0]->GetAvailableCharacterCount(), firstCharacters);
 }
 
+// Next and retry pressed in one frame: only the level asked for last is on the board.
+TEST_F(GameSessionTest, TwoLoadsInOneFrameLeaveOneBoard) {
+    const Content::LoadedLevel first = Shipped("level01");
+    const Content::LoadedLevel second = Shipped("level02");
+    GameSession session(std::vector{first.data, second.data}, 1);
+    session.LoadLevel(1);
+    ASSERT_TRUE(session.RunUntilReady());
+    const int secondCharacters = Boards().at(0)->GetAvailableCharacterCount();
+
+    session.LoadLevel(0);
+    session.LoadLevel(1);
+    Platform::Engine::Current().RunSeconds(0.5);
+    ASSERT_EQ(Boards().size(), 1u);
+    EXPECT_EQ(Boards()[0]->GetAvailableCharacterCount(), secondCharacters);
+    EXPECT_TRUE(session.IsReady());
+}
+
 TEST_F(GameSessionTest, LoadingALevelOutsideTheListIsRefused) {
     const Content::LoadedLevel only = Shipped("level01");
     GameSession session(std::vector{only.data}, 1);

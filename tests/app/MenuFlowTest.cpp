@@ -23,8 +23,8 @@
 namespace OrcaWorks::TrailKnot::App {
 namespace {
 
-using nlohmann::json;
 using Content::ReplayTap;
+using nlohmann::json;
 
 ReplayTap Button(double at, const std::string& name) {
     ReplayTap tap;
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(MenuFlowTest, PlayFromTheMenuRaisesTheCurtainOverTheLevelAndTheWonScreensButtonLoadsTheNext) {
-    const json report = Play({Button(0.2, "Play"),  // the opening screen still covers the menu
+    const json report = Play({Button(0.2, "Play"),                       // the opening screen still covers the menu
                               Button(1.0, "Play"), Button(1.1, "Play"),  // the curtain takes the second tap
                               Cell(1.6, 0, 0),                           // the curtain is still up
                               Cell(2.2, 0, 0), Cell(2.3, 1, 0), Cell(2.4, 2, 0), Button(4.5, "Next")},
@@ -124,7 +124,8 @@ TEST_F(MenuFlowTest, RestartingWhileWalksRunReloadsTheLevelWhichCanThenBeWon) {
 TEST_F(MenuFlowTest, ABrokenWindowTemplateIsReportedWhereItIsWrongAndTheGameStillStarts) {
     const std::filesystem::path content = TempDir() / "content";
     std::filesystem::copy(TRAILKNOT_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
-    std::ofstream(content / "windows" / "main_menu.json") << "{\"window\": \"MainMenuWindow\",\n \"root\": {\"nmae\": 1}}";
+    std::ofstream(content / "windows" / "main_menu.json")
+        << "{\"window\": \"MainMenuWindow\",\n \"root\": {\"nmae\": 1}}";
     GameSession session(std::vector<std::shared_ptr<Systems::LevelData>>(11, nullptr), 1, GameSession::Start::MainMenu,
                         content);
     Platform::Engine::Current().RunSeconds(1.0);

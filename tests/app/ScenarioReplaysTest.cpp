@@ -185,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"stuck", "failed", {"waiting", "ignored"}},
         Scenario{"walk_under_way", "failed", {"waiting", "waiting"}},
         Scenario{"same_type_groups", "won", {"target", "waiting"}},
+        // The second tap fills the only waiting slot with the type the sliding group wants.
+        Scenario{"ready_group_after_slide", "won", {"target", "waiting"}},
+        Scenario{"ready_group_same_frame", "won", {"target", "waiting"}},
         // The fourth tap, on the bomb's own character, comes after the explosion.
         Scenario{"bomb", "failed", {"target", "target", "target", "ignored"}},
         // The pipe's first release is tapped while it still pops in.
@@ -273,6 +276,43 @@ TEST_F(ScenarioTest, WaitingCharacterEntersTheSecondGroupOfItsTypeOnlyOnceThatIs
     EXPECT_EQ(report["result"], "won");
     EXPECT_EQ(report["gamesFailed"], 0);
 }
+
+// The last waiting slot is filled by a character of the group sliding in; its walk ends once the group is
+// ready, or in the very frame it becomes ready. The group takes it on the next frame: no failure.
+struct ReadyGroupCase {
+    const char* name;
+    int endAfterReady;  // frames from the group becoming ready to the end of the filling walk
+};
+
+void PrintTo(const ReadyGroupCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadyGroupTest : public ScenarioTest, public ::testing::WithParamInterface<ReadyGroupCase> {};
+
+TEST_P(ReadyGroupTest, WaitingCharacterOfTheReadyGroupKeepsTheFullRowAlive) {
+    const json report = Play(GetParam().name);
+    const std::vector<ScenarioWatch::Move> ends = watch.Of(CharacterMoveStatus::SuccessMoveEnd);
+    ASSERT_GE(ends.size(), 2u);
+    const int readyAt = ends[0].frame + SLIDE_IN_FRAMES;  // the first group completes as its walk ends
+    const ScenarioWatch::Move filling = ends[1];
+    EXPECT_EQ(filling.type, 1);
+    EXPECT_TRUE(filling.waitingFull);
+    EXPECT_EQ(filling.groupIndex, 1);
+    EXPECT_TRUE(filling.groupReady);
+    EXPECT_EQ(filling.frame - readyAt, GetParam().endAfterReady);
+
+    const std::vector<ScenarioWatch::Move> onward = watch.Of(CharacterMoveStatus::SuccessMoveBegin, filling.character);
+    ASSERT_EQ(onward.size(), 2u);
+    EXPECT_EQ(onward[1].frame, filling.frame + 1) << "the ready group takes it at once";
+    EXPECT_EQ(report["result"], "won");
+    EXPECT_TRUE(watch.failed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ReadyGroupTest,
+                         ::testing::Values(ReadyGroupCase{"ready_group_after_slide", 10},
+                                           ReadyGroupCase{"ready_group_same_frame", 0}),
+                         [](const ::testing::TestParamInfo<ReadyGroupCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(ScenarioTest, BombOfThreeMovesFailsTheLevelItsSwellAndHalfASecondAfterTheThirdOtherMoveEnds) {
     const json report = Play("bomb");

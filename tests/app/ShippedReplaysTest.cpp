@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Content, ShippedReplaysTest, ::testing::ValuesIn(Shippe
 TEST(ShippedReplays, EveryShippedLevelHasAReplay) {
     std::vector<std::string> missing;
     for (const auto& entry : std::filesystem::directory_iterator(TRAILKNOT_SOURCE_DIR "/content/levels")) {
+        if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
         if (!std::filesystem::exists(TRAILKNOT_SOURCE_DIR "/content/replays/" + name + ".replay.json"))
             missing.push_back(name);

@@ -13,6 +13,7 @@
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameFailedEvent.h"
 #include "flow/GameWonEvent.h"
+#include "platform/physics/Collider.h"
 #include "slots/CustomGameEndEvent.h"
 
 namespace OrcaWorks::TrailKnot::Grids::Testing {
@@ -223,6 +224,29 @@ TEST_F(GridManagerTest, RandomGridIsASelectableCellOrNone) {
     CharacterAt(1, 1)->SetBlocked(true);
     EXPECT_EQ(board->GetRandomGrid(), nullptr);
     EXPECT_EQ(board->GetAvailableCharacterCount(), 0);
+}
+
+TEST_F(GridManagerTest, BoardMovesOnlyCharactersOfItsOwnCells) {
+    GridManager* first = LoadBoard("small.json");
+    RecordingSlotsHandler* firstSlots = slots;
+    LoadBoard("small.json");
+    GridElementTapEvent::Create(first->GetGridElements().Get(0, 2));
+    EXPECT_EQ(firstSlots->moves.size(), 1u);
+    EXPECT_TRUE(slots->moves.empty()) << "the other board left its own (0, 2) alone";
+    EXPECT_TRUE(Cell(0, 2)->HasCharacter());
+    Tap(2, 2);
+    EXPECT_EQ(firstSlots->moves.size(), 1u);
+    EXPECT_EQ(slots->moves.size(), 1u);
+}
+
+TEST_F(GridManagerTest, DepartingCharacterTakesNoMoreTouches) {
+    LoadBoard("small.json");
+    const Platform::Collider* collider = CharacterAt(0, 2)->GetGameObject().GetComponent<Platform::Collider>();
+    ASSERT_NE(collider, nullptr);
+    ASSERT_TRUE(collider->IsEnabled());
+    Tap(0, 2);
+    ASSERT_EQ(slots->moves.size(), 1u);
+    EXPECT_FALSE(collider->IsEnabled()) << "its touch area would stay on the cell it left";
 }
 
 TEST_F(GridManagerTest, DisabledBoardHearsNothing) {

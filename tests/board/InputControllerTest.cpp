@@ -171,15 +171,16 @@ TEST_F(InputControllerTest, NoTapsOnceTheLevelIsDecided) {
     EXPECT_FALSE(Tapped(Touch(CharacterPoint())));
 }
 
-TEST_F(InputControllerTest, NoTapsForGoodAfterABombExplodes) {
+TEST_F(InputControllerTest, NoTapsAfterABombExplodesUntilTheNextLevelHasLoaded) {
     Touch(CharacterPoint());
     LevelElements::BombExplodeTriggerEvent::Create();
     EXPECT_FALSE(controller->IsInputActive());
     EXPECT_EQ(Touch(CharacterPoint()), (Names{"PointerDownEvent 0", "PanBeganEvent 0"}))
         << "pointer events are still published";
     LoadLevel();
+    EXPECT_TRUE(controller->IsInputActive());
     EXPECT_EQ(Touch(CharacterPoint()), (Names{"FirstInputEvent", "GamePlayingEvent", "PointerDownEvent 0",
-                                              "PanBeganEvent 0"}));
+                                              "GridElementTapEvent 0,0", "PanBeganEvent 0"}));
 }
 
 TEST_F(InputControllerTest, MainCameraIsLookedUpAgainOnceTheOldOneIsGone) {

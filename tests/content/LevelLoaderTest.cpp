@@ -81,5 +81,43 @@ TEST_F(LevelLoaderTest, ALevelWithoutTargetsIsNotPlayed) {
     EXPECT_THROW(LevelLoader::Build(LevelFileReader::Load(boardOnly, 5)), std::invalid_argument);
 }
 
+class LevelListTest : public LevelLoaderTest {
+protected:
+    void Write(const std::string& name, const std::string& text) { std::ofstream(TempDir() / name) << text; }
+    void WriteLevel(const std::string& name) {
+        Write(name + ".json", R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 1}, "board": ["0"]})");
+    }
+    std::string ListError(const std::string& list) {
+        Write("list.txt", list);
+        try {
+            LevelLoader::ReadList(TempDir() / "list.txt");
+        } catch (const LevelLoader::ListError& error) {
+            return error.what();
+        }
+        return "accepted";
+    }
+};
+
+TEST_F(LevelListTest, PlayOrderIsTheListsNotTheFileNames) {
+    for (const char* name : {"a", "b", "level01"}) WriteLevel(name);
+    Write("list.txt", "# first the tutorial\nlevel01\n\n  b  # then b\na\n");
+    const std::vector<LoadedLevel> levels = LevelLoader::LoadList(TempDir() / "list.txt");
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].data->ID(), "level01");
+    EXPECT_EQ(levels[1].data->ID(), "b");
+    EXPECT_EQ(levels[2].data->ID(), "a");
+    EXPECT_EQ(levels[2].path, TempDir() / "a.json");
+}
+
+TEST_F(LevelListTest, AListThatCannotBeFollowedIsRefusedWithItsLine) {
+    WriteLevel("a");
+    const std::string list = (TempDir() / "list.txt").string();
+    EXPECT_EQ(ListError("a\nmissing\n"), list + ":2: no level file missing.json beside the list");
+    EXPECT_EQ(ListError("a\n# again\na\n"), list + ":3: 'a' is listed twice");
+    EXPECT_EQ(ListError("../a\n"), list + ":1: '../a' is not a level name; write one name per line, like level01");
+    EXPECT_EQ(ListError("# nothing\n\n"), list + ": names no level");
+    EXPECT_THROW(LevelLoader::ReadList(TempDir() / "absent.txt"), LevelLoader::ListError);
+}
+
 }  // namespace
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -6,6 +6,7 @@
 
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -78,6 +79,38 @@ TEST_F(UiDrawingTest, PictureDrawsItsShapesTintedAndFitsSquareWhenPreservingAspe
 
     image->SetSprite("Unknown");
     EXPECT_EQ(At(Render(), 1, 1), (Image::Pixel{0, 255, 0, 255})) << "an unknown picture draws a plain rectangle";
+}
+
+TEST_F(UiDrawingTest, PictureOutlinesRingTheirShapesAndStrokesFollowTheirPoints) {
+    VectorShape ring;
+    ring.fill = Color::Clear();
+    ring.outline = {0, 0, 1, 1};
+    ring.outlineWidth = 0.1f;
+    VectorShape line;
+    line.kind = VectorShapeKind::Stroke;
+    line.points = {{0.0f, 0.5f}, {1.0f, 0.5f}};
+    line.strokeWidth = 0.1f;
+    VectorPictureLibrary::Register({"Framed", {ring, line}});
+    AddImage({0, 0, 100, 100}, Color::White())->SetSprite("Framed");
+    const Image frame = Render();
+    EXPECT_EQ(At(frame, 2, 30), (Image::Pixel{0, 0, 255, 255})) << "on the outline";
+    EXPECT_EQ(At(frame, 20, 30), BLACK) << "inside the ring";
+    EXPECT_EQ(At(frame, 50, 50), (Image::Pixel{255, 255, 255, 255})) << "on the stroke";
+}
+
+TEST_F(UiDrawingTest, CameraCanvasIsSeenThroughItsCamera) {
+    GameObject* eye = GameObject::Create("UICamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetRect({0.5f, 0.0f, 0.5f, 1.0f});  // the right half of the screen
+    canvas->SetWorldCamera(camera);
+    canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    auto* image = Testing::MakeImage(canvas->GetGameObject(), "Panel", {0, 0, 0, 0});
+    image->Rectangle().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});  // the whole canvas
+    image->SetColor(Color::Red());
+    const Image frame = Render();
+    EXPECT_EQ(At(frame, 75, 50), RED);
+    EXPECT_EQ(At(frame, 25, 50), BLACK);
 }
 
 TEST_F(UiDrawingTest, FilledImageDrawsOnlyItsFillAmount) {

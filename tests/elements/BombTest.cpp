@@ -169,6 +169,27 @@ TEST_F(BombTest, CarrierIsSelectableAndItsOwnWalkDoesNotCount) {
     EXPECT_EQ(states->GamesFailed(), 0);
 }
 
+// A snake keeps its bomb in the slot it walked into; the bomb left the board with it and is defused.
+TEST_F(BombTest, BombWhoseCarrierHasLeftTheBoardCountsNoMore) {
+    Character& carrier = Place(LevelElementType::Bomb, {0, 0, 0}, 2);
+    Character& other = Place(LevelElementType::None, {1, 0, 0});
+    Bomb& bomb = BombOf(carrier);
+    CharacterMoveEvent::Create(&other, CharacterMoveStatus::SuccessMoveBegin);
+    CharacterMoveEvent::Create(&carrier, CharacterMoveStatus::SuccessMoveBegin);
+    CharacterMoveEvent::Create(&other, CharacterMoveStatus::SuccessMoveEnd);
+    EXPECT_TRUE(bomb.IsCarrierGone());
+    for (int i = 0; i < 3; ++i) {
+        CharacterMoveEvent::Create(&other, CharacterMoveStatus::SuccessMoveBegin);
+        CharacterMoveEvent::Create(&other, CharacterMoveStatus::SuccessMoveEnd);
+    }
+    CharacterMoveEvent::Create(&carrier, CharacterMoveStatus::SuccessMoveEnd);
+    EXPECT_EQ(bomb.RemainingCount(), 1);
+    EXPECT_FALSE(bomb.IsExploded());
+    RunFrames(90);
+    EXPECT_TRUE(journal.explosions.empty());
+    EXPECT_EQ(states->GamesFailed(), 0);
+}
+
 // Failed moves count like successful ones; once the bomb has gone off nothing counts any more.
 TEST_F(BombTest, FailedMovesCountAndTheBombExplodesOnlyOnce) {
     Character& carrier = Place(LevelElementType::Bomb, {0, 0, 0}, 2);

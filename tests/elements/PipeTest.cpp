@@ -9,6 +9,7 @@
 #include "board/BoardFixture.h"
 #include "board/RecalculatePathAvailableEvent.h"
 #include "content/PipeTemplateBuilder.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/rendering/TextLabel3D.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
@@ -128,6 +129,19 @@ TEST_F(PipeTest, ReleasesItsQueueFrontFirstThenVanishesAndFreesItsCell) {
     EXPECT_TRUE(Cell(1, 1)->IsWalkable());
     EXPECT_EQ(recalculations->count, 3);
     EXPECT_TRUE(walledIn->IsPathAvailable()) << "the freed cell opens a route at once";
+}
+
+TEST_F(PipeTest, PipeWithoutABodyStillFinishesItsRelease) {
+    Pipe* pipe = PlacePipe({1, 1}, {2}, PipeFacing::Left);
+    pipe->GetGameObject().GetComponentInChildren<Platform::SkinnedMeshRenderer>()->DestroyImmediate();
+    RunFrames(1);
+    Depart(0, 1);
+    ASSERT_NE(Cell(0, 1)->GetCharacter(), nullptr);
+    const Platform::Ref<Pipe> emptied(pipe);
+    RunFrames(PUMP_FRAMES);
+    EXPECT_FALSE(emptied.IsAlive());
+    EXPECT_TRUE(Cell(1, 1)->IsWalkable());
+    EXPECT_EQ(recalculations->count, 2);
 }
 
 TEST_F(PipeTest, DepartureFromAnotherNeighbourReleasesNothing) {

@@ -69,6 +69,30 @@ TEST_F(EventAwaiterTest, ACancelledTokenCompletesTheWaitWithNothing) {
     EXPECT_EQ(Listeners(), 0u);
 }
 
+TEST_F(EventAwaiterTest, DiscardingAnAwaiterWhileItsWaitIsPendingEndsTheWaitWithNothing) {
+    auto awaiter = std::make_unique<EventAwaiter<LevelLoaded>>();
+    auto wait = awaiter->AwaitPhase();
+    auto routineAwaiter = std::make_unique<EnumerableEventAwaiter<LevelLoaded>>();
+    bool routineEnded = false;
+    Platform::FrameScheduler::StartRoutine(
+        [](EnumerableEventAwaiter<LevelLoaded>& waiting, bool& ended) -> Platform::Routine {
+            co_await waiting.AwaitPhase();
+            ended = true;
+        }(*routineAwaiter, routineEnded));
+    RunFrames(2);
+
+    awaiter.reset();
+    routineAwaiter.reset();
+    EXPECT_EQ(Listeners(), 0u);
+    SendLoaded(4);
+    RunFrames(2);
+
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_FALSE(wait.IsFaulted());
+    EXPECT_EQ(wait.GetResult(), nullptr);
+    EXPECT_TRUE(routineEnded);
+}
+
 Platform::Routine WaitForLevel(EnumerableEventAwaiter<LevelLoaded>& awaiter, int& level, int& frame) {
     co_await awaiter.AwaitPhase();
     frame = Platform::Time::FrameCount();

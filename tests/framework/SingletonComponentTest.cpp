@@ -60,6 +60,12 @@ TEST_P(RegistryEndingTest, InstanceAfterTheEndWarnsAndReturnsNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, REGISTRY_GONE));
     EXPECT_FALSE(Orca::HasInstance());
     EXPECT_FALSE(Orca::IsInitialized());
+
+    // A registry made afterwards runs normally after a destruction, never after the quit.
+    CreateRegistry();
+    const bool alive = GetParam() == Ending::RegistryDestroyed;
+    EXPECT_EQ(Orca::HasInstance(), alive);
+    EXPECT_EQ(Orca::Instance() != nullptr, alive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, RegistryEndingTest,

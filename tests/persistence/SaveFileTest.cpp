@@ -1,8 +1,10 @@
 // The save file, its backup in the preference store, and what a read makes of missing or broken ones.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,7 @@ struct DamageCase {
     const char* name;
     Damage saveFile;
     Damage preferenceFile;
-    bool recovered;                        // the saved level comes back
+    bool recovered;                          // the saved level comes back
     std::vector<std::string> warningStarts;  // each must begin some warning
 };
 
@@ -72,16 +74,23 @@ class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterfac
 protected:
     static void Harm(const std::string& path, Damage damage) {
         switch (damage) {
-            case Damage::None: break;
-            case Damage::Deleted: FileSystem::DeleteFile(path); break;
-            case Damage::Garbage: WriteText(path, "\x01\x02not a save {{{"); break;
+            case Damage::None:
+                break;
+            case Damage::Deleted:
+                FileSystem::DeleteFile(path);
+                break;
+            case Damage::Garbage:
+                WriteText(path, "\x01\x02not a save {{{");
+                break;
             case Damage::Truncated: {
                 std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path);
                 bytes.resize(bytes.size() / 2);
                 FileSystem::WriteAllBytes(path, bytes);
                 break;
             }
-            case Damage::Emptied: FileSystem::WriteAllBytes(path, {}); break;
+            case Damage::Emptied:
+                FileSystem::WriteAllBytes(path, {});
+                break;
         }
     }
 };
@@ -97,8 +106,7 @@ TEST_P(DamagedFileTest, AMissingOrBrokenFileIsAWarningAndAFallBackNeverACrash) {
     EXPECT_EQ(Saves().IsFirstRun(), !c.recovered);
     EXPECT_EQ(log.Contains(LogLevel::Information, "First run..."), !c.recovered);
     Pause();  // a broken preference file shows when the store is first used, which may be here
-    for (const std::string& start : c.warningStarts)
-        EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith(start)));
+    for (const std::string& start : c.warningStarts) EXPECT_THAT(Warnings(), ::testing::Contains(StartsWith(start)));
     if (c.saveFile == Damage::None) {
         EXPECT_THAT(Warnings(), ::testing::Not(::testing::Contains(BACKUP_WARNING)));
     }
@@ -123,6 +131,120 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BothGarbage", Damage::Garbage, Damage::Garbage, false, {READING_ERROR, PREFERENCE_WARNING}},
         DamageCase{"BothDeleted", Damage::Deleted, Damage::Deleted, false, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct HostileCase {
+    const char* name;
+    // The saved file's JSON (holding level 42 and the other fields) turned into the hostile bytes.
+    std::function<std::string(nlohmann::json)> harm;
+    int level;  // what the next session plays with
+    const char* warning;
+};
+
+class HostileSaveFileTest : public SaveFileTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileSaveFileTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAsideBeforeTheNextWrite) {
+    const HostileCase& c = GetParam();
+    SaveLevelAndRestart(42);
+    const std::string hostile = c.harm(nlohmann::json::parse(Platform::FileSystem::ReadAllBytes(SaveFile())));
+    WriteText(SaveFile(), hostile);
+    FileSystem::DeleteFile(PreferenceFile());  // no backup to fall back on
+    log.Clear();
+
+    EXPECT_EQ(Keeper().level, c.level);
+    EXPECT_EQ(Keeper().sound, true);
+    EXPECT_THAT(Warnings(), ::testing::Contains(::testing::HasSubstr(c.warning)));
+    for (const std::string& warning : Warnings()) EXPECT_LT(warning.size(), 400u) << "a bad value is quoted short";
+    EXPECT_THAT(Warnings(), ::testing::Contains("The damaged save file was kept as '" + SaveFile() + ".corrupt'"));
+
+    Pause();
+    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt"),
+              std::vector<std::uint8_t>(hostile.begin(), hostile.end()));
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), c.level) << "the new file is whole";
+
+    RestartApplication();
+    WriteText(SaveFile(), hostile);
+    EXPECT_EQ(Keeper().level, c.level);
+    EXPECT_TRUE(FileSystem::FileExists(SaveFile() + ".corrupt-2")) << "a second damaged file keeps the first copy";
+}
+
+std::string Nest(nlohmann::json save, std::size_t depth) {
+    save.erase(KeeperSystem::HISTORY_KEY);
+    std::string text = save.dump();
+    text.pop_back();
+    return text + R"(, "Orca.Keeper.History": {"type": "stack", "value": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostiles, HostileSaveFileTest,
+    ::testing::Values(
+        HostileCase{"DeepNesting", [](nlohmann::json save) { return Nest(save, 50'000); }, 1, "nests deeper"},
+        HostileCase{"UnknownTypeTag",
+                    [](nlohmann::json save) {
+                        save[KeeperSystem::GOLD_KEY]["type"] = "decimal";
+                        return save.dump();
+                    },
+                    42, "unknown type \"decimal\""},
+        HostileCase{"IntBeyond32Bits",
+                    [](nlohmann::json save) {
+                        save[KeeperSystem::LEVEL_KEY]["value"] = 4'294'967'296LL;
+                        return save.dump();
+                    },
+                    1, "not an int: 4294967296"},
+        HostileCase{"TagNotMatchingItsValue",
+                    [](nlohmann::json save) {
+                        save[KeeperSystem::GOLD_KEY]["type"] = "bool";
+                        return save.dump();
+                    },
+                    42, "not a bool: 0.5"},
+        HostileCase{"HugeBadValue",
+                    [](nlohmann::json save) {
+                        save[KeeperSystem::LEVEL_KEY]["value"] = std::string(1'000'000, '9');
+                        return save.dump();
+                    },
+                    1, "(1000000 bytes)"},
+        HostileCase{"LargerThanAnySave",
+                    [](nlohmann::json save) { return save.dump() + std::string(SaveSystem::MAX_SAVE_FILE_BYTES, ' '); },
+                    1, "larger than 16777216 bytes"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(SaveFileTest, ASaveWrittenBeforeWritesWereNumberedStillLoadsAndIsNumberedAtTheNextWrite) {
+    WriteText(SaveFile(), R"({
+  "Orca.Keeper.Level": {"type": "int", "value": 12},
+  "Orca.Keeper.IsSoundEnabled": {"type": "bool", "value": false},
+  "Orca.Keeper.History": {"type": "stack", "value": ["GameMenuState", "GamePlayState"]},
+  "Orca.Keeper.Scores": {"type": "record", "value": {"name": "SavedScores",
+      "fields": {"FinalScore": {"type": "double", "value": 7.5}, "Best": {"type": "int", "value": 3}}}}
+})");
+
+    EXPECT_EQ(Keeper().level, 12);
+    EXPECT_FALSE(Keeper().sound);
+    EXPECT_EQ(Keeper().history, (Platform::SaveStack{"GameMenuState", "GamePlayState"}));
+    EXPECT_EQ(Keeper().scores, (Testing::Scores{7.5, 3}));
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(Saves().HasKey(SaveSystem::WRITE_NUMBER_KEY));
+
+    Pause();
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(SaveSystem::WRITE_NUMBER_KEY)), 1);
+}
+
+TEST_F(SaveFileTest, TemporariesLeftByADeadWriterAreRemovedAtStart) {
+    SaveLevelAndRestart(42);
+    const std::string directPath = SaveSystem::GetDirectWriteablePath("");
+    FileSystem::CreateDirectory(directPath);
+    for (const std::string& path : {SaveFile() + ".tmp-Ab12Cd", PreferenceFile() + ".tmp-000000",
+                                    FileSystem::Join(directPath, "Orca.Keeper.Avatar.dat.tmp-zzzzzz")})
+        WriteText(path, "half a save");
+
+    EXPECT_EQ(Keeper().level, 42);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(
+        names, ::testing::UnorderedElementsAre("Save.dat", "preferences.json", "DirectPath", "Orca.Keeper.Avatar.dat"));
+    EXPECT_TRUE(log.Contains(LogLevel::Information, "Removed 3 unfinished temporary save files"));
+}
 
 TEST_F(SaveFileTest, WritesReplaceTheFilesWholeAndLeaveNothingBehind) {
     Keeper().level = 5;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "persistence/KeeperSystem.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/FileSizeLimit.h"
 #include "platform/storage/FileSystem.h"
 
 namespace OrcaWorks::Systems {
@@ -79,6 +81,106 @@ TEST_F(SaveScheduleTest, TheFirstResumeIsSkippedAndLaterOnesReloadAndRestartTheC
     RunFrames(30 * 60);
     EXPECT_TRUE(SaveSystem::HasSave());
 }
+
+TEST_F(SaveScheduleTest, AFailedPeriodicSaveIsLoggedWithItsCauseAndTheNextPeriodTriesAgain) {
+    Keeper().level = 3;
+    Saves().Set("Orca.Keeper.Name", std::string("\xff\xfe"));  // cannot be written as JSON
+
+    RunFrames(90 * 60);
+    EXPECT_FALSE(SaveSystem::HasSave());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "Saving to disk failed, nothing was written: Cannot write save data as JSON: "
+                             "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF"));
+
+    Saves().Set("Orca.Keeper.Name", std::string("Ada"));
+    RunFrames(90 * 60);
+    ASSERT_TRUE(SaveSystem::HasSave());
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), 3);
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.rfind("Routine failed", 0), std::string::npos);
+}
+
+// Steps of a session as the platform and the disk can order them.
+enum class Step {
+    Advance,        // the player reaches the next level
+    Pause,          // the window loses focus: everything is written
+    FailingPause,   // the same, but the disk is full: neither the file nor the preferences can be written
+    FileWriteLost,  // the same, but only the save file's write failed: the backup was flushed
+    Periodic,       // 90 seconds of play pass
+    Resume,         // the window gets focus again
+    Restart,        // the application ends (without a pause) and starts again
+};
+
+struct OrderCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class SaveOrderTest : public SaveScheduleTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(SaveOrderTest, SavedProgressNeverGoesBackwards) {
+    SaveLevelAndRestart(1);
+    int reached = Keeper().level;
+    int durable = reached;  // what a restart must come back to: the last write that reached the disk
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const Step step = GetParam().steps[i];
+        switch (step) {
+            case Step::Advance:
+                Keeper().level = ++reached;
+                break;
+            case Step::Pause:
+                Pause();
+                durable = reached;
+                break;
+            case Step::FailingPause: {
+                const Platform::Testing::FileSizeLimit diskFull(64);
+                Pause();
+                break;
+            }
+            case Step::FileWriteLost: {
+                const auto before = FileSystem::ReadAllBytes(SaveFile());
+                Pause();
+                FileSystem::WriteAllBytes(SaveFile(), before);
+                durable = reached;
+                break;
+            }
+            case Step::Periodic:
+                RunFrames(90 * 60);
+                durable = reached;
+                break;
+            case Step::Resume:
+                Resume();
+                break;
+            case Step::Restart:
+                RestartApplication();
+                reached = durable;
+                break;
+        }
+        ASSERT_EQ(Keeper().level, reached) << "after step " << i;
+    }
+}
+
+using enum Step;
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SaveOrderTest,
+    ::testing::Values(
+        OrderCase{"PauseResume", {Resume, Advance, Pause, Resume, Advance, Pause, Resume}},
+        OrderCase{"LostFileWriteThenResume", {Resume, Advance, FileWriteLost, Resume, Advance, Pause, Resume}},
+        OrderCase{"LostFileWriteThenRestart", {Advance, FileWriteLost, Restart, Advance, Pause, Restart}},
+        OrderCase{"LostFileWriteThenGoodWrite", {Resume, Advance, FileWriteLost, Resume, Pause, Restart}},
+        OrderCase{"FullDiskThenResume", {Resume, Advance, FailingPause, Resume, Advance, FailingPause, Resume}},
+        OrderCase{"FullDiskThenRestart", {Advance, Pause, Advance, FailingPause, Restart, Advance, Pause, Restart}},
+        OrderCase{"FullDiskThenGoodWrite", {Resume, Advance, FailingPause, Resume, Pause, Restart}},
+        OrderCase{"LostWritesInARow", {Resume, Advance, FileWriteLost, Advance, FileWriteLost, Resume, Restart}},
+        OrderCase{
+            "MixedFailures",
+            {Resume, Advance, FileWriteLost, Resume, Advance, FailingPause, Resume, Advance, Pause, Resume, Restart}},
+        OrderCase{"PeriodicAfterLostWrite",
+                  {Resume, Advance, FileWriteLost, Resume, Advance, Periodic, Resume, Restart}},
+        OrderCase{"ResumesBeforeAnyWrite", {Resume, Resume, Advance, Pause, Resume, Resume, Restart}},
+        OrderCase{"RestartsInARow",
+                  {Advance, FileWriteLost, Restart, Restart, Resume, Advance, FileWriteLost, Resume, Restart}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace OrcaWorks::Systems

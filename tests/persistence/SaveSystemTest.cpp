@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "persistence/KeeperSystem.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
 
 namespace OrcaWorks::Systems {
@@ -15,9 +18,9 @@ namespace {
 using Platform::FileSystem;
 using Platform::LogLevel;
 using Testing::Blob;
+using ::testing::HasSubstr;
 using Testing::KeeperSystem;
 using Testing::Scores;
-using ::testing::HasSubstr;
 
 class SaveSystemTest : public Testing::SaveTest {};
 
@@ -32,8 +35,7 @@ TEST_F(SaveSystemTest, EmptyKeysAndAbsentValuesAreRefusedWithWarnings) {
     EXPECT_EQ(saves.GetSaveData(), before);
 
     EXPECT_EQ(saves.Get("", 7), 7);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "Key is null or empty. Returning default value for requested type."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Key is null or empty. Returning default value for requested type."));
     log.Clear();
     EXPECT_EQ(saves.Get("Orca.Keeper.Missing", 7), 7);
     EXPECT_TRUE(log.Entries().empty()) << "a missing key is no warning";
@@ -159,8 +161,8 @@ TEST_F(SaveSystemTest, ADirectWritableValueLivesInItsOwnFileAndComesBackOnlyOnRe
     Pause();
 
     const std::string avatarFile = SaveSystem::GetDirectWriteablePath(KeeperSystem::AVATAR_KEY);
-    EXPECT_EQ(avatarFile, FileSystem::Join(FileSystem::Join(SaveSystem::SavePath(), "DirectPath"),
-                                           "Orca.Keeper.Avatar.dat"));
+    EXPECT_EQ(avatarFile,
+              FileSystem::Join(FileSystem::Join(SaveSystem::SavePath(), "DirectPath"), "Orca.Keeper.Avatar.dat"));
     EXPECT_EQ(FileSystem::ReadAllBytes(avatarFile), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(ReadSaveFile().count(KeeperSystem::AVATAR_KEY), 0u) << "not in the save file";
     EXPECT_FALSE(Saves().HasKey(KeeperSystem::AVATAR_KEY));
@@ -178,6 +180,64 @@ TEST_F(SaveSystemTest, ADirectWritableValueLivesInItsOwnFileAndComesBackOnlyOnRe
     Saves().Set("Orca.Keeper.Photo", Blob({4, 5}));
     EXPECT_TRUE(Saves().TryGetDirectWritable("Orca.Keeper.Photo", read)) << "from memory before any write";
     EXPECT_EQ(read.bytes, (std::vector<std::uint8_t>{4, 5}));
+}
+
+TEST_F(SaveSystemTest, KeysThatCouldLeaveDirectPathAreRefusedAndValidKeysKeepTheirFileNames) {
+    SaveSystem& saves = Saves();
+    const std::string unsafe[] = {"../escape", "a/b", "/absolute", "a\\b", "..", "a..b", std::string("a\0b", 3)};
+    for (const std::string& key : unsafe) {
+        log.Clear();
+        saves.Set(key, Blob({1, 2}));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, *SaveSystem::DirectKeyProblem(key))) << key;
+        EXPECT_THAT(*SaveSystem::DirectKeyProblem(key), HasSubstr("cannot name a file in DirectPath")) << key;
+        Blob read;
+        EXPECT_FALSE(saves.TryGetDirectWritable(key, read)) << key;
+        EXPECT_THROW(SaveSystem::GetDirectWriteablePath(key), std::invalid_argument) << key;
+    }
+    saves.Set("Orca.Keeper.Photo", Blob({7}));
+    saves.Write();
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TempDir()))
+        names.push_back(std::filesystem::relative(entry.path(), TempDir()).string());
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("Save.dat", "DirectPath", "DirectPath/Orca.Keeper.Photo.dat"));
+}
+
+TEST_F(SaveSystemTest, AnUnusableDataDirectoryIsReportedOnceAndTheSessionPlaysOnInMemory) {
+    const std::string blocked = (TempDir() / "blocked").string();
+    FileSystem::WriteAllBytes(blocked, {1});
+    Platform::DataDirectory::SetOverride(blocked);
+
+    KeeperSystem& keeper = Keeper();
+    EXPECT_FALSE(Saves().IsDiskUsable());
+    EXPECT_EQ(keeper.level, 1);
+    keeper.level = 8;
+    Pause();
+    Resume();
+    Resume();  // reloads: from the backup the preference store keeps in memory
+    EXPECT_EQ(keeper.level, 8);
+    RunFrames(90 * 60);
+    Pause();
+
+    int errors = 0;
+    for (const auto& entry : log.Entries()) {
+        if (entry.level == LogLevel::Error) ++errors;
+        EXPECT_NE(entry.level, LogLevel::Warning) << entry.message;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "The data directory cannot be used, so this session's progress is kept in memory only: "
+                             "Cannot create directory '" +
+                                 blocked + "': Not a directory"));
+    EXPECT_EQ(FileSystem::ReadAllBytes(blocked), std::vector<std::uint8_t>{1}) << "the file in the way is untouched";
+}
+
+TEST_F(SaveSystemTest, DestroyingTheSaveSystemWhileTheRegistryLivesMakesNoNewOne) {
+    CreateRegistry();
+    Saves().GetGameObject().DestroyImmediate();
+
+    EXPECT_FALSE(Orca::IsRegistered<SaveSystem>());
+    EXPECT_EQ(engine().Scenes().FindComponent<SaveSystem>(), nullptr);
 }
 
 }  // namespace

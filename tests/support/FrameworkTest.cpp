@@ -1,22 +1,11 @@
 #include "support/FrameworkTest.h"
 
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/PreferenceStore.h"
+#include "support/ClassWideState.h"
 
 namespace OrcaWorks::Testing {
-
-namespace {
-void ResetClassWideState() {
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    Platform::PreferenceStore::ResetShared();
-}
-}  // namespace
 
 void FrameworkTest::SetUp() {
     EngineTest::SetUp();

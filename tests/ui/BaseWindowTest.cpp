@@ -162,8 +162,8 @@ TEST_F(BaseWindowTest, WindowSystemFindsTheLatestRegisteredAndShowNeverCreates) 
 }
 
 TEST_F(BaseWindowTest, ForceGetCreatesFromTheTemplateAndTwiceInAFrameMakesTwo) {
-    windows->SetWindowTemplates(
-        {WindowTemplate{"MainMenuWindow", Template("MainMenu", [](GameObject& root) { BuildWindow<MainMenuWindow>(root); })}});
+    windows->SetWindowTemplates({WindowTemplate{
+        "MainMenuWindow", Template("MainMenu", [](GameObject& root) { BuildWindow<MainMenuWindow>(root); })}});
     auto* first = windows->ForceGet<MainMenuWindow>();
     auto* second = windows->ForceGet<MainMenuWindow>();
     ASSERT_NE(first, nullptr);
@@ -178,7 +178,8 @@ TEST_F(BaseWindowTest, AMissingOrMismatchedTemplateIsReportedAndGivesNone) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("GameWonWindow window template can't be found"), std::string::npos) << errors[0];
 
-    const WindowTemplate wrong{"GameWonWindow", Template("Menu", [](GameObject& root) { BuildWindow<MainMenuWindow>(root); })};
+    const WindowTemplate wrong{"GameWonWindow",
+                               Template("Menu", [](GameObject& root) { BuildWindow<MainMenuWindow>(root); })};
     EXPECT_EQ(windows->Create<GameWonWindow>(&wrong), nullptr);
     EXPECT_EQ(errors.size(), 2u);
     Frames(1);

@@ -60,16 +60,17 @@ protected:
 };
 
 TEST_F(PopUpSystemTest, ShowMakesThePopUpLastInTheSafeAreaAndTwiceInOneFrameMakesTwo) {
-    popUps->Show<QuitLevelPopUp>();
-    popUps->Show<QuitLevelPopUp>();  // the first registers only when it starts
     RectTransform* safeArea = popUps->safeAreaRect();
     ASSERT_NE(safeArea, nullptr);
-    EXPECT_EQ(safeArea->GetTransform().ChildCount(), 3u) << "the star spot and two pop-ups";
+    const std::size_t before = safeArea->GetTransform().ChildCount();
+    popUps->Show<QuitLevelPopUp>();
+    popUps->Show<QuitLevelPopUp>();  // the first registers only when it starts
+    EXPECT_EQ(safeArea->GetTransform().ChildCount(), before + 2);
     Frames(1);
     EXPECT_EQ(popUps->popUps().size(), 2u);
     auto* last = popUps->Get<QuitLevelPopUp>();
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(&safeArea->GetTransform().GetChild(2), &last->GetTransform()) << "drawn above the earlier one";
+    EXPECT_EQ(&safeArea->GetTransform().GetChild(before + 1), &last->GetTransform()) << "drawn above the earlier one";
     Frames(30);
     EXPECT_TRUE(popUps->IsVisible<QuitLevelPopUp>());
     EXPECT_FLOAT_EQ(last->contentsRect()->GetTransform().LocalScale().x, 1.0f) << "the panel has grown in";
@@ -110,6 +111,7 @@ TEST_F(PopUpSystemTest, APopUpClosedWhileAppearingEndsDestroyed) {
 
 TEST_F(PopUpSystemTest, HideAllClosesEveryPopUpAndDoesNothingWithoutOne) {
     popUps->HideAll();
+    const std::size_t before = popUps->safeAreaRect()->GetTransform().ChildCount();
     popUps->Show<QuitLevelPopUp>();
     popUps->Create<QuitLevelPopUp>()->Appear(std::nullopt, std::nullopt);
     Frames(30);
@@ -117,7 +119,7 @@ TEST_F(PopUpSystemTest, HideAllClosesEveryPopUpAndDoesNothingWithoutOne) {
     popUps->HideAll();
     Frames(3);
     EXPECT_TRUE(popUps->popUps().empty());
-    EXPECT_EQ(popUps->safeAreaRect()->GetTransform().ChildCount(), 1u) << "only the star spot is left";
+    EXPECT_EQ(popUps->safeAreaRect()->GetTransform().ChildCount(), before) << "none is left";
 }
 
 TEST_F(PopUpSystemTest, AMissingTemplateIsReportedAndShowDoesNothing) {

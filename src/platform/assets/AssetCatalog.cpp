@@ -17,7 +17,8 @@ namespace {
 constexpr const char* SCENE_TYPE = "scene";
 
 bool Matches(const AssetLocation& location, const std::string& key) {
-    return location.key == key || std::find(location.labels.begin(), location.labels.end(), key) != location.labels.end();
+    return location.key == key ||
+           std::find(location.labels.begin(), location.labels.end(), key) != location.labels.end();
 }
 
 std::string Text(const nlohmann::json& entry, const char* field, const std::string& where) {
@@ -42,7 +43,8 @@ void AssetCatalog::LoadIndex(const std::filesystem::path& indexFile) {
     std::set<std::string> keys;
     for (const char* list : {"assets", "scenes"}) {
         if (!document.contains(list)) continue;
-        if (!document[list].is_array()) throw std::runtime_error(indexFile.string() + ": '" + list + "' must be a list");
+        if (!document[list].is_array())
+            throw std::runtime_error(indexFile.string() + ": '" + list + "' must be a list");
         for (std::size_t i = 0; i < document[list].size(); ++i) {
             const nlohmann::json& entry = document[list][i];
             const std::string where = indexFile.string() + ": " + list + "[" + std::to_string(i) + "]";
@@ -84,8 +86,9 @@ std::vector<AssetLocation> AssetCatalog::Locate(const std::vector<std::string>& 
     for (const AssetLocation& location : locations) {
         if (!type.empty() && location.type != type) continue;
         const auto matches = [&](const std::string& key) { return Matches(location, key); };
-        const bool wanted = mergeMode == MergeMode::Union ? std::any_of(keys.begin(), keys.end(), matches)
-                                                          : !keys.empty() && std::all_of(keys.begin(), keys.end(), matches);
+        const bool wanted = mergeMode == MergeMode::Union
+                                ? std::any_of(keys.begin(), keys.end(), matches)
+                                : !keys.empty() && std::all_of(keys.begin(), keys.end(), matches);
         if (wanted) found.push_back(location);
     }
     return found;
@@ -111,7 +114,7 @@ AssetHandle AssetCatalog::LoadAssetsAsync(const std::vector<std::string>& keys, 
     std::erase_if(found, [](const AssetLocation& l) { return l.type == SCENE_TYPE; });
     if (found.empty()) {
         Pending load;
-    load.handle = std::make_shared<AssetOperation>();
+        load.handle = std::make_shared<AssetOperation>();
         std::string names;
         for (const std::string& key : keys) names += (names.empty() ? "'" : ", '") + key + "'";
         Fail(load, "the asset catalogue has no asset for the keys " + names);

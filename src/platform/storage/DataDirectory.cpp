@@ -48,6 +48,17 @@ std::string DataDirectory::Get() {
     return path;
 }
 
+std::optional<std::string> DataDirectory::Problem() {
+    try {
+        const std::string probe = FileSystem::Join(Get(), ".write-test");
+        FileSystem::WriteAllBytes(probe, {});
+        FileSystem::DeleteFile(probe);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
 void DataDirectory::SetOverride(const std::string& path) {
     if (path.empty()) throw std::invalid_argument("The data directory override must not be empty");
     Override() = std::filesystem::absolute(path).string();

@@ -1,6 +1,7 @@
 // Where the application keeps its own writable files (save file, preferences, screenshots).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace OrcaWorks::Platform {
@@ -19,6 +20,10 @@ public:
     // Resolved on every call, so a changed override or environment takes effect at once.
     // Throws std::runtime_error when no location is known or the directory cannot be created.
     static std::string Get();
+
+    // Why the data directory cannot be used (no location known, it cannot be created, or a file cannot be
+    // written in it), or none when it can. Tries a small write, so it is meant for start-up, not every frame.
+    static std::optional<std::string> Problem();
 
     // A relative path is made absolute against the current directory now. Throws std::invalid_argument
     // for an empty path.

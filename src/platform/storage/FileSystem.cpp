@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
 
@@ -75,6 +77,10 @@ std::string ParentDirectory(const std::string& path) {
 }  // namespace
 
 std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
+    return ReadAllBytes(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) throw Failure("read file", path, errno);
     std::vector<std::uint8_t> bytes;
@@ -87,6 +93,10 @@ std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
         }
         if (n == 0) return bytes;
         bytes.insert(bytes.end(), buffer, buffer + n);
+        // Checked as it grows, so that a device without an end (/dev/zero) is bound too.
+        if (bytes.size() > maxBytes)
+            throw std::runtime_error("Cannot read file '" + path + "': it is larger than " + std::to_string(maxBytes) +
+                                     " bytes");
     }
 }
 
@@ -105,6 +115,35 @@ void FileSystem::WriteAllBytes(const std::string& path, const std::vector<std::u
         throw Failure("write file", path, error);
     }
     SyncDirectory(ParentDirectory(path));
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& directory) {
+    static const std::regex temporaryName(R"(.+\.tmp-[A-Za-z0-9]{6})");
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::regex_match(name, temporaryName) || !entry.is_regular_file(error)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string FileSystem::KeepAside(const std::string& path, const std::string& suffix) {
+    for (int number = 1;; ++number) {
+        std::string aside = path + suffix + (number == 1 ? std::string() : "-" + std::to_string(number));
+        // A hard link fails rather than replaces when the name is taken, unlike a rename.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: a rename, after making sure the name is free.
+        std::error_code ignored;
+        if (std::filesystem::exists(aside, ignored)) continue;
+        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        throw Failure("keep aside the file", path, errno);
+    }
 }
 
 bool FileSystem::FileExists(const std::string& path) {

@@ -1,6 +1,7 @@
 // File and directory operations of the data directory; whole-file reads and crash-safe whole-file writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,12 +13,23 @@ namespace OrcaWorks::Platform {
 class FileSystem {
 public:
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+    // The same, refusing a file of more than `maxBytes` bytes before reading it.
+    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path, std::size_t maxBytes);
 
     // Replaces the file atomically: the bytes go to a temporary file in the same directory, which is
     // flushed to the disk and then renamed over `path`. Readers, and a restart after a crash or power
     // loss, see either the old content or the new one, never a mix. The temporary file is removed when
     // the write fails. The directory must exist; new files are readable by their owner only.
     static void WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+    // Removes the temporary files WriteAllBytes leaves in `directory` when the process dies mid-write
+    // ("<name>.tmp-" and six letters or digits); nothing else is touched. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& directory);
+
+    // Moves a damaged file out of the way so that the next write cannot destroy what it held: to
+    // "<path><suffix>", or "<path><suffix>-2", "-3"... when that exists; an earlier copy is never replaced.
+    // Returns the new path.
+    static std::string KeepAside(const std::string& path, const std::string& suffix);
 
     // True for a regular file (or a link to one); false for directories and missing paths.
     static bool FileExists(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/storage/ImageCodec.h"
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,10 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// Only the forms the game writes: the decoders of the others have known faults on hostile data.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_MAX_DIMENSIONS 16384
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -34,8 +39,7 @@ void AppendBytes(void* context, void* data, int size) {
 }
 
 void RefuseEmpty(const Image& image, const char* format) {
-    if (image.IsEmpty())
-        throw std::invalid_argument(std::string("Cannot encode an empty image as ") + format);
+    if (image.IsEmpty()) throw std::invalid_argument(std::string("Cannot encode an empty image as ") + format);
 }
 
 }  // namespace
@@ -70,6 +74,13 @@ Image ImageCodec::Decode(const std::vector<std::uint8_t>& bytes) {
     int width = 0;
     int height = 0;
     int channelsInFile = 0;
+    // The header alone tells the size: a few bytes must not make the decoder allocate gigabytes.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile) == 0)
+        throw std::runtime_error(std::string("Cannot decode the image: ") + stbi_failure_reason());
+    if (static_cast<std::int64_t>(width) * height > MaxDecodedPixels)
+        throw std::runtime_error("Cannot decode the image: it is " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels, more than the " + std::to_string(MaxDecodedPixels) +
+                                 " an image may have");
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile,
                               Image::Channels),

@@ -14,6 +14,8 @@ namespace OrcaWorks::Platform {
 class ImageCodec {
 public:
     static constexpr int DefaultJpegQuality = 90;
+    // 4096 x 4096: far above any picture the game keeps, far below what would exhaust memory.
+    static constexpr std::int64_t MaxDecodedPixels = 4096LL * 4096LL;
 
     // `quality` from 1 (smallest) to 100 (best). JPEG has no alpha: it is dropped. An empty image is refused.
     static std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality = DefaultJpegQuality);
@@ -22,7 +24,8 @@ public:
     // Writes a screenshot; the file is replaced atomically.
     static void WritePng(const std::string& path, const Image& image);
 
-    // Decodes PNG, JPEG, BMP, TGA or GIF bytes into RGBA, whatever the channels of the file.
+    // Decodes PNG or JPEG bytes into RGBA, whatever the channels of the file. Other forms, and images of more
+    // than MaxDecodedPixels pixels (known from the header, before any pixel is decoded), are refused.
     static Image Decode(const std::vector<std::uint8_t>& bytes);
 };
 

@@ -1,9 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::Platform {
 
@@ -27,8 +25,14 @@ PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) { L
 
 PreferenceStore& PreferenceStore::Shared() {
     auto& instance = SharedInstance();
-    if (!instance)
-        instance = std::make_unique<PreferenceStore>(FileSystem::Join(DataDirectory::Get(), "preferences.json"));
+    if (instance) return *instance;
+    std::string file;
+    try {
+        file = FileSystem::Join(DataDirectory::Get(), "preferences.json");
+    } catch (const std::exception&) {
+        // Without a data directory the store lives in memory only; the save system reports the problem.
+    }
+    instance = std::make_unique<PreferenceStore>(file);
     return *instance;
 }
 
@@ -46,6 +50,7 @@ bool PreferenceStore::HasKey(const std::string& key) const { return values.conta
 void PreferenceStore::DeleteKey(const std::string& key) { values.erase(key); }
 
 bool PreferenceStore::Flush() {
+    if (path.empty()) return false;
     try {
         const std::string text = nlohmann::json(values).dump(2);
         FileSystem::WriteAllBytes(path, {text.begin(), text.end()});
@@ -70,17 +75,16 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::KeepAside(const std::string& reason) {
-    const std::string aside = path + ".corrupt";
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    try {
+        const std::string aside = FileSystem::KeepAside(path, ".corrupt");
         Log::Warning(Log::Format(
             "Preference file '{0}' cannot be loaded ({1}); starting with empty preferences, the file was kept as '{2}'",
-            path, reason, aside));
-    } else {
-        const std::string renameError = std::generic_category().message(errno);
+            path, TextExcerpt(reason, 200), aside));
+    } catch (const std::exception& e) {
         Log::Warning(Log::Format(
             "Preference file '{0}' cannot be loaded ({1}); starting with empty preferences, the file could not be "
-            "kept as '{2}': {3}",
-            path, reason, aside, renameError));
+            "kept aside: {2}",
+            path, TextExcerpt(reason, 200), e.what()));
     }
 }
 

@@ -16,7 +16,8 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // The process-wide store in <data directory>/preferences.json, bound on first use.
+    // The process-wide store in <data directory>/preferences.json, bound on first use; in memory only when
+    // the data directory cannot be used.
     static PreferenceStore& Shared();
     // Drops the shared store without flushing it; the next Shared() binds again to the data directory
     // in force then. For tests.
@@ -31,7 +32,8 @@ public:
     void DeleteKey(const std::string& key);
 
     // Replaces the file atomically with the whole store. On failure it logs a warning naming the file and
-    // the reason and returns false; the values stay in memory for a later flush.
+    // the reason and returns false; the values stay in memory for a later flush. A store in memory only returns
+    // false without a warning.
     bool Flush();
 
 private:

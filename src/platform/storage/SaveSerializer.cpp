@@ -6,8 +6,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::Platform {
 
@@ -45,6 +48,17 @@ Json Tagged(const V& value) {
     return Json{{"type", std::string(SaveTypeNameOf(value))}, {"value", std::visit(Encoder{}, value)}};
 }
 
+// A value as an error quotes it: scalars whole, texts cut short, containers by their size only.
+std::string Quote(const Json& value) {
+    if (value.is_string()) return "\"" + TextExcerpt(value.get_ref<const std::string&>()) + "\"";
+    if (value.is_array()) return "a list of " + std::to_string(value.size()) + " entries";
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " entries";
+    if (value.is_binary()) return "binary data of " + std::to_string(value.get_binary().size()) + " bytes";
+    return value.dump();
+}
+
+std::string EntryName(const std::string& key) { return "entry \"" + TextExcerpt(key) + "\""; }
+
 [[noreturn]] void Corrupt(const std::string& where, const std::string& problem) {
     throw std::runtime_error("Save data is corrupt: " + where + ": " + problem);
 }
@@ -70,7 +84,7 @@ int DecodeInt(const Json& value, const std::string& where) {
         const auto number = value.get<std::int64_t>();
         if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
     }
-    Corrupt(where, "the value is not an int: " + value.dump());
+    Corrupt(where, "the value is not an int: " + Quote(value));
 }
 
 double DecodeDouble(const Json& value, const std::string& where) {
@@ -78,7 +92,7 @@ double DecodeDouble(const Json& value, const std::string& where) {
     if (value == NotANumber) return std::nan("");
     if (value == PositiveInfinity) return HUGE_VAL;
     if (value == NegativeInfinity) return -HUGE_VAL;
-    Corrupt(where, "the value is not a double: " + value.dump());
+    Corrupt(where, "the value is not a double: " + Quote(value));
 }
 
 // Null when `type` is not the tag of a scalar type.
@@ -86,11 +100,11 @@ std::optional<SaveScalar> DecodeScalar(const std::string& type, const Json& valu
     if (type == SaveTypeName<int>::value) return DecodeInt(value, where);
     if (type == SaveTypeName<double>::value) return DecodeDouble(value, where);
     if (type == SaveTypeName<bool>::value) {
-        if (!value.is_boolean()) Corrupt(where, "the value is not a bool: " + value.dump());
+        if (!value.is_boolean()) Corrupt(where, "the value is not a bool: " + Quote(value));
         return value.get<bool>();
     }
     if (type == SaveTypeName<std::string>::value) {
-        if (!value.is_string()) Corrupt(where, "the value is not a text: " + value.dump());
+        if (!value.is_string()) Corrupt(where, "the value is not a text: " + Quote(value));
         return value.get<std::string>();
     }
     return std::nullopt;
@@ -100,7 +114,7 @@ SaveStack DecodeStack(const Json& value, const std::string& where) {
     if (!value.is_array()) Corrupt(where, "the value is not a list of class names");
     SaveStack stack;
     for (const Json& name : value) {
-        if (!name.is_string()) Corrupt(where, "the stack holds a non-text entry: " + name.dump());
+        if (!name.is_string()) Corrupt(where, "the stack holds a non-text entry: " + Quote(name));
         stack.push_back(name.get<std::string>());
     }
     return stack;
@@ -111,10 +125,10 @@ SaveRecord DecodeRecord(const Json& value, const std::string& where) {
     const Json& fields = Member(value, "fields", where);
     if (!fields.is_object()) Corrupt(where, "\"fields\" is not an object");
     for (const auto& [name, field] : fields.items()) {
-        const std::string fieldWhere = where + ", field \"" + name + "\"";
+        const std::string fieldWhere = where + ", field \"" + TextExcerpt(name) + "\"";
         const std::string type = Text(field, "type", fieldWhere);
         auto scalar = DecodeScalar(type, Member(field, "value", fieldWhere), fieldWhere);
-        if (!scalar) Corrupt(fieldWhere, "type \"" + type + "\" cannot be a record field");
+        if (!scalar) Corrupt(fieldWhere, "type \"" + TextExcerpt(type) + "\" cannot be a record field");
         record.Set(name, std::move(*scalar));
     }
     return record;
@@ -124,11 +138,10 @@ SaveValue DecodeValue(const Json& entry, const std::string& where) {
     const std::string type = Text(entry, "type", where);
     const Json& value = Member(entry, "value", where);
     if (auto scalar = DecodeScalar(type, value, where))
-        return std::visit([](auto&& alternative) -> SaveValue { return std::move(alternative); },
-                          std::move(*scalar));
+        return std::visit([](auto&& alternative) -> SaveValue { return std::move(alternative); }, std::move(*scalar));
     if (type == SaveTypeName<SaveStack>::value) return DecodeStack(value, where);
     if (type == SaveTypeName<SaveRecord>::value) return DecodeRecord(value, where);
-    Corrupt(where, "unknown type \"" + type + "\"");
+    Corrupt(where, "unknown type \"" + TextExcerpt(type) + "\"");
 }
 
 void RequireKnown(SaveFormat format) {
@@ -136,15 +149,58 @@ void RequireKnown(SaveFormat format) {
         throw std::invalid_argument("Unknown save format " + std::to_string(static_cast<int>(format)));
 }
 
+// Walks the bytes without building anything and stops at the first container nested too deep, so that
+// neither the parser nor the tree it builds can recurse without bound.
+class DepthCheck : public nlohmann::json_sax<Json> {
+public:
+    bool TooDeep() const { return tooDeep; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    // Syntax errors are reported by the real parse that follows.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Enter() {
+        tooDeep = ++depth > SaveSerializer::MaxDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+
+    std::size_t depth = 0;
+    bool tooDeep = false;
+};
+
 Json Parse(const std::vector<std::uint8_t>& bytes, SaveFormat format) {
     RequireKnown(format);
+    const bool binary = format == SaveFormat::Binary;
     try {
-        if (format == SaveFormat::Binary) return Json::from_cbor(bytes);
+        DepthCheck depth;
+        Json::sax_parse(bytes, &depth,
+                        binary ? nlohmann::json::input_format_t::cbor : nlohmann::json::input_format_t::json, true);
+        if (depth.TooDeep())
+            throw std::runtime_error("Save data is corrupt: it nests deeper than " +
+                                     std::to_string(SaveSerializer::MaxDepth) + " levels");
+        if (binary) return Json::from_cbor(bytes);
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
-        throw std::runtime_error(std::string(format == SaveFormat::Binary ? "Save data is not valid binary data: "
-                                                                          : "Save data is not valid JSON: ") +
-                                 e.what());
+        // The parser's message quotes the token it stopped at, which can be as long as the file.
+        throw std::runtime_error(
+            std::string(binary ? "Save data is not valid binary data: " : "Save data is not valid JSON: ") +
+            TextExcerpt(e.what(), 200));
     }
 }
 
@@ -164,12 +220,24 @@ std::vector<std::uint8_t> SaveSerializer::Serialize(const SaveDictionary& dictio
 }
 
 SaveDictionary SaveSerializer::Deserialize(const std::vector<std::uint8_t>& bytes, SaveFormat format) {
+    Reading reading = DeserializeReadableEntries(bytes, format);
+    if (!reading.skippedEntries.empty()) throw std::runtime_error(reading.skippedEntries.front());
+    return std::move(reading.dictionary);
+}
+
+SaveSerializer::Reading SaveSerializer::DeserializeReadableEntries(const std::vector<std::uint8_t>& bytes,
+                                                                   SaveFormat format) {
     const Json document = Parse(bytes, format);
     if (!document.is_object()) Corrupt("the top level", "expected an object of entries");
-    SaveDictionary dictionary;
-    for (const auto& [key, entry] : document.items())
-        dictionary.emplace(key, DecodeValue(entry, "entry \"" + key + "\""));
-    return dictionary;
+    Reading reading;
+    for (const auto& [key, entry] : document.items()) {
+        try {
+            reading.dictionary.emplace(key, DecodeValue(entry, EntryName(key)));
+        } catch (const std::runtime_error& e) {
+            reading.skippedEntries.emplace_back(e.what());
+        }
+    }
+    return reading;
 }
 
 }  // namespace OrcaWorks::Platform

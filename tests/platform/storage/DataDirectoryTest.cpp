@@ -1,5 +1,6 @@
 #include "platform/storage/DataDirectory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,8 +30,10 @@ protected:
     void TearDown() override {
         DataDirectory::ClearOverride();
         for (const auto& [name, value] : saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -65,8 +68,10 @@ TEST_F(DataDirectoryTest, ResolvesInOrderOverrideVariableConventionAndCreatesThe
         if (c.overridePath) DataDirectory::SetOverride(place(c.overridePath));
         const char* values[] = {c.dataDir, c.xdg, c.home};
         for (int i = 0; i < 3; ++i) {
-            if (values[i]) ::setenv(Variables[i], place(values[i]).c_str(), 1);
-            else ::unsetenv(Variables[i]);
+            if (values[i])
+                ::setenv(Variables[i], place(values[i]).c_str(), 1);
+            else
+                ::unsetenv(Variables[i]);
         }
         const std::string expected = dir / c.expected;
         EXPECT_EQ(DataDirectory::Get(), expected);
@@ -84,12 +89,18 @@ TEST_F(DataDirectoryTest, ClearOverrideFallsBackToTheEnvironment) {
 
 TEST_F(DataDirectoryTest, RefusesWhenNoLocationIsKnownOrUsable) {
     EXPECT_THROW(DataDirectory::Get(), std::runtime_error);
+    EXPECT_THAT(DataDirectory::Problem().value_or(""), ::testing::HasSubstr("Cannot find the data directory"));
     EXPECT_THROW(DataDirectory::SetOverride(""), std::invalid_argument);
 
     // A file where the directory should be is reported, not silently used.
     FileSystem::WriteAllBytes(dir / "file", {1});
     DataDirectory::SetOverride(dir / "file");
     EXPECT_THROW(DataDirectory::Get(), std::runtime_error);
+    EXPECT_THAT(DataDirectory::Problem().value_or(""), ::testing::HasSubstr(dir / "file"));
+
+    DataDirectory::SetOverride(dir / "fine");
+    EXPECT_EQ(DataDirectory::Problem(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "fine")) << "the trial write leaves nothing behind";
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 
+#include "platform/storage/FileSizeLimit.h"
 #include "platform/storage/TemporaryDirectory.h"
 
 namespace OrcaWorks::Platform {
@@ -59,32 +58,12 @@ TEST_F(FileSystemTest, WriteReplacesLongerContentWithoutLeavingItsTail) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"Save.dat"});
 }
 
-// Lets a write fail half way (the file size limit is hit) as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST_F(FileSystemTest, WriteFailingHalfWayKeepsThePreviousFileAndRemovesTheTemporary) {
     const std::string path = dir / "Save.dat";
     const Bytes previous = Sequence(100);
     FileSystem::WriteAllBytes(path, previous);
     {
-        const FileSizeLimit limit(4096);
+        const Testing::FileSizeLimit limit(4096);
         EXPECT_THROW(FileSystem::WriteAllBytes(path, Sequence(64 * 1024)), std::runtime_error);
     }
     EXPECT_EQ(FileSystem::ReadAllBytes(path), previous);
@@ -191,6 +170,43 @@ TEST_F(FileSystemTest, DeletingALinkedDirectoryRemovesOnlyTheLink) {
     FileSystem::DeleteDirectory(link);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
     EXPECT_TRUE(FileSystem::FileExists(FileSystem::Join(target, "keep.dat")));
+}
+
+TEST_F(FileSystemTest, StaleTemporariesOfOurPatternAreRemovedAndNothingElse) {
+    for (const char* name : {"Save.dat.tmp-a1B2c3", "preferences.json.tmp-XXXXXX", "Save.dat", "notes.tmp-123",
+                             "Save.dat.tmp-abcdefg", "Save.dat.tmp-abc"})
+        FileSystem::WriteAllBytes(dir / name, {1});
+    FileSystem::CreateDirectory(dir / "folder.tmp-ABCDEF");
+
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(dir.Path()), 2);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Save.dat", "Save.dat.tmp-abc", "Save.dat.tmp-abcdefg",
+                                                   "folder.tmp-ABCDEF", "notes.tmp-123"}));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(dir / "missing"), 0);
+}
+
+TEST_F(FileSystemTest, KeepAsideNeverReplacesAnEarlierCopy) {
+    const std::string path = dir / "Save.dat";
+    for (std::uint8_t content = 1; content <= 3; ++content) {
+        FileSystem::WriteAllBytes(path, {content});
+        const std::string expected = path + ".corrupt" + (content == 1 ? "" : "-" + std::to_string(content));
+        EXPECT_EQ(FileSystem::KeepAside(path, ".corrupt"), expected);
+        EXPECT_EQ(FileSystem::ReadAllBytes(expected), Bytes{content});
+    }
+    EXPECT_FALSE(FileSystem::FileExists(path));
+    EXPECT_THROW(FileSystem::KeepAside(path, ".corrupt"), std::runtime_error) << "nothing to keep";
+}
+
+TEST_F(FileSystemTest, ABoundedReadRefusesLargerFilesAndEndlessDevices) {
+    const std::string path = dir / "data.bin";
+    FileSystem::WriteAllBytes(path, Sequence(100 * 1024));
+    EXPECT_EQ(FileSystem::ReadAllBytes(path, 100 * 1024).size(), 100u * 1024);
+    try {
+        FileSystem::ReadAllBytes(path, 100 * 1024 - 1);
+        ADD_FAILURE() << "read a file above the bound";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("larger than 102399 bytes"));
+    }
+    EXPECT_THROW(FileSystem::ReadAllBytes("/dev/zero", 1 << 20), std::runtime_error);
 }
 
 TEST(FileSystemJoinTest, AppendsWithExactlyOneSeparator) {

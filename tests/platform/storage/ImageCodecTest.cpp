@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <stb_image_write.h>
+
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/TemporaryDirectory.h"
 
@@ -21,10 +23,10 @@ Image Gradient(int width, int height) {
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetPixel(x, y,
-                           {static_cast<std::uint8_t>(x * 255 / (width - 1)),
-                            static_cast<std::uint8_t>(y * 255 / (height - 1)), 128,
-                            static_cast<std::uint8_t>((x + y) % 256)});
+            image.SetPixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 255 / (width - 1)), static_cast<std::uint8_t>(y * 255 / (height - 1)),
+                 128, static_cast<std::uint8_t>((x + y) % 256)});
     return image;
 }
 
@@ -85,6 +87,53 @@ TEST(ImageCodecTest, RefusesWhatItCannotEncodeOrDecode) {
             EXPECT_THAT(e.what(), HasSubstr("Cannot decode"));
         }
     }
+}
+
+void AppendTo(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+// A PNG signature and header chunk claiming a size; no pixel data follows.
+std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(side >> shift));
+    bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    return bytes;
+}
+
+TEST(ImageCodecTest, OnlyPngAndJpegAreDecodedAndNothingLargerThanTheLimit) {
+    const Image image = Gradient(4, 4);
+    std::vector<std::uint8_t> bmp;
+    std::vector<std::uint8_t> tga;
+    stbi_write_bmp_to_func(AppendTo, &bmp, 4, 4, Image::Channels, image.Pixels().data());
+    stbi_write_tga_to_func(AppendTo, &tga, 4, 4, Image::Channels, image.Pixels().data());
+    // A TGA header of 19 bytes claiming 65535 x 65535 pixels.
+    const std::vector<std::uint8_t> tgaBomb = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 32, 8, 0};
+    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'};
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"BMP", bmp, "Cannot decode the image"},
+        {"TGA", tga, "Cannot decode the image"},
+        {"TGA bomb", tgaBomb, "Cannot decode the image"},
+        {"GIF", gif, "Cannot decode the image"},
+        {"PNG of 4097 x 4096", PngHeader(4097, 4096), "4097 x 4096 pixels, more than the 16777216"},
+        {"PNG of 1 x 16777217", PngHeader(1, 16'777'217), "Cannot decode the image"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ImageCodec::Decode(c.bytes);
+            ADD_FAILURE() << "decoded " << c.name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.name;
+        }
+    }
+    EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodePng(image)), image) << "PNG still decodes";
 }
 
 TEST(ImageCodecTest, WritePngWritesAFileThatDecodesBack) {

@@ -110,6 +110,17 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(PreferenceStoreTest, ASecondDamagedFileIsKeptBesideTheFirstCopy) {
+    FileSystem::WriteAllBytes(path, Bytes("first damage"));
+    PreferenceStore{path};
+    FileSystem::WriteAllBytes(path, Bytes("second damage"));
+    PreferenceStore{path};
+
+    EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt"), Bytes("first damage"));
+    EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt-2"), Bytes("second damage"));
+    EXPECT_THAT(Warnings().back(), HasSubstr("kept as '" + path + ".corrupt-2'"));
+}
+
 TEST_F(PreferenceStoreTest, FailedFlushIsReportedAndKeepsTheValues) {
     const std::string missing = dir / "gone/preferences.json";
     PreferenceStore store(missing);

@@ -69,8 +69,8 @@ TEST_P(SaveSerializerTest, EveryTypeRoundTripsWithItsValueAndType) {
 }
 
 TEST_P(SaveSerializerTest, NumbersKeepTheirKindEvenWhenTheValueIsTheSame) {
-    const SaveDictionary read = RoundTrip({{"int", 3}, {"double", 3.0}, {"bool", true}, {"one", 1}, {"zero", 0.0}},
-                                          GetParam());
+    const SaveDictionary read =
+        RoundTrip({{"int", 3}, {"double", 3.0}, {"bool", true}, {"one", 1}, {"zero", 0.0}}, GetParam());
     EXPECT_TRUE(std::holds_alternative<int>(read.at("int")));
     EXPECT_TRUE(std::holds_alternative<double>(read.at("double")));
     EXPECT_TRUE(std::holds_alternative<bool>(read.at("bool")));
@@ -105,9 +105,8 @@ TEST_P(SaveSerializerTest, BytesOfTheOtherFormAreRejected) {
 }
 
 TEST(SaveSerializerJsonTest, JsonFormIsReadableAndTagsEachValue) {
-    const SaveDictionary dictionary = {{"Orca.Level.CurrentLevelNumber", 3},
-                                       {"Orca.Currency.GOLD", 12.0},
-                                       {"Orca.Score.Scores", Scores(1.5, 2.0)}};
+    const SaveDictionary dictionary = {
+        {"Orca.Level.CurrentLevelNumber", 3}, {"Orca.Currency.GOLD", 12.0}, {"Orca.Score.Scores", Scores(1.5, 2.0)}};
     const auto bytes = SaveSerializer::Serialize(dictionary, SaveFormat::JSON);
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_THAT(text, HasSubstr("\n  \"Orca.Level.CurrentLevelNumber\""));  // indented, one entry per line
@@ -182,6 +181,85 @@ TEST(SaveSerializerBinaryTest, CorruptBytesAreRejected) {
 TEST(SaveSerializerJsonTest, TextsThatAreNotUtf8CannotBeWrittenAsJson) {
     const SaveDictionary dictionary = {{"k", std::string("\xff\xfe")}};
     EXPECT_THROW(SaveSerializer::Serialize(dictionary, SaveFormat::JSON), std::runtime_error);
+}
+
+// Arrays nested `depth` deep, in the form's own bytes.
+std::vector<std::uint8_t> Nested(std::size_t depth, SaveFormat format) {
+    if (format == SaveFormat::JSON)
+        return Bytes(R"({"k": {"type": "stack", "value": )" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+    std::vector<std::uint8_t> bytes = {0xA1, 0x61, 'k', 0xA2, 0x64, 't', 'y', 'p', 'e', 0x65, 's',
+                                       't',  'a',  'c', 'k',  0x65, 'v', 'a', 'l', 'u', 'e'};
+    bytes.insert(bytes.end(), depth, 0x81);  // a list of one entry, again and again
+    bytes.push_back(0x80);
+    return bytes;
+}
+
+TEST_P(SaveSerializerTest, DeepNestingIsRefusedAsCorruptWithoutExhaustingTheStack) {
+    for (const std::size_t depth : {std::size_t{50'000}, std::size_t{1'000'000}, SaveSerializer::MaxDepth}) {
+        try {
+            SaveSerializer::DeserializeReadableEntries(Nested(depth, GetParam()), GetParam());
+            ADD_FAILURE() << "accepted " << depth << " levels";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), HasSubstr("nests deeper than 32 levels")) << depth;
+        }
+    }
+    EXPECT_NO_THROW(RoundTrip(EveryType(), GetParam())) << "records stay well inside the bound";
+}
+
+TEST_P(SaveSerializerTest, ABadEntryIsLeftOutAndEveryOtherEntryIsKept) {
+    struct Case {
+        const char* name;
+        nlohmann::json entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown tag", {{"type", "quaternion"}, {"value", 1}}, "unknown type \"quaternion\""},
+        {"int beyond 32 bits", {{"type", "int"}, {"value", 4'294'967'296LL}}, "not an int: 4294967296"},
+        {"tag and value differ", {{"type", "bool"}, {"value", "yes"}}, "not a bool: \"yes\""},
+        {"bad record field", {{"type", "record"}, {"value", {{"name", "S"}, {"fields", {{"f", 1}}}}}}, "field \"f\""},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json document = {{"Orca.Level.CurrentLevelNumber", {{"type", "int"}, {"value", 9}}},
+                                         {"bad", c.entry},
+                                         {"Orca.Sound.IsSoundEnabled", {{"type", "bool"}, {"value", false}}}};
+        const std::string text = document.dump();
+        const auto bytes = GetParam() == SaveFormat::JSON ? Bytes(text) : nlohmann::json::to_cbor(document);
+
+        const SaveSerializer::Reading reading = SaveSerializer::DeserializeReadableEntries(bytes, GetParam());
+
+        EXPECT_EQ(reading.dictionary,
+                  (SaveDictionary{{"Orca.Level.CurrentLevelNumber", 9}, {"Orca.Sound.IsSoundEnabled", false}}))
+            << c.name;
+        ASSERT_EQ(reading.skippedEntries.size(), 1u) << c.name;
+        EXPECT_THAT(reading.skippedEntries[0], HasSubstr("entry \"bad\"")) << c.name;
+        EXPECT_THAT(reading.skippedEntries[0], HasSubstr(c.message)) << c.name;
+        EXPECT_THROW(SaveSerializer::Deserialize(bytes, GetParam()), std::runtime_error) << "the strict read refuses";
+    }
+}
+
+TEST_P(SaveSerializerTest, ErrorsQuoteAShortExcerptOfAHugeBadValueOrKey) {
+    const std::string huge(200'000, 'x');
+    const nlohmann::json documents[] = {
+        {{"k", {{"type", "int"}, {"value", huge}}}},
+        {{"k", {{"type", huge}, {"value", 1}}}},
+        {{huge, {{"type", "int"}, {"value", "?"}}}},
+        {{"k", {{"type", "int"}, {"value", nlohmann::json::array({huge, huge})}}}},
+    };
+    for (const nlohmann::json& document : documents) {
+        const auto bytes = GetParam() == SaveFormat::JSON ? Bytes(document.dump()) : nlohmann::json::to_cbor(document);
+        const auto skipped = SaveSerializer::DeserializeReadableEntries(bytes, GetParam()).skippedEntries;
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_LT(skipped[0].size(), 300u);
+    }
+    // A syntax error after a huge token: the parser's own message quotes the token.
+    std::vector<std::uint8_t> broken = Bytes("{\"k\": {\"type\": \"string\", \"value\": \"" + huge);
+    if (GetParam() == SaveFormat::Binary) broken = {0xA1, 0x7A, 0x7F, 0xFF, 0xFF, 0xFF, 'x', 'x'};
+    try {
+        SaveSerializer::DeserializeReadableEntries(broken, GetParam());
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_LT(std::string(e.what()).size(), 400u);
+    }
 }
 
 }  // namespace

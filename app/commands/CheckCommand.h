@@ -1,0 +1,24 @@
+// `trailknot check`: validates level files and sums each one up in a line, for designers and CI.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/LevelFile.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+// What can never happen on a level that reads well: a character that no emptying of the board gives a route,
+// ice or a barrel with too few neighbours that ever hold a character, a pipe that never releases. One message
+// per finding, located by cell and board row.
+std::vector<std::string> FindLevelFlaws(const Content::LevelFile& level);
+
+// `args` are the words after "check": LEVEL... or DIR (its ".json" files by name), and --solve. Writes one line
+// per level on `out` (size, kind, characters per type against the groups, obstacles, slots, time limit, and
+// with --solve the solver's result), each flaw on a line of its own below it, and every unusable file's located
+// error on `err`. Returns 2 when any file cannot be used, otherwise 1 when any level has a flaw or (with --solve)
+// is not proved winnable, otherwise 0.
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace OrcaWorks::TrailKnot::App

@@ -1,0 +1,39 @@
+#include "content/ReplayFileWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace OrcaWorks::TrailKnot::Content {
+
+std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesystem::path& replayPath) {
+    const std::filesystem::path folder = std::filesystem::absolute(replayPath).parent_path();
+    const std::filesystem::path level =
+        std::filesystem::absolute(replay.levelPath).lexically_normal().lexically_relative(folder);
+    std::ostringstream text;
+    text << "{\n  \"level\": " << nlohmann::json(level.generic_string()).dump() << ",\n";
+    text << "  \"seed\": " << replay.seed << ",\n";
+    if (replay.until) text << "  \"until\": " << nlohmann::json(*replay.until).dump() << ",\n";
+    if (replay.expect) text << "  \"expect\": " << nlohmann::json(*replay.expect).dump() << ",\n";
+    text << "  \"taps\": [";
+    for (std::size_t i = 0; i < replay.taps.size(); ++i) {
+        const ReplayTap& tap = replay.taps[i];
+        nlohmann::json entry{{"at", tap.at}};
+        if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
+        if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
+        text << (i == 0 ? "\n" : ",\n") << "    " << entry.dump();
+    }
+    text << (replay.taps.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    return text.str();
+}
+
+void ReplayFileWriter::Write(const ReplayFile& replay, const std::filesystem::path& replayPath) {
+    const std::string text = Format(replay, replayPath);
+    std::ofstream out(replayPath, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw std::runtime_error(replayPath.string() + ": cannot be written");
+}
+
+}  // namespace OrcaWorks::TrailKnot::Content

@@ -1,0 +1,21 @@
+// Writes a replay in the form ReplayFileReader reads, one tap per line so that a changed replay reads in a diff.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "content/ReplayFile.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+
+class ReplayFileWriter {
+public:
+    ReplayFileWriter() = delete;
+
+    // The file's text; the level is named relative to `replayPath`'s folder, as the reader resolves it.
+    static std::string Format(const ReplayFile& replay, const std::filesystem::path& replayPath);
+    // Writes the file, replacing one already there; throws std::runtime_error when it cannot be written.
+    static void Write(const ReplayFile& replay, const std::filesystem::path& replayPath);
+};
+
+}  // namespace OrcaWorks::TrailKnot::Content

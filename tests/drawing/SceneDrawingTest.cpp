@@ -1,0 +1,99 @@
+#include "drawing/SceneDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing/ColorSymbols.h"
+#include "drawing/DrawListBuilder.h"
+#include "drawing/NullPainter.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/objects/GameObject.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/ParticleEffect.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/EngineTest.h"
+
+namespace OrcaWorks::Drawing {
+namespace {
+
+using namespace Platform;
+
+// An orthographic camera looking along +z at the origin, 100 pixels a world unit.
+class SceneDrawingTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(400, 400);
+        GameObject* object = GameObject::Create("Camera");
+        object->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera = object->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(2.0f);
+    }
+    void TearDown() override {
+        ColorSymbols::SetEnabled(true);
+        EngineTest::TearDown();
+    }
+
+    static MeshRenderer* AddBall(GameObject& parent, Vector3 position, float size, std::shared_ptr<Material> look) {
+        GameObject* ball = GameObject::CreateChild("Ball", parent);
+        ball->GetTransform().SetPosition(position);
+        ball->GetTransform().SetLocalScale(Vector3::One() * size);
+        auto* renderer = ball->AddComponent<MeshRenderer>();
+        renderer->SetShape(PrimitiveShape::Sphere);
+        renderer->SetMaterial(std::move(look));
+        return renderer;
+    }
+    std::size_t Shapes() {
+        NullPainter painter;
+        painter.Paint(DrawListBuilder::Build(*camera));
+        return painter.Shapes();
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(SceneDrawingTest, BallsOfOneColourInARowAreOneBodyWithoutRimsBetweenThem) {
+    auto look = std::make_shared<Material>();
+    look->color = {0.2f, 0.6f, 0.2f, 1.0f};
+    GameObject* body = GameObject::Create("Body");
+    for (int i = 0; i < 4; ++i) AddBall(*body, {0.0f, 0.3f * static_cast<float>(i), 0.0f}, 0.4f - 0.05f * static_cast<float>(i), look);
+    // The background, then per joint between two balls a rim piece and a fill piece.
+    EXPECT_EQ(Shapes(), 1u + 3u * 2u);
+
+    auto other = std::make_shared<Material>(*look);
+    other->color = Color::Red();
+    body->GetChildren().back()->GetComponent<MeshRenderer>()->SetMaterial(other);
+    EXPECT_EQ(Shapes(), 1u + 2u * 2u + 2u) << "a ball of another colour stands alone";
+}
+
+TEST_F(SceneDrawingTest, ColourSymbolsFollowTheSetting) {
+    auto look = std::make_shared<Material>();
+    look->textureName = "symbol:star";
+    GameObject::Create("Group")->AddComponent<MeshRenderer>()->SetMaterial(look);
+    const std::size_t withSymbol = Shapes();
+
+    PreferenceStore store((TempDir() / "prefs.json").string());
+    store.SetString(ColorSymbols::SETTING_KEY, "0");
+    ColorSymbols::LoadSetting(store);
+    EXPECT_EQ(Shapes(), withSymbol - 2) << "the symbol and its halo are gone";
+    store.SetString(ColorSymbols::SETTING_KEY, "1");
+    ColorSymbols::LoadSetting(store);
+    EXPECT_EQ(Shapes(), withSymbol);
+}
+
+TEST_F(SceneDrawingTest, BurstShowsWhilePlayingAndFadesOut) {
+    GameObject* object = GameObject::Create("Burst");
+    auto* effect = object->AddComponent<ParticleEffect>();
+    effect->SetDuration(1.0f);
+    effect->Play();
+    RunFrames(1);
+    EXPECT_GT(Shapes(), 10u) << "a flash and a ring of sparks";
+    RunFrames(60);  // past its short animation
+    EXPECT_EQ(Shapes(), 1u);
+}
+
+}  // namespace
+}  // namespace OrcaWorks::Drawing

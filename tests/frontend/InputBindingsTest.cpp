@@ -1,0 +1,30 @@
+#include "frontend/InputBindings.h"
+
+#include <gtest/gtest.h>
+
+namespace OrcaWorks::Frontend {
+namespace {
+
+TEST(InputBindingsTest, KeysAndButtonsMapToGameActions) {
+    struct Key {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        std::optional<GameAction> action;
+    };
+    const Key keys[] = {
+        {SDLK_ESCAPE, KMOD_NONE, GameAction::Quit},
+        {SDLK_SPACE, KMOD_NONE, GameAction::Confirm},
+        {SDLK_RETURN, KMOD_NONE, GameAction::Confirm},
+        {SDLK_RETURN, KMOD_LALT, GameAction::ToggleFullscreen},
+        {SDLK_F11, KMOD_NONE, GameAction::ToggleFullscreen},
+        {SDLK_r, KMOD_NONE, GameAction::Retry},
+        {SDLK_q, KMOD_NONE, std::nullopt},
+    };
+    for (const Key& k : keys) EXPECT_EQ(InputBindings::ForKey(k.key, k.modifiers), k.action) << SDL_GetKeyName(k.key);
+    EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_A), GameAction::Confirm);
+    EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_Y), GameAction::Retry);
+    EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
+}
+
+}  // namespace
+}  // namespace OrcaWorks::Frontend
