@@ -25,7 +25,10 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/PreferenceStore.h"
 #if TRAILKNOT_HAS_FRONTEND
+#include "audio/GameAudio.h"
+#include "frontend/DesktopDevices.h"
 #include "frontend/SdlWindow.h"
+#include "publishing/GamePublishing.h"
 #endif
 
 namespace OrcaWorks::TrailKnot::App {
@@ -183,6 +186,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
     GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir);
+    Frontend::InstallDesktopDevices();
+    Systems::GameAudio::Start((options.contentDir / "audio").string());
+    Systems::GamePublishing::Start(options.contentDir.string());
     std::optional<SessionRecording> recording;
     std::optional<LoadWatch> loads;
     if (options.record) {

@@ -1,0 +1,25 @@
+// The game's mixer: effects and music each on their own group under one master group.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioMixerGroup.h"
+
+namespace OrcaWorks::Systems {
+
+class GameAudioMixer {
+public:
+    static GameAudioMixer& Shared();
+
+    const std::shared_ptr<Platform::AudioMixerGroup>& Sound() const { return sound; }
+    const std::shared_ptr<Platform::AudioMixerGroup>& Music() const { return music; }
+
+private:
+    GameAudioMixer();
+
+    std::shared_ptr<Platform::AudioMixerGroup> master;
+    std::shared_ptr<Platform::AudioMixerGroup> sound;
+    std::shared_ptr<Platform::AudioMixerGroup> music;
+};
+
+}  // namespace OrcaWorks::Systems

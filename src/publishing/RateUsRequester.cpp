@@ -1,0 +1,21 @@
+#include "publishing/RateUsRequester.h"
+
+#include "flow/GameWonEvent.h"
+#include "framework/EventManager.h"
+#include "platform/async/Wait.h"
+#include "publishing/RequestRateUsEvent.h"
+
+namespace OrcaWorks::Systems {
+
+void RateUsRequester::OnEnabled() { EventManager::RegisterHandler<GameWonEvent>(this, &RateUsRequester::OnGameWon); }
+
+void RateUsRequester::OnDisabled() { EventManager::UnregisterHandler<GameWonEvent>(this, &RateUsRequester::OnGameWon); }
+
+void RateUsRequester::OnGameWon(const GameWonEvent&) { StartRoutine(RequestNextFrame()); }
+
+Platform::Routine RateUsRequester::RequestNextFrame() {
+    co_await Platform::Wait::NextFrame();
+    EventManager::Send(RequestRateUsEvent::Create());
+}
+
+}  // namespace OrcaWorks::Systems
