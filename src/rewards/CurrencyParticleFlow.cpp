@@ -109,7 +109,8 @@ Vector3 CurrencyParticleFlow::FromMainWorldPointToUIWorldPoint(Vector3 worldPosi
     auto* cameras = Systems::Orca::GetSystem<Systems::CameraSystem>();
     if (cameras == nullptr) return worldPosition;
     const Canvas* canvas = RootCanvasOf(under);
-    if (canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceCamera && canvas->WorldCamera() != nullptr)
+    if (canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceCamera &&
+        canvas->WorldCamera() != nullptr)
         return cameras->FromMainWorldPointToUIWorldPoint(worldPosition);
     Camera* main = cameras->MainCamera();
     if (main == nullptr) return worldPosition;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioSystemsFixture.h"
+#include "audio/SoundSystem.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
@@ -17,31 +19,24 @@
 #include "rewards/CurrencySpentEvent.h"
 #include "rewards/CurrencySystem.h"
 #include "rewards/IsCurrencyEnoughEvent.h"
-#include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::Currencies {
 namespace {
 
 using namespace Platform;
 
-class CurrencyPanelHandlerTest : public Testing::FrameworkTest {
+class CurrencyPanelHandlerTest : public Testing::AudioSystemsFixture {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        CreateRegistry();
+        AudioSystemsFixture::SetUp();
+        Systems::Orca::GetSystem<Systems::SoundSystem>()->SetUiSounds(
+            {MakeSound(Systems::SoundType::ButtonClick, "Click"),
+             MakeSound(Systems::SoundType::CurrencyUpdate, "Coin")});
         gold = std::make_shared<CurrencyData>();
         gold->key = "GOLD";
         gold->icon = "coin";
         gold->sound = "Coin";
         Systems::Orca::GetSystem<CurrencySystem>()->SetCurrencyAssets({gold});
-        CurrencyPanelHandler::SetSoundPlayer([this](const std::string& sound) { sounds.push_back(sound); });
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
-        cameraObject->AddComponent<Camera>()->SetOrthographic(true);
-    }
-    void TearDown() override {
-        CurrencyPanelHandler::SetSoundPlayer({});
-        FrameworkTest::TearDown();
     }
 
     // A panel as the window templates make it: a canvas, the number and the icon.
@@ -68,7 +63,6 @@ protected:
     }
 
     std::shared_ptr<CurrencyData> gold;
-    std::vector<std::string> sounds;
 };
 
 struct FormatCase {
@@ -104,8 +98,9 @@ TEST_F(CurrencyPanelHandlerTest, AnUpdateCountsUpOverASecondWithItsSoundAndASeco
     gold->SetCurrency(10);
     CurrencyPanelHandler* panel = MakePanel("Panel");
     EXPECT_EQ(Shown(*panel), "10");
+    device().ClearRecord();
     gold->AddCurrency(10);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Coin"});
+    EXPECT_EQ(device().StartedClips(), std::vector<std::string>{"Coin"});
     Frames(30);
     EXPECT_EQ(Shown(*panel), "15") << "half-way through the count";
     gold->AddCurrency(100);  // stops the first count at its full value and counts its own
