@@ -18,7 +18,8 @@
 // with "starRect": PATH. PATHs name nodes below the root ("Panel/Level"). "window" is one of the game's windows or
 // pop-ups, "ToastMessageWindow" with "toast" {"group": PATH, "panel": PATH, "text": PATH}, a hand tutorial
 // ("TapHandTutorial", "SwipeHandTutorial", "InfoTutorial") with "tutorial" {"hand": PATH, "ring": PATH (the tap
-// hand's only)}, or "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH,
+// hand's only)}, a feedback ("TextFeedback" with "feedback" {"content": PATH, "text": PATH}, "EmojiFeedback" with
+// "feedback" {"content": PATH, "image": PATH, "emojis": {"HeartEyes": PICTURE, ...}}), or "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH,
 // "percentageText": PATH}.
 // Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
 #pragma once
