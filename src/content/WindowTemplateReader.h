@@ -14,7 +14,8 @@
 // "timerPanel" true (the level countdown, in the node's text), "canvasGroup" true (a group that fades the node and
 // what is below it), "currencyPanel" {"currency": "GOLD", "text": PATH, "image": PATH} (the amount and the icon
 // flights land on), "fingerCursor": PATH (the node below whose image follows the pointer, placed from the
-// lower-left corner of this node), "children" [...]. The StaticMainCanvas names the spot collected stars fly to
+// lower-left corner of this node), "animatedItems" {"iconSize": [w, h]} (this full-screen node performs the
+// collected-item flights), "children" [...]. The StaticMainCanvas names the spot collected stars fly to
 // with "starRect": PATH. PATHs name nodes below the root ("Panel/Level"). "window" is one of the game's windows or
 // pop-ups, "ToastMessageWindow" with "toast" {"group": PATH, "panel": PATH, "text": PATH}, a hand tutorial
 // ("TapHandTutorial", "SwipeHandTutorial", "InfoTutorial") with "tutorial" {"hand": PATH, "ring": PATH (the tap
