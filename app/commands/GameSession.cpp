@@ -20,13 +20,19 @@
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
+#include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
+#include "services/TutorialSystem.h"
 #include "ui/LoadingWindow.h"
+#include "ui/NoRouteToast.h"
+#include "ui/PlayFeedbacks.h"
 #include "ui/WindowSystem.h"
+#include "ui/WonStarsFlight.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -54,6 +60,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::AppSystem>();
     Orca::GetSystem<Systems::CameraSystem>();
     Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<Systems::ScoreSystem>();
     Orca::GetSystem<UI::WindowSystem>();
     if (Content::GameContent::OpenCatalogue(contentDir)) {
         if (start == Start::MainMenu) Content::GameContent::ShowOpeningScreen();
@@ -66,15 +73,20 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
                                                 : Systems::SceneSystem::StartUp::Caller);
     // The state machine shows the main menu as it starts, so it comes once the window templates are in.
-    Orca::GetSystem<Systems::GameStateSystem>();
+    for (const auto& state : Orca::GetSystem<Systems::GameStateSystem>()->GameStates())
+        if (auto* ready = dynamic_cast<Systems::GameReadyState*>(state.get()))
+            ready->SetTapHandTutorialPresenter(&Systems::TutorialSystem::ShowTapHandTutorial);
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
 
     cameras.emplace();
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
+    GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
-
+    GameObject::Create("StarCollector")->AddComponent<StarCollector>();
+    GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
+    GameObject::Create("WonStarsFlight")->AddComponent<UIs::WonStarsFlight>();
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
