@@ -10,24 +10,27 @@
 #include "board/GridManager.h"
 #include "board/InputController.h"
 #include "board/InputSystem.h"
+#include "commands/GameContent.h"
 #include "content/StarTemplateBuilder.h"
 #include "flow/AllLevels.h"
 #include "flow/DefaultLevelController.h"
 #include "flow/GameReadyState.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
+#include "flow/SceneSystem.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "rewards/StarPoolController.h"
-#include "rewards/TimerPanel.h"
+#include "services/AppSystem.h"
+#include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/TimeScaleSystem.h"
+#include "ui/LoadingWindow.h"
+#include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
 
@@ -37,7 +40,8 @@ using namespace Platform;
 using Systems::Orca;
 
 namespace {
-constexpr const char* MAIN_CAMERA_TAG = "MAINCamera";
+constexpr const char* MAIN_CAMERA_TAG = Systems::CameraSystem::MAIN_CAMERA_TAG;
+constexpr const char* GAME_SCENE_PATH = "Scenes/Game.scene";
 constexpr float CAMERA_HEIGHT = 30.0f;
 constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
@@ -47,12 +51,29 @@ GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_
     LoadLevel(0);
 }
 
-GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed)
+GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed, Start start,
+                         const std::filesystem::path& contentDir)
     : levels(std::make_shared<Systems::AllLevels>()) {
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
+    GameContent::ApplySettings(contentDir);
     GameObject::Create("Orca")->AddComponent<Orca>();
     Orca::GetSystem<Systems::SaveSystem>();
+    Orca::GetSystem<Systems::AppSystem>();
+    Orca::GetSystem<Systems::CameraSystem>();
+    Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<UI::WindowSystem>();
+    if (GameContent::OpenCatalogue(contentDir)) {
+        if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
+        GameContent::LoadPicturesAndWindows();
+    }
+    // Every level is played in the game scene, made afresh on each level load.
+    Engine::Current().Scenes().RegisterSceneBuilder(GAME_SCENE_PATH, [](Scene&) {});
+    auto* scenes = Orca::GetSystem<Systems::SceneSystem>();
+    scenes->SetGameScenes({GAME_SCENE_PATH});
+    scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
+                                                : Systems::SceneSystem::StartUp::Caller);
+    // The state machine shows the main menu as it starts, so it comes once the window templates are in.
     Orca::GetSystem<Systems::GameStateSystem>();
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
@@ -68,22 +89,14 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
 
-    GameObject* hud = GameObject::Create("HUD");
-    hud->AddComponent<Canvas>();
-    GameObject* timerText = GameObject::CreateChild("Timer", *hud);
-    Text* text = timerText->AddComponent<Text>();
-    // The countdown sits at the top of the screen, clear of the board and the slot area.
-    RectTransform& timerRect = text->Rectangle();
-    timerRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    timerRect.SetSizeDelta({0.0f, 80.0f});
-    timerRect.SetAnchoredPosition({0.0f, -130.0f});
-    hud->AddComponent<UIs::TimerPanel>(Ref<Text>(text));
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
         ->AddComponent<Systems::DefaultLevelController>();
     levelSystem->SetAllLevels(levels);
 }
+
+std::filesystem::path GameSession::DefaultContentDir() { return TRAILKNOT_CONTENT_DIR; }
 
 void GameSession::LoadLevel(std::size_t index) {
     if (index >= levels->Levels.size()) throw std::out_of_range("no level at index " + std::to_string(index));
@@ -97,14 +110,30 @@ std::size_t GameSession::LevelCount() const { return levels->Levels.size(); }
 bool GameSession::RunUntilReady(double maxSeconds) {
     Engine& engine = Engine::Current();
     const double end = engine.GetClock().unscaledTime + maxSeconds;
-    while (!IsReady() && engine.GetClock().unscaledTime < end) engine.Tick();
+    // Ready to be played means the curtain is down too: while it fades out it still takes the taps.
+    const auto playable = [this] { return IsReady() && !IsCurtainUp(); };
+    while (!playable() && engine.GetClock().unscaledTime < end) engine.Tick();
     if (IsReady()) FrameCamera();
-    return IsReady();
+    wasReady = IsReady();
+    return playable();
+}
+
+void GameSession::Tick(float dt) {
+    Engine::Current().Tick(dt);
+    const bool ready = IsReady();
+    if (ready && !wasReady) FrameCamera();
+    wasReady = ready;
 }
 
 bool GameSession::IsReady() const {
     auto* states = Orca::GetSystem<Systems::GameStateSystem>();
     return states != nullptr && dynamic_cast<Systems::GameReadyState*>(&states->CurrentGameState()) != nullptr;
+}
+
+bool GameSession::IsCurtainUp() {
+    if (!Orca::IsRegistered<UI::WindowSystem>()) return false;
+    const auto* curtain = Orca::GetSystem<UI::WindowSystem>()->Get<UIs::LoadingWindow>();
+    return curtain != nullptr && (curtain->IsVisible() || curtain->IsAppearing() || curtain->IsDisappearing());
 }
 
 bool GameSession::IsWon() const {

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "flow/AllLevels.h"
 #include "flow/LevelData.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
@@ -25,19 +27,32 @@ public:
     // Boots the framework and starts loading `level` (the only level of the list); nothing runs until the
     // caller ticks the engine.
     GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_t seed);
-    // Boots the framework with `levels` as the level list, in play order; no level loads until LoadLevel.
-    GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed);
+    // Where a run begins: straight in a level (replays, renders, tests), or as a player starts the game: the
+    // opening loading screen, then the main menu, whose play button loads the level.
+    enum class Start { Level, MainMenu };
+
+    // Boots the framework with `levels` as the level list, in play order, and loads the content of
+    // `contentDir` (settings, pictures, window templates). With Start::Level no level loads until LoadLevel.
+    GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed, Start start = Start::Level,
+                const std::filesystem::path& contentDir = DefaultContentDir());
+    // The content folder of the source tree.
+    static std::filesystem::path DefaultContentDir();
 
     // Starts loading the level at `index` of the list in place of the one on the board; nothing runs until the
     // caller ticks the engine. Throws std::out_of_range for an index outside the list.
     void LoadLevel(std::size_t index);
     std::size_t LevelCount() const;
 
-    // Ticks until the level is ready to be played and frames the camera on it; false when it did not become
-    // ready in `maxSeconds`.
+    // Ticks until the level is ready to be played (the curtain, if it rose, is down again) and frames the camera
+    // on it; false when it did not become ready in `maxSeconds`.
     bool RunUntilReady(double maxSeconds = 10.0);
 
+    // One frame (of the fixed step unless given); the camera frames the board each time a level becomes ready.
+    void Tick(float dt = Platform::Engine::FIXED_DELTA_TIME);
+
     bool IsReady() const;
+    // The loading curtain covers the game or is fading.
+    static bool IsCurtainUp();
     bool IsWon() const;
     bool IsFailed() const;
 
@@ -50,6 +65,7 @@ private:
     void FrameCamera();
 
     std::shared_ptr<Systems::AllLevels> levels;
+    bool wasReady = false;
     Platform::Ref<Platform::Camera> camera;
 };
 

@@ -13,18 +13,17 @@
 
 #include "commands/GameSession.h"
 #include "commands/SessionRecording.h"
+#include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
+#include "flow/LevelSystem.h"
+#include "flow/LevelUnloadedEvent.h"
+#include "framework/EventManager.h"
+#include "framework/Orca.h"
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
-#include "platform/math/Color.h"
-#include "platform/objects/GameObject.h"
-#include "platform/objects/Ref.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
@@ -123,74 +122,6 @@ constexpr int PAUSED_WAIT_MS = 100;
 // A screen that has not changed for this many frames is looked at less often until input comes or it changes.
 constexpr int IDLE_AFTER_FRAMES = 30;
 constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
-constexpr int OVERLAY_SORTING_ORDER = 100;  // over the game's own screens
-
-// A line of overlay text over a dark copy of itself a little lower and to the right, so that it reads over the
-// board as well as over the background.
-class ShadowedLine {
-public:
-    // A full-width line at `anchorY` of the screen's height, moved by `offsetY` canvas units.
-    ShadowedLine(GameObject& canvas, const std::string& name, float anchorY, float offsetY, int fontSize)
-        : shadow(AddText(canvas, name + "Shadow", anchorY, offsetY, fontSize)),
-          text(AddText(canvas, name, anchorY, offsetY, fontSize)) {
-        const float drop = static_cast<float>(fontSize) * SHADOW_DROP;
-        shadow->SetColor(Color(0.0f, 0.0f, 0.0f, 0.85f));
-        shadow->Rectangle().SetAnchoredPosition({drop, offsetY - drop});
-    }
-
-    void SetText(const std::string& value) {
-        shadow->SetText(value);
-        text->SetText(value);
-    }
-
-private:
-    static constexpr float SHADOW_DROP = 0.06f;  // of the font size
-
-    // Siblings draw in order, so the shadow is made first.
-    static Ref<Text> AddText(GameObject& canvas, const std::string& name, float anchorY, float offsetY, int fontSize) {
-        Text* text = GameObject::CreateChild(name, canvas)->AddComponent<Text>();
-        text->SetFontSize(fontSize);
-        RectTransform& rect = text->Rectangle();
-        rect.SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
-        rect.SetSizeDelta({0.0f, static_cast<float>(fontSize) * 1.5f});
-        rect.SetAnchoredPosition({0.0f, offsetY});
-        return Ref<Text>(text);
-    }
-
-    Ref<Text> shadow;
-    Ref<Text> text;
-};
-
-// The overlay that names the level on show and, once it has ended, says how to go on.
-class PlayOverlay {
-public:
-    PlayOverlay()
-        : root(MakeCanvas()),
-          caption(root, "Caption", 1.0f, -60.0f, 56),
-          result(root, "Result", 0.5f, 80.0f, 100),
-          hint(root, "Hint", 0.5f, -60.0f, 64) {}
-
-    void Show(std::size_t index, const std::string& levelName, LevelOutcome outcome) {
-        caption.SetText("Level " + std::to_string(index + 1) + " - " + levelName);
-        const bool ended = outcome != LevelOutcome::Playing;
-        const bool won = outcome == LevelOutcome::Won;
-        result.SetText(!ended ? "" : won ? "Level won" : "Level failed");
-        hint.SetText(!ended ? "" : won ? "Press Space" : "Press R");
-    }
-
-private:
-    // The canvas comes before its lines, so that they are laid out inside it from the start.
-    static GameObject& MakeCanvas() {
-        GameObject* object = GameObject::Create("PlayOverlay");
-        object->AddComponent<Canvas>()->SetSortingOrder(OVERLAY_SORTING_ORDER);
-        return *object;
-    }
-
-    GameObject& root;  // owned by the scene; lives until the engine quits
-    ShadowedLine caption;
-    ShadowedLine result;
-    ShadowedLine hint;
-};
 
 LevelOutcome OutcomeOf(const GameSession& session) {
     if (session.IsWon()) return LevelOutcome::Won;
@@ -198,10 +129,38 @@ LevelOutcome OutcomeOf(const GameSession& session) {
     return LevelOutcome::Playing;
 }
 
-PlayerChoice ChoiceOf(const Frontend::SdlWindow::Events& events) {
-    if (events.retryPressed) return PlayerChoice::Retry;
-    if (events.confirmPressed || events.pointerReleased) return PlayerChoice::Next;
-    return PlayerChoice::None;
+// The index of the level being played, in a list of `count`.
+std::size_t PlayedIndex(std::size_t count) {
+    const auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>();
+    const int index = levels != nullptr ? levels->CurrentLevelNumber() : 0;
+    return index >= 0 && static_cast<std::size_t>(index) < count ? static_cast<std::size_t>(index) : 0;
+}
+
+// Starts the shared random source again from the recording's seed as each level load begins (the old level is
+// unloaded before the new one spawns), as a replay of that level starts.
+class LoadWatch {
+public:
+    explicit LoadWatch(SessionRecording& recording) : recording(recording) {
+        Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
+    }
+    ~LoadWatch() {
+        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
+    }
+    LoadWatch(const LoadWatch&) = delete;
+    LoadWatch& operator=(const LoadWatch&) = delete;
+
+private:
+    void OnLevelUnloaded(const Systems::LevelUnloadedEvent&) { recording.BeforeLoad(); }
+
+    SessionRecording& recording;
+};
+
+// The buttons a keyboard shortcut presses, the first one on show taking it: confirm goes on from the won
+// screen or starts from the main menu, retry plays the level again from the failed screen or while it runs.
+Platform::Button* ShortcutButton(const Frontend::SdlWindow::Events& events) {
+    for (const std::string& name : ButtonsOfShortcut(events.retryPressed ? Shortcut::Retry : Shortcut::Confirm))
+        if (Platform::Button* button = VisibleButtons::Find(name)) return button;
+    return nullptr;
 }
 
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
@@ -223,30 +182,22 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
     for (const auto& level : levels) list.push_back(level.data);
-    // Only headless runs must repeat exactly; a player gets a fresh game each time.
+    // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
+    // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
-    GameSession session(std::move(list), seed);
+    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir);
     Frontend::InstallDesktopDevices();
     Systems::GameAudio::Start((options.contentDir / "audio").string());
     Systems::GamePublishing::Start(options.contentDir.string());
     std::optional<SessionRecording> recording;
-    if (options.record) recording.emplace(*options.record, seed);
-    PlayOverlay overlay;
+    std::optional<LoadWatch> loads;
+    if (options.record) {
+        recording.emplace(*options.record, seed);
+        loads.emplace(*recording);
+    }
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
-
-    std::size_t current = 0;
-    const auto start = [&](std::size_t index) {
-        current = index;
-        if (recording) recording->BeforeLoad();
-        session.LoadLevel(index);
-        if (session.RunUntilReady()) {
-            if (recording) recording->Begin(levels[index].path);
-            return true;
-        }
-        err << "trailknot play: " << levels[index].file.name << ": the level did not become ready\n";
-        return false;
-    };
-    int status = start(0) ? 0 : 1;
+    int status = 0;
+    bool wasReady = false;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
@@ -261,24 +212,21 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        if (const auto next = LevelToLoad(OutcomeOf(session), ChoiceOf(events), current, levels.size())) {
-            if (!start(*next)) {
-                status = 1;
-                break;
-            }
-            last = Clock::now();
-        }
+        if (events.confirmPressed || events.retryPressed)
+            if (Platform::Button* button = ShortcutButton(events)) button->Click();
         // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
         float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
         last = frameStart;
         do {
             const float dt = std::min(behind, MAX_TICK_SECONDS);
-            engine.Tick(dt);
+            session.Tick(dt);
             behind -= dt;
         } while (behind > 0.0f);
+        const bool ready = session.IsReady();
+        if (recording && ready && !wasReady) recording->Begin(levels[PlayedIndex(levels.size())].path);
+        wasReady = ready;
         const LevelOutcome outcome = OutcomeOf(session);
         if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
-        overlay.Show(current, levels[current].file.name, outcome);
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
@@ -320,11 +268,9 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
                      });
 }
 
-std::optional<std::size_t> LevelToLoad(LevelOutcome outcome, PlayerChoice choice, std::size_t current,
-                                       std::size_t count) {
-    if (outcome == LevelOutcome::Playing || choice == PlayerChoice::None || count == 0) return std::nullopt;
-    if (outcome == LevelOutcome::Won && choice == PlayerChoice::Next) return (current + 1) % count;
-    return current;
+std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
+    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
+    return {"Next", "Play"};
 }
 
 int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

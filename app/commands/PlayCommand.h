@@ -14,27 +14,31 @@ namespace OrcaWorks::TrailKnot::App {
 inline constexpr int PLAY_NO_WINDOW = 3;
 
 enum class LevelOutcome { Playing, Won, Failed };
-enum class PlayerChoice { None, Next, Retry };
+
+// The keyboard's two actions: confirm (Space, Enter) and retry (R).
+enum class Shortcut { Confirm, Retry };
 
 // Puts level files in the order they are played: the numbered main levels ("level01.json", "level2.json", ...)
 // by number first, then the others by file name.
 void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles);
 
-// The index (of `count` levels) to load once the player has chosen, or nothing to play on: while the level
-// runs every choice waits; after a win "next" goes to the following level (the first after the last) and
-// "retry" plays the same one again; after a failure either choice plays it again.
-std::optional<std::size_t> LevelToLoad(LevelOutcome outcome, PlayerChoice choice, std::size_t current,
-                                       std::size_t count);
+// The buttons a shortcut presses, by name, in order of preference: the first one a visible window has takes it.
+std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut);
 
-// `args` are the words after "play": [--content DIR] [--frames N] [--screenshot PATH] [--record FILE]. The levels are the
-// ".json" files of DIR/levels (DIR defaults to the source tree's content folder), in play order. Each frame
-// handles the window's events, advances the engine by the real time passed (in ticks of at most 1/20 s, a
-// quarter of a second at most) and shows the main camera's view with the overlays. Space, Enter or a click go on after a level ends, R plays it again; closing
-// the window or Escape pauses the game (which writes the save) and quits. --frames ends the game after N frames
-// and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand. --record writes the level played last to FILE as a replay (its screen taps, the seed it
-// started from, and how it ended), once it ends or when the player quits. Returns 0; 2 with a message
-// on `err` for a bad argument or an unusable level; PLAY_NO_WINDOW with the reason on `err`; 1 when a level does
-// not become ready or the screenshot cannot be written.
+// `args` are the words after "play": [--content DIR] [--frames N] [--screenshot PATH] [--record FILE]. The levels
+// are those of DIR/levels/list.txt (else the ".json" files of DIR/levels in play order; DIR defaults to the source
+// tree's content folder), and the screens,
+// pictures and settings come from DIR too. The game runs its own flow: the opening loading screen, the main menu,
+// the level behind the loading curtain, the won or failed screen whose button loads the next or the same level.
+// Each frame handles the window's events, advances the engine by the real time passed (in ticks of at most
+// 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens. Mouse and touch press
+// the screens' buttons; Space or Enter press "Next" or "Play", R presses "Retry" or "Restart", whichever is on
+// show; closing the window or Escape pauses the game (which writes the save) and quits. --frames ends the game
+// after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand. --record
+// writes the level played last to FILE as a replay (its screen taps since the level became ready, the seed it
+// started from, and how it ended), once it ends or when the player quits. Returns 0; 2
+// with a message on `err` for a bad argument or an unusable level; PLAY_NO_WINDOW with the reason on `err`; 1 when
+// the screenshot cannot be written.
 int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -5,11 +5,14 @@
 #include "board/GridManager.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRecorder.h"
+#include "commands/VisibleButtons.h"
+#include "commands/WindowWatch.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
+#include "platform/ui/EventSystem.h"
 #include "slots/Slot.h"
 #include "slots/TargetSlot.h"
 
@@ -37,71 +40,131 @@ json TapJson(const Content::ReplayTap& tap) {
     json entry{{"at", tap.at}};
     if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
     if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
+    if (tap.button) entry["button"] = *tap.button;
     return entry;
 }
-}  // namespace
 
-json ReplayRunner::Run(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level) {
-    Engine& engine = Engine::Current();
-    ReplayRecorder recorder;
-    GameSession session(level, replay.seed);
-    json report{{"seed", replay.seed}};
-    if (!session.RunUntilReady()) {
-        report["result"] = "unfinished";
-        report["error"] = "the level did not become ready";
+// A replay in progress: the session, its clock origin and what it notes.
+class ReplayRun {
+public:
+    ReplayRun(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level)
+        : replay(replay), session(LevelList(replay, std::move(level)), replay.seed, StartOf(replay)) {}
+
+    json Run() {
+        json report{{"seed", replay.seed}};
+        const bool fromMenu = replay.start == Content::ReplayStart::MainMenu;
+        if (fromMenu) {
+            origin = Now();
+        } else {
+            session.LoadLevel(0);
+            if (!session.RunUntilReady()) {
+                report["result"] = "unfinished";
+                report["error"] = "the level did not become ready";
+                return report;
+            }
+            origin = Now();
+        }
+        watch.Observe(Since());
+        const double stopAt = origin + replay.until.value_or(ReplayRunner::MAX_SECONDS);
+        // A level replay ends with its level; one from the menu goes on through the screens to its last tap.
+        const auto over = [&] { return Now() >= stopAt || (!fromMenu && Ended()); };
+        json taps = json::array();
+        for (const Content::ReplayTap& tap : replay.taps) {
+            while (!over() && Since() + 1e-9 < tap.at) Tick();
+            if (over()) break;
+            taps.push_back(Tap(tap));
+        }
+        // With an end named, a replay from the menu plays on to it, through the screens after the level's end.
+        while (Now() < stopAt && !(Ended() && !(fromMenu && replay.until))) Tick();
+
+        report["result"] = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
+        report["endedAt"] = Since();
+        json states = json::array();
+        for (const auto& s : recorder.States()) states.push_back({{"state", s.state}, {"at", s.at - origin}});
+        report["states"] = states;
+        report["windows"] = watch.Changes();
+        report["taps"] = taps;
+        if (auto* gameStates = Systems::Orca::GetSystem<Systems::GameStateSystem>()) {
+            report["gamesStarted"] = gameStates->GamesStarted();
+            report["gamesWon"] = gameStates->GamesWon();
+            report["gamesFailed"] = gameStates->GamesFailed();
+        }
+        if (auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>())
+            report["currentLevelNumber"] = levels->CurrentLevelNumber();
         return report;
     }
-    const double readyAt = engine.GetClock().unscaledTime;
-    const double stopAt = readyAt + replay.until.value_or(MAX_SECONDS);
-    auto since = [&] { return engine.GetClock().unscaledTime - readyAt; };
-    auto ended = [&] { return session.IsWon() || session.IsFailed(); };
 
-    json taps = json::array();
-    for (const Content::ReplayTap& tap : replay.taps) {
-        while (!ended() && since() + 1e-9 < tap.at && engine.GetClock().unscaledTime < stopAt) engine.Tick();
-        if (ended() || engine.GetClock().unscaledTime >= stopAt) break;
+private:
+    static GameSession::Start StartOf(const Content::ReplayFile& replay) {
+        return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu : GameSession::Start::Level;
+    }
+    // A replay from the menu plays its level at every place of a list as long as the game needs (a new game
+    // plays index 1, and play loops back to LOOP_LEVEL_INDEX), so the won screen's button loads it again.
+    static std::vector<std::shared_ptr<Systems::LevelData>> LevelList(const Content::ReplayFile& replay,
+                                                                      std::shared_ptr<Systems::LevelData> level) {
+        if (replay.start != Content::ReplayStart::MainMenu) return {std::move(level)};
+        return std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level);
+    }
+
+    static double Now() { return Engine::Current().GetClock().unscaledTime; }
+    double Since() const { return Now() - origin; }
+    bool Ended() const { return session.IsWon() || session.IsFailed(); }
+
+    void Tick() {
+        session.Tick();
+        watch.Observe(Since());
+    }
+
+    json Tap(const Content::ReplayTap& tap) {
         json entry = TapJson(tap);
         Vector2 point;
         Ref<Characters::Character> tapped;
+        Ref<Button> button;
         if (tap.cell) {
             Grids::GridManager* board = session.Board();
-            Grids::GridElement* cell =
-                board != nullptr && board->GetGridElements().ContainsKey(*tap.cell) ? board->GetGridElements().at(*tap.cell).Get() : nullptr;
+            Grids::GridElement* cell = board != nullptr && board->GetGridElements().ContainsKey(*tap.cell)
+                                           ? board->GetGridElements().at(*tap.cell).Get()
+                                           : nullptr;
             if (cell == nullptr) {
                 entry["outcome"] = "ignored";
                 entry["note"] = "no such cell on the board";
-                taps.push_back(entry);
-                continue;
+                return entry;
             }
             tapped = cell->GetCharacter();
             point = session.ScreenPointOfCell(*cell);
+        } else if (tap.button) {
+            button = VisibleButtons::Find(*tap.button);
+            if (!button) {
+                entry["outcome"] = "ignored";
+                entry["note"] = "no visible window has a button '" + *tap.button + "'";
+                return entry;
+            }
+            point = VisibleButtons::ScreenPointOf(*button);
         } else {
             point = *tap.screen;
         }
         recorder.TakeRefusals();
         TouchInput::Current().QueuePointerDown(POINTER_ID, point);
-        engine.Tick();
-        entry["outcome"] = OutcomeOf(tapped, recorder.TakeRefusals());
+        Tick();
+        // A button counts as pressed when the pointer holds it; a curtain or screen over it takes the press.
+        const bool pressed = button && EventSystem::Current().PressedControl(POINTER_ID) == button.Get();
+        entry["outcome"] = tap.button ? (pressed ? "pressed" : "blocked") : OutcomeOf(tapped, recorder.TakeRefusals());
         TouchInput::Current().QueuePointerUp(POINTER_ID, point);
-        engine.Tick();
-        taps.push_back(entry);
+        Tick();
+        return entry;
     }
-    while (!ended() && engine.GetClock().unscaledTime < stopAt) engine.Tick();
 
-    report["result"] = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
-    report["endedAt"] = since();
-    json states = json::array();
-    for (const auto& s : recorder.States()) states.push_back({{"state", s.state}, {"at", s.at - readyAt}});
-    report["states"] = states;
-    report["taps"] = taps;
-    if (auto* gameStates = Systems::Orca::GetSystem<Systems::GameStateSystem>()) {
-        report["gamesStarted"] = gameStates->GamesStarted();
-        report["gamesWon"] = gameStates->GamesWon();
-        report["gamesFailed"] = gameStates->GamesFailed();
-    }
-    if (auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>())
-        report["currentLevelNumber"] = levels->CurrentLevelNumber();
-    return report;
+    const Content::ReplayFile& replay;
+    ReplayRecorder recorder;  // listens from before the session boots, so the first states are noted
+    GameSession session;
+    WindowWatch watch;
+    double origin = 0.0;
+};
+}  // namespace
+
+json ReplayRunner::Run(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level) {
+    ReplayRun run(replay, std::move(level));
+    return run.Run();
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

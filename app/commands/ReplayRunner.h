@@ -16,9 +16,13 @@ public:
     static constexpr double MAX_SECONDS = 600.0;
 
     // Runs `replay` on `level` in the current engine (which must be fresh) and returns the report:
-    // "result" ("won", "failed" or "unfinished"), "endedAt", "states" (each with "state" and "at"), "taps"
-    // (each with "at", its cell or screen point and its "outcome": "target", "waiting", "no-route" or
-    // "ignored"), and the game counters. Times are unscaled seconds since the level became ready.
+    // "result" ("won", "failed" or "unfinished"), "endedAt", "states" (each with "state" and "at"), "windows"
+    // (each change with "window" and "shown" or "hidden"), "taps" (each with "at", its cell, screen point or
+    // button and its "outcome": "target", "waiting", "no-route" or "ignored" for the board; "pressed" or
+    // "blocked" for a button; "ignored" for a button no visible window has), and the game counters. Times are
+    // unscaled seconds since the level became ready, or since the run began for a replay from the main menu,
+    // which plays on through the screens (won, failed, the next level) until its last tap and then until the
+    // level in play ends or `until`.
     static nlohmann::json Run(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level);
 };
 

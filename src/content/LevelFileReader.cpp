@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFile.h"
 #include "content/LevelBoardReader.h"
 #include "content/LevelFileNode.h"
 
@@ -72,14 +73,6 @@ struct FacingName {
 constexpr std::array<FacingName, 4> FACINGS{
     {{"up", PipeFacing::Up}, {"down", PipeFacing::Down}, {"left", PipeFacing::Left}, {"right", PipeFacing::Right}}};
 
-// What follows the parser's own location in its message.
-std::string SyntaxDetail(const Json::parse_error& error) {
-    const std::string message = error.what();
-    const std::size_t column = message.find("column ");
-    const std::size_t detail = column == std::string::npos ? std::string::npos : message.find(": ", column);
-    return detail == std::string::npos ? message : message.substr(detail + 2);
-}
-
 std::string CellText(Vector2Int cell) { return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]"; }
 
 std::string Decimal(float number) {
@@ -92,25 +85,8 @@ std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "#rrggbb", or none.
-std::optional<Platform::Color> ParseColor(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    std::array<float, 3> channels{};
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const int high = HexDigit(text[1 + 2 * i]);
-        const int low = HexDigit(text[2 + 2 * i]);
-        if (high < 0 || low < 0) return std::nullopt;
-        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return Platform::Color(channels[0], channels[1], channels[2]);
-}
+std::optional<Platform::Color> ParseColor(const std::string& text) { return ContentFile::ParseColor(text, false); }
 
 class Parser {
 public:
@@ -118,13 +94,7 @@ public:
         : text(text), source(text, fileName), paletteTypeCount(paletteTypeCount), purpose(purpose) {}
 
     LevelFile Parse() {
-        Json document;
-        try {
-            document = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& error) {
-            // The parser counts the byte it stopped at from 1.
-            source.Fail(error.byte > 0 ? error.byte - 1 : 0, "invalid JSON: " + SyntaxDetail(error));
-        }
+        const Json document = ContentFile::Parse(text, source);
         const LevelFileNode root(source, document, source.Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("a level file is one JSON object");
         const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
@@ -373,12 +343,7 @@ LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileN
 }
 
 LevelFile LevelFileReader::Load(const std::filesystem::path& path, int paletteTypeCount, Purpose purpose) {
-    std::error_code ignored;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ignored)) throw Error(path.string() + ": cannot read the file");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw Error(path.string() + ": cannot read the file");
-    return Parse(text, path.string(), paletteTypeCount, purpose);
+    return Parse(ContentFile::Read(path), path.string(), paletteTypeCount, purpose);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -25,13 +25,22 @@ double NonNegativeNumber(const json& value, const std::string& path, const std::
 ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
     if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
     for (const auto& [key, value] : entry.items())
-        if (key != "at" && key != "cell" && key != "screen") Fail(path, where, "unknown field '" + key + "'");
+        if (key != "at" && key != "cell" && key != "screen" && key != "button")
+            Fail(path, where, "unknown field '" + key + "'");
     ReplayTap tap;
     if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
     tap.at = NonNegativeNumber(entry["at"], path, where + ".at");
     const bool hasCell = entry.contains("cell");
     const bool hasScreen = entry.contains("screen");
-    if (hasCell == hasScreen) Fail(path, where, "needs exactly one of 'cell' or 'screen'");
+    const bool hasButton = entry.contains("button");
+    if (static_cast<int>(hasCell) + static_cast<int>(hasScreen) + static_cast<int>(hasButton) != 1)
+        Fail(path, where, "needs exactly one of 'cell', 'screen' or 'button'");
+    if (hasButton) {
+        if (!entry["button"].is_string() || entry["button"].get<std::string>().empty())
+            Fail(path, where + ".button", "must name a button of the visible window, like \"Play\"");
+        tap.button = entry["button"].get<std::string>();
+        return tap;
+    }
     const json& point = hasCell ? entry["cell"] : entry["screen"];
     const std::string pointWhere = where + (hasCell ? ".cell" : ".screen");
     if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
@@ -65,7 +74,7 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     }
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())
-        if (key != "level" && key != "seed" && key != "taps" && key != "until" && key != "expect")
+        if (key != "level" && key != "seed" && key != "start" && key != "taps" && key != "until" && key != "expect")
             Fail(path, key, "unknown field");
 
     ReplayFile replay;
@@ -78,6 +87,12 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     if (root.contains("seed")) {
         if (!root["seed"].is_number_unsigned()) Fail(path, "seed", "must be a whole number from 0");
         replay.seed = root["seed"].get<std::uint64_t>();
+    }
+    if (root.contains("start")) {
+        const json& start = root["start"];
+        if (!start.is_string() || (start != "level" && start != "menu"))
+            Fail(path, "start", "must be \"level\" or \"menu\"");
+        replay.start = start == "menu" ? ReplayStart::MainMenu : ReplayStart::Level;
     }
     if (root.contains("until")) replay.until = NonNegativeNumber(root["until"], path, "until");
     if (root.contains("expect")) {

@@ -12,14 +12,19 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 struct ReplayTap {
-    double at = 0.0;  // seconds of unscaled time since the level became ready
+    double at = 0.0;  // seconds of unscaled time since the level became ready (or the run began, from the menu)
     std::optional<Platform::Vector2Int> cell;  // a tap on the character of this cell, through the main camera
     std::optional<Platform::Vector2> screen;  // or a tap at this screen point (pixels, origin bottom-left)
+    std::optional<std::string> button;        // or a tap on the button of this name in a visible window
 };
+
+// Where the recorded session begins: in the level, or at the main menu as a player starts the game.
+enum class ReplayStart { Level, MainMenu };
 
 struct ReplayFile {
     std::string levelPath;  // resolved against the replay file's folder
     std::uint64_t seed = 1;
+    ReplayStart start = ReplayStart::Level;  // "start": "level" or "menu"
     std::vector<ReplayTap> taps;  // in time order
     std::optional<double> until;  // stop after this many seconds past ready; default: the level's end
     // The result the recording ended with ("won", "failed" or "unfinished"), for checks that it still does.

@@ -1,10 +1,14 @@
-// The level-failed screen.
+// The level-failed screen; its button loads the same level again.
 #pragma once
 
-#include "ui/IWindow.h"
+#include "ui/ScreenWindow.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-class GameFailedWindow : public UI::IWindow {};
+class GameFailedWindow : public ScreenWindow {
+public:
+    // Click handler of the screen's retry button.
+    void _RetryButton();
+};
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -1,10 +1,10 @@
 // The in-game overlay, shown while a level is played.
 #pragma once
 
-#include "ui/IWindow.h"
+#include "ui/ScreenWindow.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-class GamePlayWindow : public UI::IWindow {};
+class GamePlayWindow : public ScreenWindow {};
 
 }  // namespace OrcaWorks::TrailKnot::UIs

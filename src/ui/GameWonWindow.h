@@ -1,10 +1,14 @@
-// The level-won screen.
+// The level-won screen; its button loads the level the win advanced to.
 #pragma once
 
-#include "ui/IWindow.h"
+#include "ui/ScreenWindow.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-class GameWonWindow : public UI::IWindow {};
+class GameWonWindow : public ScreenWindow {
+public:
+    // Click handler of the screen's next button.
+    void _NextButton();
+};
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -1,10 +1,10 @@
 // The main menu, shown while the game is in its initial state.
 #pragma once
 
-#include "ui/IWindow.h"
+#include "ui/ScreenWindow.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-class MainMenuWindow : public UI::IWindow {};
+class MainMenuWindow : public ScreenWindow {};
 
 }  // namespace OrcaWorks::TrailKnot::UIs

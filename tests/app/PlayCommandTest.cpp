@@ -27,29 +27,6 @@ TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
     EXPECT_EQ(files, expected);
 }
 
-TEST(PlayCommandTest, LevelToLoadFollowsTheOutcomeAndTheChoice) {
-    struct Case {
-        LevelOutcome outcome;
-        PlayerChoice choice;
-        std::size_t current;
-        std::optional<std::size_t> load;
-    };
-    const Case cases[] = {
-        {LevelOutcome::Playing, PlayerChoice::Next, 0, std::nullopt},   // a running level is never cut short
-        {LevelOutcome::Playing, PlayerChoice::Retry, 0, std::nullopt},
-        {LevelOutcome::Won, PlayerChoice::None, 0, std::nullopt},       // the end screen waits for the player
-        {LevelOutcome::Won, PlayerChoice::Next, 0, 1},
-        {LevelOutcome::Won, PlayerChoice::Next, 2, 0},                  // after the last comes the first
-        {LevelOutcome::Won, PlayerChoice::Retry, 1, 1},
-        {LevelOutcome::Failed, PlayerChoice::Next, 1, 1},               // a failed level is played again
-        {LevelOutcome::Failed, PlayerChoice::Retry, 2, 2},
-        {LevelOutcome::Failed, PlayerChoice::None, 2, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LevelToLoad(c.outcome, c.choice, c.current, 3), c.load)
-            << static_cast<int>(c.outcome) << " " << static_cast<int>(c.choice) << " " << c.current;
-}
-
 class PlayCommandRefusalTest : public Testing::EngineTest {};
 
 // Everything here is refused before a window would open.

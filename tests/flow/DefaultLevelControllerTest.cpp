@@ -60,7 +60,7 @@ TEST_F(DefaultLevelControllerTest, RetryReplacesTheBoardAndReportsTheLevelOnce) 
     controller->LoadLevel(MakeLevel("a"), nullptr);
     RunFrames(3);
     controller->LoadLevel(MakeLevel("b"), controller);
-    RunFrames(3);
+    RunFrames(5);  // the second load also frees memory between the boards
     EXPECT_EQ(Boards(), std::vector<std::string>{"b"});
     EXPECT_EQ(journal->Names(), (std::vector<std::string>{"LevelUnloadedEvent", "LevelLoadedEvent",
                                                           "LevelUnloadedEvent", "LevelLoadedEvent"}));

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "FlowJournal.h"
-#include "platform/objects/Component.h"
 #include "platform/objects/TypeName.h"
 
 namespace OrcaWorks::Testing {
 
 template <typename TWindow>
-class RecordingWindow : public Platform::Component, public TWindow {
+class RecordingWindow : public TWindow {
 public:
     explicit RecordingWindow(FlowJournal& journal) : journal(journal) {}
 

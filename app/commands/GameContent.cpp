@@ -1,0 +1,98 @@
+#include "commands/GameContent.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "content/AppSettingsReader.h"
+#include "content/ContentLoaders.h"
+#include "content/LevelFileReader.h"
+#include "content/WindowTemplateReader.h"
+#include "flow/AssetLoadingSystem.h"
+#include "framework/Orca.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/objects/GameObject.h"
+#include "platform/ui/VectorPicture.h"
+#include "services/AppSystem.h"
+#include "ui/StaticMainCanvas.h"
+#include "ui/WindowSystem.h"
+
+namespace OrcaWorks::TrailKnot::App::GameContent {
+
+using namespace Platform;
+using Systems::Orca;
+
+namespace {
+constexpr const char* OPENING_SCREEN_KEY = "window/GameOpenLoading";
+constexpr double MAX_LOAD_SECONDS = 10.0;
+
+// Ticks until `done` holds (content loads take a frame a file).
+template <typename Done>
+void TickUntil(Done done) {
+    Engine& engine = Engine::Current();
+    const double end = engine.GetClock().unscaledTime + MAX_LOAD_SECONDS;
+    while (!done() && engine.GetClock().unscaledTime < end) engine.Tick();
+}
+}  // namespace
+
+void ApplySettings(const std::filesystem::path& contentDir) {
+    try {
+        Systems::AppSystem::SetAppSettings(Content::AppSettingsReader::Load(contentDir / "settings.json"));
+    } catch (const Content::LevelFileReader::Error& e) {
+        Log::Error(std::string(e.what()) + " (the default settings apply)");
+    }
+}
+
+bool OpenCatalogue(const std::filesystem::path& contentDir) {
+    AssetCatalog& catalog = AssetCatalog::Current();
+    Content::ContentLoaders::Register(catalog);
+    try {
+        catalog.LoadIndex(contentDir / "assets.json");
+    } catch (const std::runtime_error& e) {
+        Log::Error(e.what());
+        return false;
+    }
+    return true;
+}
+
+void ShowOpeningScreen() {
+    auto* assets = Orca::GetSystem<Systems::AssetLoadingSystem>();
+    std::shared_ptr<UI::WindowTemplate> opening;
+    bool done = false;
+    assets->LoadAssetAsync<UI::WindowTemplate>(OPENING_SCREEN_KEY, [&](std::shared_ptr<UI::WindowTemplate> loaded) {
+        opening = std::move(loaded);
+        done = true;
+    });
+    TickUntil([&] { return done; });
+    if (opening == nullptr) return;
+    if (GameObject* screen = Instantiate(opening->objectTemplate)) screen->DontDestroyOnLoad();
+}
+
+void LoadPicturesAndWindows() {
+    auto* assets = Orca::GetSystem<Systems::AssetLoadingSystem>();
+    std::vector<std::any> loaded;
+    bool done = false;
+    assets->LoadAssetAsync(
+        {"pictures", "windows"},
+        [&](const std::vector<std::any>& result) {
+            loaded = result;
+            done = true;
+        },
+        MergeMode::Union);
+    TickUntil([&] { return done; });
+    std::vector<UI::WindowTemplate> templates;
+    for (const std::any& asset : loaded) {
+        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset))
+            VectorPictureLibrary::Register(**picture);
+        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset))
+            templates.push_back(**window);
+    }
+    auto* windows = Orca::GetSystem<UI::WindowSystem>();
+    windows->SetWindowTemplates(std::move(templates));
+    // The main scene's permanent root window, under which pop-ups are made.
+    if (windows->FindTemplateFor("StaticMainCanvas")) windows->ForceGet<UI::StaticMainCanvas>();
+}
+
+}  // namespace OrcaWorks::TrailKnot::App::GameContent

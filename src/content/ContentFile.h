@@ -1,0 +1,23 @@
+// Reading the JSON files of the content folder with located complaints ("FILE:LINE:COLUMN: what").
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "content/LevelFileNode.h"
+#include "platform/math/Color.h"
+
+namespace OrcaWorks::TrailKnot::Content::ContentFile {
+
+// The file's bytes; throws LevelFileReader::Error "PATH: cannot read the file".
+std::string Read(const std::filesystem::path& path);
+// The document in `text`; a syntax error fails at its spot in `source`.
+nlohmann::json Parse(std::string_view text, const LevelFileSource& source);
+// "#rrggbb", or with `allowAlpha` also "#rrggbbaa"; none for anything else.
+std::optional<Platform::Color> ParseColor(const std::string& text, bool allowAlpha);
+
+}  // namespace OrcaWorks::TrailKnot::Content::ContentFile

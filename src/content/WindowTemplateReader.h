@@ -1,0 +1,37 @@
+// Reads a window template from a JSON file of the content folder: the window's kind and settings and its tree of
+// rectangles with their images, texts, buttons, bars and panels. A designer changes a screen here, not in code.
+//
+//   {"window": "MainMenuWindow", "isActiveAtStart": false, "sortingOrder": 10, "blocker": "Blocker",
+//    "root": {"children": [
+//      {"name": "Background", "image": {"color": "#1b2a49"}},
+//      {"name": "Play", "anchors": [0.5, 0.3, 0.5, 0.3], "size": [520, 200],
+//       "image": {"picture": "play", "preserveAspect": true}, "button": {"action": "Play", "animated": true}}]}}
+//
+// A node: "name", "active" (true), "anchors" [minX, minY, maxX, maxY] (default: stretched over the parent),
+// "pivot" [x, y], "size" [w, h] (the size delta), "position" [x, y], "image" {"picture", "color",
+// "preserveAspect", "raycast"}, "text" {"text", "size", "color", "align"}, "button" {"action", "animated"},
+// "progressBar" {"fill": PATH}, "levelPanel" {"levelText": PATH, "levelNextText": PATH}, "safeArea" true,
+// "timerPanel" true (the level countdown, in the node's text), "children" [...]. The StaticMainCanvas names the
+// spot collected stars fly to with "starRect": PATH. PATHs name nodes below the root ("Panel/Level"). "window" is one of the game's windows, or
+// "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH, "percentageText": PATH}.
+// Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "ui/WindowTemplate.h"
+
+namespace OrcaWorks::TrailKnot::Content {
+
+class WindowTemplateReader {
+public:
+    // The opening loading screen's kind: a template that is not a window.
+    static constexpr const char* OPENING_SCREEN = "GameOpenLoading";
+
+    static UI::WindowTemplate Parse(std::string_view text, const std::string& fileName);
+    static UI::WindowTemplate Load(const std::filesystem::path& path);
+};
+
+}  // namespace OrcaWorks::TrailKnot::Content

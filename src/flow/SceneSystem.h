@@ -1,0 +1,74 @@
+// Loads and unloads scenes next to the main scene in a fixed order, loads the permanent scenes at start, tells
+// the event bus about every scene load and unload, and at the end of the first frame starts the game.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/ILoadingApperable.h"
+#include "flow/LoadingType.h"
+#include "framework/BaseSystem.h"
+#include "platform/objects/Scene.h"
+
+namespace OrcaWorks::Systems {
+
+// Scenes are named by their path in the build ("Scenes/Game.scene"); their name is the part after the last "/"
+// and before the last ".".
+class SceneSystem : public BaseSystem<SceneSystem>, public ILoadingApperable {
+public:
+    using OnSceneLoaded = std::function<void()>;
+
+    static constexpr bool MAKE_LAST_ADDITIVE_SCENE_ACTIVE = true;
+
+    // What the first frame's start-up does: load the level (straight into play); load the game scene and wait on
+    // the main menu for the player to start the level; or nothing, when the caller loads the levels itself.
+    enum class StartUp { LoadLevel, MainMenu, Caller };
+
+    const std::vector<std::string>& GameScenes() const { return gameScenes; }
+    void SetGameScenes(std::vector<std::string> scenes) { gameScenes = std::move(scenes); }
+    void SetPermanentScenes(std::vector<std::string> scenes) { permanentScenes = std::move(scenes); }
+    void SetStartUp(StartUp value) { startUp = value; }
+    // Names or paths of the scenes loaded through LoadScene, by order index.
+    const std::vector<std::string>& ActiveScenes() const { return activeScenes; }
+
+    // Loads `sceneName` at `sceneOrderIndex`, first unloading every scene loaded at that index or after it; with
+    // a loading type other than None, behind the curtain. `onSceneLoaded` runs once the scene is in.
+    void LoadScene(const std::string& sceneName, int sceneOrderIndex, LoadingType loadingType,
+                   OnSceneLoaded onSceneLoaded = {});
+    // The first game scene at index 0, behind the curtain both ways.
+    void LoadGameScene();
+    bool IsSceneOpen(const std::string& sceneNameOrPath) const;
+    bool IsSceneValid(const std::string& sceneNameOrPath) const;
+
+    Platform::Routine AppearLoadingWindow(TrailKnot::UIs::LoadingWindow* loadingWindow,
+                                          LoadingType loadingType) override;
+    Platform::Routine DisappearLoadingWindow(TrailKnot::UIs::LoadingWindow* loadingWindow,
+                                             LoadingType loadingType) override;
+
+    void Initialize() override;
+    void DeInitialize() override;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    Platform::Routine LoadAdditiveSceneAsync(std::string sceneName, int sceneOrderIndex, OnSceneLoaded onSceneLoaded);
+    Platform::Routine LoadAdditiveSceneAsyncWithLoading(std::string sceneName, int sceneOrderIndex,
+                                                        LoadingType loadingType, OnSceneLoaded onSceneLoaded);
+    Platform::Routine LateInitialize();
+    void LoadPermanentScenes();
+    void OnPlatformSceneLoaded(Platform::Scene& scene);
+    void OnPlatformSceneUnloaded(Platform::Scene& scene);
+    bool IsGameScene(const Platform::Scene& scene) const;
+
+    std::vector<std::string> permanentScenes;
+    std::vector<std::string> gameScenes;
+    std::vector<std::string> activeScenes;
+    int loadsInFlight = 0;
+    StartUp startUp = StartUp::LoadLevel;
+    int loadedListener = 0;
+    int unloadedListener = 0;
+};
+
+}  // namespace OrcaWorks::Systems

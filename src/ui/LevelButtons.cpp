@@ -1,0 +1,22 @@
+// The play and restart buttons: both configure and load the level the level system points at, once.
+#include "flow/LevelSystem.h"
+#include "framework/Orca.h"
+#include "ui/PlayButton.h"
+#include "ui/RestartButton.h"
+
+namespace OrcaWorks::TrailKnot::UIs {
+
+namespace {
+// Clears `armed` and loads the level when it was set.
+void LoadOnce(bool& armed) {
+    if (!armed) return;
+    armed = false;
+    if (auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>()) levels->ConfigureAndLoadLevel();
+}
+}  // namespace
+
+void PlayButton::_StartFirstLevel() { LoadOnce(canEnter); }
+
+void RestartButton::_RestartLevel() { LoadOnce(canRestart); }
+
+}  // namespace OrcaWorks::TrailKnot::UIs
