@@ -24,12 +24,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
 #include "services/TimeScaleSystem.h"
 #include "ui/LoadingWindow.h"
+#include "ui/NoRouteToast.h"
 #include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
@@ -87,7 +89,9 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
+    GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
+    GameObject::Create("StarCollector")->AddComponent<StarCollector>();
 
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();

@@ -25,7 +25,7 @@ double NonNegativeNumber(const json& value, const std::string& path, const std::
 ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
     if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
     for (const auto& [key, value] : entry.items())
-        if (key != "at" && key != "cell" && key != "screen" && key != "button")
+        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep")
             Fail(path, where, "unknown field '" + key + "'");
     ReplayTap tap;
     if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
@@ -35,23 +35,41 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
     const bool hasButton = entry.contains("button");
     if (static_cast<int>(hasCell) + static_cast<int>(hasScreen) + static_cast<int>(hasButton) != 1)
         Fail(path, where, "needs exactly one of 'cell', 'screen' or 'button'");
+    if (hasButton && entry.contains("sweep")) Fail(path, where + ".sweep", "a button is tapped, not swept over");
     if (hasButton) {
         if (!entry["button"].is_string() || entry["button"].get<std::string>().empty())
             Fail(path, where + ".button", "must name a button of the visible window, like \"Play\"");
         tap.button = entry["button"].get<std::string>();
         return tap;
     }
-    const json& point = hasCell ? entry["cell"] : entry["screen"];
-    const std::string pointWhere = where + (hasCell ? ".cell" : ".screen");
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
-        Fail(path, pointWhere, "must be a pair of numbers [x, y]");
-    if (hasCell) {
-        if (!point[0].is_number_integer() || !point[1].is_number_integer() || point[0].get<long long>() < 0 ||
-            point[1].get<long long>() < 0 || point[0].get<long long>() > 1000 || point[1].get<long long>() > 1000)
+    const auto readPair = [&](const json& point, const std::string& pointWhere) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+            Fail(path, pointWhere, "must be a pair of numbers [x, y]");
+        if (hasCell && (!point[0].is_number_integer() || !point[1].is_number_integer() ||
+                        point[0].get<long long>() < 0 || point[1].get<long long>() < 0 ||
+                        point[0].get<long long>() > 1000 || point[1].get<long long>() > 1000))
             Fail(path, pointWhere, "must be a pair of cell coordinates [column, row] from 0");
-        tap.cell = Platform::Vector2Int(point[0].get<int>(), point[1].get<int>());
-    } else {
-        tap.screen = Platform::Vector2(point[0].get<float>(), point[1].get<float>());
+    };
+    const auto cellOf = [](const json& point) { return Platform::Vector2Int(point[0].get<int>(), point[1].get<int>()); };
+    const auto screenOf = [](const json& point) { return Platform::Vector2(point[0].get<float>(), point[1].get<float>()); };
+    const json& point = hasCell ? entry["cell"] : entry["screen"];
+    readPair(point, where + (hasCell ? ".cell" : ".screen"));
+    if (hasCell)
+        tap.cell = cellOf(point);
+    else
+        tap.screen = screenOf(point);
+    if (entry.contains("sweep")) {
+        const json& sweep = entry["sweep"];
+        if (!sweep.is_array() || sweep.empty())
+            Fail(path, where + ".sweep",
+                 std::string("must be a list of ") + (hasCell ? "cells" : "screen points") + " the held pointer moves through");
+        for (std::size_t i = 0; i < sweep.size(); ++i) {
+            readPair(sweep[i], where + ".sweep[" + std::to_string(i) + "]");
+            if (hasCell)
+                tap.sweepCells.push_back(cellOf(sweep[i]));
+            else
+                tap.sweepScreen.push_back(screenOf(sweep[i]));
+        }
     }
     return tap;
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "rewards/TimerPanel.h"
+#include "rewards/CurrencyPanelHandler.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -28,7 +29,9 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
 #include "ui/RestartButton.h"
+#include "ui/QuitLevelPopUp.h"
 #include "ui/StaticMainCanvas.h"
+#include "ui/ToastMessageWindow.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -71,6 +74,8 @@ struct NodeSpec {
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
     bool timerPanel = false;
+    bool canvasGroup = false;
+    std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
     std::vector<NodeSpec> children;
 };
 
@@ -82,6 +87,7 @@ struct TemplateSpec {
     std::optional<std::string> blocker;
     std::optional<std::string> starRect;
     std::optional<std::pair<std::string, std::string>> openLoading;
+    std::optional<std::array<std::string, 3>> toast;  // the line's group, panel and text
     NodeSpec root;
 };
 
@@ -96,13 +102,18 @@ UI::BaseWindow* AddWindow(GameObject& root) {
     return root.AddComponent<T>();
 }
 
-const std::array<WindowKind, 7> WINDOW_KINDS{{
+// The toast's parts are named by the template's "toast" paths; it is built with them, below.
+constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
+
+const std::array<WindowKind, 9> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
     {"GameFailedWindow", AddWindow<UIs::GameFailedWindow>},
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
+    {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
+    {TOAST_WINDOW, nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -128,11 +139,18 @@ void BindToOwnComponent(Button& button) {
     BindToWindow<TComponent, Handler>(button);
 }
 
-const std::array<ButtonAction, 4> BUTTON_ACTIONS{{
+// A pop-up listens to its background button itself.
+void BindNothing(Button& /*button*/) {}
+
+const std::array<ButtonAction, 8> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
     {"Retry", BindToWindow<UIs::GameFailedWindow, &UIs::GameFailedWindow::_RetryButton>},
+    {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
+    {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
+    {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
+    {"PopUpBackground", BindNothing},
 }};
 
 struct AlignmentName {
@@ -151,16 +169,17 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 10> TEMPLATE_FIELDS{{{"window", true},
                                                 {"starRect", false},
                                                 {"isActiveAtStart", false},
                                                 {"cameraRenderMode", false},
                                                 {"sortingOrder", false},
                                                 {"blocker", false},
                                                 {"openLoading", false},
+                                                {"toast", false},
                                                 {"root", true},
                                                 {"comment", false}}};
-constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 16> NODE_FIELDS{{{"name", false},
                                              {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
@@ -173,6 +192,8 @@ constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
                                              {"progressBar", false},
                                              {"levelPanel", false},
                                              {"safeArea", false},
+                                             {"canvasGroup", false},
+                                             {"currencyPanel", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{
     {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
@@ -181,6 +202,8 @@ constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", fal
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
+constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
@@ -239,6 +262,18 @@ public:
             spec.openLoading = {ReadPath(parts["slider"], "slider", spec.root),
                                 ReadPath(parts["percentageText"], "percentageText", spec.root)};
         }
+        const bool toast = spec.window == TOAST_WINDOW;
+        if (toast != fields.Has("toast"))
+            (toast ? root : fields["toast"])
+                .Fail(toast ? "the toast needs 'toast' with its 'group', 'panel' and 'text'"
+                            : "'toast' belongs to the toast (\"window\": \"ToastMessageWindow\")");
+        if (toast) {
+            const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
+            spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
+                          ReadPath(parts["text"], "text", spec.root)};
+            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup) parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
+            if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
+        }
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
     }
@@ -248,6 +283,12 @@ private:
     static std::string Names(const std::array<WindowKind, N>& kinds) {
         std::string names;
         for (const WindowKind& kind : kinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+        return names;
+    }
+
+    static std::string ActionNames() {
+        std::string names;
+        for (const ButtonAction& action : BUTTON_ACTIONS) names += (names.empty() ? "" : ", ") + std::string(action.name);
         return names;
     }
 
@@ -302,6 +343,13 @@ private:
             check(spec.levelPanel->first, fields["levelPanel"], spec);
             check(spec.levelPanel->second, fields["levelPanel"], spec);
         }
+        if (spec.currencyPanel) {
+            const auto& [currency, text, image] = *spec.currencyPanel;
+            check(text, fields["currencyPanel"], spec);
+            check(image, fields["currencyPanel"], spec);
+            if (!Find(spec, text)->text) fields["currencyPanel"].Fail("'" + text + "' has no \"text\"");
+            if (!Find(spec, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
+        }
         if (!fields.Has("children")) return;
         const std::vector<LevelFileNode> children = fields["children"].Elements();
         for (std::size_t i = 0; i < children.size(); ++i) CheckPaths(children[i], spec.children[i], root);
@@ -338,6 +386,14 @@ private:
         if (fields.Has("timerPanel")) {
             spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
             if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+        }
+        if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("currencyPanel")) {
+            const LevelFileNode::Fields panel =
+                Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
+            spec.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
+                                  panel["text"].Text("'text' must name a text node"),
+                                  panel["image"].Text("'image' must name an image node")};
         }
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
@@ -385,7 +441,7 @@ private:
         button.action = action.Text("'action' must name what the button does");
         const bool known = std::any_of(BUTTON_ACTIONS.begin(), BUTTON_ACTIONS.end(),
                                        [&](const ButtonAction& a) { return button.action == a.name; });
-        if (!known) action.Fail("unknown button action '" + button.action + "'; known are Play, Restart, Next, Retry");
+        if (!known) action.Fail("unknown button action '" + button.action + "'; known are " + ActionNames());
         if (fields.Has("animated")) button.animated = ReadFlag(fields["animated"], "animated");
         return button;
     }
@@ -425,6 +481,7 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
     if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
+    if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
@@ -434,6 +491,11 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
     if (spec.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
+    }
+    if (spec.currencyPanel) {
+        const auto& [currency, text, image] = *spec.currencyPanel;
+        object.AddComponent<Currencies::CurrencyPanelHandler>(currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
+                                                              Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
     if (spec.levelPanel) {
         object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
@@ -454,9 +516,17 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
                                                Ref<Text>(label->GetComponent<Text>()));
         return;
     }
-    const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
-                                   [&](const WindowKind& k) { return spec.window == k.name; });
-    UI::BaseWindow* window = kind->add(root);
+    UI::BaseWindow* window = nullptr;
+    if (spec.toast) {
+        const auto& [group, panel, label] = *spec.toast;
+        window = root.AddComponent<UI::ToastMessageWindow>(Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
+                                                           Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
+                                                           Ref<Text>(root.Find(label)->GetComponent<Text>()));
+    } else {
+        const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
+                                       [&](const WindowKind& k) { return spec.window == k.name; });
+        window = kind->add(root);
+    }
     window->SetActiveAtStart(spec.isActiveAtStart);
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));

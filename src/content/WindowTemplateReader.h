@@ -11,8 +11,11 @@
 // "pivot" [x, y], "size" [w, h] (the size delta), "position" [x, y], "image" {"picture", "color",
 // "preserveAspect", "raycast"}, "text" {"text", "size", "color", "align"}, "button" {"action", "animated"},
 // "progressBar" {"fill": PATH}, "levelPanel" {"levelText": PATH, "levelNextText": PATH}, "safeArea" true,
-// "timerPanel" true (the level countdown, in the node's text), "children" [...]. The StaticMainCanvas names the
-// spot collected stars fly to with "starRect": PATH. PATHs name nodes below the root ("Panel/Level"). "window" is one of the game's windows, or
+// "timerPanel" true (the level countdown, in the node's text), "canvasGroup" true (a group that fades the node
+// and what is below it), "currencyPanel" {"currency": "GOLD", "text": PATH, "image": PATH} (the amount and the
+// icon flights land on), "children" [...]. PATHs name nodes below the root ("Panel/Level"). The
+// StaticMainCanvas names the spot collected stars fly to with "starRect": PATH. "window" is one of the game's
+// windows or pop-ups, "ToastMessageWindow" with "toast" {"group": PATH, "panel": PATH, "text": PATH}, or
 // "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH, "percentageText": PATH}.
 // Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
 #pragma once
