@@ -104,6 +104,15 @@ TEST_F(ContentReadersTest, BrokenScreensAreRefusedWhereTheyAreWrong) {
         {R"({"window": "GameOpenLoading", "root": {}})", "w.json:1:1: the opening screen needs 'openLoading'"},
         {R"({"window": "GameWonWindow", "root": {"progressBar": {"fill": "Fill"}}})",
          "w.json:1:53: 'Fill' names no node below"},
+        {R"({"window": "SettingsPopUp", "root": {}})", "w.json:1:1: the settings pop-up needs 'settings'"},
+        {R"({"window": "SettingsPopUp", "settings": {"vibrationToggle": "A", "vibrationSlider": "A", "soundToggle": "A",
+             "soundSlider": "A", "musicToggle": "A", "musicSlider": "A", "privacyPolicyButton": "A"},
+             "root": {"children": [{"name": "A"}]}})",
+         "w.json:1:61: 'vibrationToggle' needs \"toggle\": true"},
+        {R"({"window": "GameWonWindow", "root": {"image": {}, "settingsSlider": {"mark": "Knob",
+             "activeBackgroundColor": "#ffffff", "activeMarkColor": "#ffffff", "inactivateBackgroundColor": "#ffffff",
+             "inactivateMarkColor": "#ffffff"}}})",
+         "w.json:1:69: 'Knob' names no node below"},
     };
     for (const auto& c : cases) {
         const std::string message = Refusal([&] { WindowTemplateReader::Parse(c.text, "w.json"); });
