@@ -44,6 +44,7 @@ using Systems::Orca;
 namespace {
 constexpr const char* MAIN_CAMERA_TAG = Systems::CameraSystem::MAIN_CAMERA_TAG;
 constexpr const char* GAME_SCENE_PATH = "Scenes/Game.scene";
+constexpr float UI_CAMERA_DEPTH = 1000.0f;  // below the board, out of the main camera's sight
 constexpr float CAMERA_HEIGHT = 30.0f;
 constexpr float FRAME_MARGIN = 1.15f;  // room around the board and the slots
 }  // namespace
@@ -88,6 +89,13 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     // Looking straight down with world +z (the slot side) at the top of the screen.
     cameraObject->GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Down(), Vector3::Forward()));
     cameraObject->GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
+
+    // The user-interface camera, for canvases drawn through a camera and effects started at a world object's
+    // screen spot; it looks at nothing of the board.
+    GameObject* uiCameraObject = GameObject::Create("UI Camera");
+    uiCameraObject->SetTag(Systems::CameraSystem::UI_CAMERA_TAG);
+    uiCameraObject->AddComponent<Camera>()->SetOrthographic(true);
+    uiCameraObject->GetTransform().SetPosition({0.0f, -UI_CAMERA_DEPTH, 0.0f});
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();

@@ -93,16 +93,14 @@ bool SceneSystem::IsSceneOpen(const std::string& sceneNameOrPath) const {
     return FindLoaded(sceneNameOrPath) != nullptr;
 }
 
-bool SceneSystem::IsSceneValid(const std::string& sceneNameOrPath) const {
+bool SceneSystem::IsSceneValid(const std::string& sceneNameOrPath) const { return !BuildPathOf(sceneNameOrPath).empty(); }
+
+std::string SceneSystem::BuildPathOf(const std::string& sceneNameOrPath) {
     const auto& scenes = Engine::Current().Scenes();
-    if (scenes.HasSceneBuilder(sceneNameOrPath)) return true;
-    return std::any_of(gameScenes.begin(), gameScenes.end(),
-                       [&](const std::string& path) {
-                           return SceneNameOf(path) == sceneNameOrPath && scenes.HasSceneBuilder(path);
-                       }) ||
-           std::any_of(permanentScenes.begin(), permanentScenes.end(), [&](const std::string& path) {
-               return SceneNameOf(path) == sceneNameOrPath && scenes.HasSceneBuilder(path);
-           });
+    if (scenes.HasSceneBuilder(sceneNameOrPath)) return sceneNameOrPath;
+    for (const std::string& path : scenes.SceneBuilderPaths())
+        if (SceneNameOf(path) == sceneNameOrPath) return path;
+    return "";
 }
 
 Routine SceneSystem::LoadAdditiveSceneAsync(std::string sceneName, int sceneOrderIndex, OnSceneLoaded onSceneLoaded) {
@@ -121,7 +119,7 @@ Routine SceneSystem::LoadAdditiveSceneAsync(std::string sceneName, int sceneOrde
     }
     ++loadsInFlight;
     co_await Platform::Wait::NextFrame();  // the load completes over a frame
-    Platform::Scene* loaded = scenes.LoadScene(sceneName);
+    Platform::Scene* loaded = scenes.LoadScene(BuildPathOf(sceneName));
     --loadsInFlight;
     activeScenes.push_back(sceneName);
     if (MAKE_LAST_ADDITIVE_SCENE_ACTIVE && loaded != nullptr) scenes.SetActiveScene(*loaded);

@@ -61,6 +61,8 @@ private:
     void OnPlatformSceneLoaded(Platform::Scene& scene);
     void OnPlatformSceneUnloaded(Platform::Scene& scene);
     bool IsGameScene(const Platform::Scene& scene) const;
+    // The build path of a scene named by path or by name; empty when the build has no such scene.
+    static std::string BuildPathOf(const std::string& sceneNameOrPath);
 
     std::vector<std::string> permanentScenes;
     std::vector<std::string> gameScenes;

@@ -7,7 +7,7 @@
 #include "framework/EventManager.h"
 #include "platform/async/Wait.h"
 #include "platform/objects/GameObject.h"
-#include "ui/SetGameOpenLoadingPercentageEvent.h"
+#include "publishing/SetGameOpenLoadingPercentageEvent.h"
 
 namespace OrcaWorks::UI {
 

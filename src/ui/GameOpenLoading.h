@@ -11,11 +11,12 @@
 
 namespace OrcaWorks::Systems {
 class GameSceneLoadedEvent;
+class SetGameOpenLoadingPercentageEvent;
 }
 
 namespace OrcaWorks::UI {
 
-class SetGameOpenLoadingPercentageEvent;
+using Systems::SetGameOpenLoadingPercentageEvent;
 
 class GameOpenLoading : public Platform::Component {
 public:

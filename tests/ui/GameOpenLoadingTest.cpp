@@ -11,12 +11,13 @@
 #include "platform/ui/Text.h"
 #include "support/FrameworkTest.h"
 #include "ui/GameOpenLoading.h"
-#include "ui/SetGameOpenLoadingPercentageEvent.h"
+#include "publishing/SetGameOpenLoadingPercentageEvent.h"
 
 namespace OrcaWorks::UI {
 namespace {
 
 using namespace Platform;
+using Systems::SetGameOpenLoadingPercentageEvent;
 
 class GameOpenLoadingTest : public Testing::FrameworkTest {
 protected:

@@ -29,6 +29,12 @@ void SceneManager::RegisterSceneBuilder(const std::string& path, SceneBuilder bu
 
 bool SceneManager::HasSceneBuilder(const std::string& path) const { return builders.count(path) != 0; }
 
+std::vector<std::string> SceneManager::SceneBuilderPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : builders) paths.push_back(path);
+    return paths;
+}
+
 Scene* SceneManager::LoadScene(const std::string& path) {
     auto it = builders.find(path);
     if (it == builders.end()) {

@@ -28,6 +28,8 @@ public:
     // A "scene of the build": a builder that fills a fresh scene, registered under a path.
     void RegisterSceneBuilder(const std::string& path, SceneBuilder builder);
     bool HasSceneBuilder(const std::string& path) const;
+    // The paths of the scenes of the build, in path order.
+    std::vector<std::string> SceneBuilderPaths() const;
     // Loads the registered scene additively (a new instance every call) and notifies the load listeners;
     // null, with an error logged, when no builder has that path.
     Scene* LoadScene(const std::string& path);
