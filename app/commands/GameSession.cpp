@@ -29,12 +29,14 @@
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
+#include "services/TutorialSystem.h"
 #include "ui/LoadingWindow.h"
-#include "ui/NoRouteToast.h"
-#include "ui/WindowSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
+#include "ui/NoRouteToast.h"
+#include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -65,6 +67,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::AppSystem>();
     Orca::GetSystem<Systems::CameraSystem>();
     Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<Systems::ScoreSystem>();
     Orca::GetSystem<UI::WindowSystem>();
     if (GameContent::OpenCatalogue(contentDir)) {
         if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
@@ -78,7 +81,9 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
                                                 : Systems::SceneSystem::StartUp::Caller);
     if (startServices) startServices();
     // The state machine shows the main menu as it starts, so it comes once the window templates are in.
-    Orca::GetSystem<Systems::GameStateSystem>();
+    for (const auto& state : Orca::GetSystem<Systems::GameStateSystem>()->GameStates())
+        if (auto* ready = dynamic_cast<Systems::GameReadyState*>(state.get()))
+            ready->SetTapHandTutorialPresenter(&Systems::TutorialSystem::ShowTapHandTutorial);
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
 

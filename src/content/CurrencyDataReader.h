@@ -1,5 +1,5 @@
 // Reads one currency from a JSON file of the content folder:
-//   {"key": "GOLD", "icon": "coin", "sound": "Coin", "willAbbrivate": true, "willFormat": true,
+//   {"key": "GOLD", "icon": "coin", "sound": "CurrencyUpdate", "willAbbrivate": true, "willFormat": true,
 //    "specialFormat": "{0} gold", "willTrackFlow": true, "currenyPerPoint": 10, "maxAmount": 50}
 // "key" is required; the other fields may be left out (their defaults stay). Mistakes throw
 // LevelFileReader::Error "FILE:LINE:COLUMN: what".

@@ -22,6 +22,11 @@
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencyPanelHandler.h"
 #include "rewards/TimerPanel.h"
+#include "services/FingerCursor.h"
+#include "services/FingerCursorController.h"
+#include "services/InfoTutorial.h"
+#include "services/SwipeHandTutorial.h"
+#include "services/TapHandTutorial.h"
 #include "ui/AnimatedButton.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -89,6 +94,7 @@ struct NodeSpec {
     std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
     bool toggle = false;
     std::optional<SliderSpec> settingsSlider;
+    std::optional<std::string> fingerCursor;                  // the cursor node below, whose image follows the pointer
     std::vector<NodeSpec> children;
 };
 
@@ -100,8 +106,9 @@ struct TemplateSpec {
     std::optional<std::string> blocker;
     std::optional<std::string> starRect;
     std::optional<std::pair<std::string, std::string>> openLoading;
-    std::optional<std::array<std::string, 3>> toast;  // the line's group, panel and text
-    std::optional<std::array<std::string, 7>> settings;  // the settings pop-up's parts, in SETTINGS_FIELDS order
+    std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
+    std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
+    std::optional<std::array<std::string, 7>> settings;          // the settings pop-up's parts, in SETTINGS_FIELDS order
     NodeSpec root;
 };
 
@@ -121,7 +128,15 @@ constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
 // The settings pop-up is built with the switches and the button its "settings" paths name.
 constexpr const char* SETTINGS_WINDOW = "SettingsPopUp";
 
-const std::array<WindowKind, 10> WINDOW_KINDS{{
+// The hand tutorials are built with their "tutorial" parts, below; only the tap hand has a ring.
+constexpr const char* TAP_HAND_TUTORIAL = "TapHandTutorial";
+constexpr std::array<const char*, 3> TUTORIAL_WINDOWS{TAP_HAND_TUTORIAL, "SwipeHandTutorial", "InfoTutorial"};
+
+bool IsTutorial(const std::string& window) {
+    return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
+}
+
+const std::array<WindowKind, 13> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -131,6 +146,9 @@ const std::array<WindowKind, 10> WINDOW_KINDS{{
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
     {TOAST_WINDOW, nullptr},
     {SETTINGS_WINDOW, nullptr},
+    {TUTORIAL_WINDOWS[0], nullptr},
+    {TUTORIAL_WINDOWS[1], nullptr},
+    {TUTORIAL_WINDOWS[2], nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -192,7 +210,7 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 11> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 12> TEMPLATE_FIELDS{{{"window", true},
                                                  {"starRect", false},
                                                  {"isActiveAtStart", false},
                                                  {"cameraRenderMode", false},
@@ -200,10 +218,11 @@ constexpr std::array<Field, 11> TEMPLATE_FIELDS{{{"window", true},
                                                  {"blocker", false},
                                                  {"openLoading", false},
                                                  {"toast", false},
+                                                 {"tutorial", false},
                                                  {"settings", false},
                                                  {"root", true},
                                                  {"comment", false}}};
-constexpr std::array<Field, 18> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 19> NODE_FIELDS{{{"name", false},
                                              {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
@@ -220,6 +239,7 @@ constexpr std::array<Field, 18> NODE_FIELDS{{{"name", false},
                                              {"currencyPanel", false},
                                              {"toggle", false},
                                              {"settingsSlider", false},
+                                             {"fingerCursor", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{
     {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
@@ -229,6 +249,7 @@ constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
 constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 constexpr std::array<Field, 7> SETTINGS_FIELDS{{{"vibrationToggle", true},
                                                 {"vibrationSlider", true},
@@ -309,7 +330,8 @@ public:
             const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
             spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
                           ReadPath(parts["text"], "text", spec.root)};
-            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup) parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
+            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup)
+                parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
             if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
         }
         const bool settings = spec.window == SETTINGS_WINDOW;
@@ -319,6 +341,24 @@ public:
                                : "'settings' belongs to the settings pop-up (\"window\": \"SettingsPopUp\")");
         if (settings)
             spec.settings = ReadSettingsParts(Object(fields["settings"], SETTINGS_FIELDS, "'settings'"), spec.root);
+        const bool tutorial = IsTutorial(spec.window);
+        if (tutorial != fields.Has("tutorial"))
+            (tutorial ? root : fields["tutorial"])
+                .Fail(tutorial ? "a hand tutorial needs 'tutorial' with its 'hand' image"
+                               : "'tutorial' belongs to the hand tutorials (\"TapHandTutorial\", ...)");
+        if (tutorial) {
+            const LevelFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
+            const bool tap = spec.window == TAP_HAND_TUTORIAL;
+            if (tap != parts.Has("ring"))
+                (tap ? fields["tutorial"] : parts["ring"])
+                    .Fail(tap ? "the tap hand needs its 'ring'" : "only the tap hand has a 'ring'");
+            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root),
+                             tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
+            if (!Find(spec.root, spec.tutorial->first)->image)
+                parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
+            if (tap && !Find(spec.root, spec.tutorial->second)->image)
+                parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
+        }
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
     }
@@ -348,7 +388,8 @@ private:
 
     static std::string ActionNames() {
         std::string names;
-        for (const ButtonAction& action : BUTTON_ACTIONS) names += (names.empty() ? "" : ", ") + std::string(action.name);
+        for (const ButtonAction& action : BUTTON_ACTIONS)
+            names += (names.empty() ? "" : ", ") + std::string(action.name);
         return names;
     }
 
@@ -373,6 +414,10 @@ private:
         const std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
+    }
+
+    static bool HasImage(const NodeSpec& node) {
+        return node.image || std::any_of(node.children.begin(), node.children.end(), HasImage);
     }
 
     static const NodeSpec* Find(const NodeSpec& from, const std::string& path) {
@@ -407,6 +452,12 @@ private:
             check(spec.settingsSlider->mark, fields["settingsSlider"], spec);
             if (!Find(spec, spec.settingsSlider->mark)->image)
                 fields["settingsSlider"].Fail("the knob '" + spec.settingsSlider->mark + "' has no \"image\"");
+        }
+        if (spec.fingerCursor) {
+            check(*spec.fingerCursor, fields["fingerCursor"], spec);
+            if (!HasImage(*Find(spec, *spec.fingerCursor)))
+                fields["fingerCursor"].Fail("the cursor '" + *spec.fingerCursor +
+                                            "' needs an \"image\" on it or below it");
         }
         if (spec.currencyPanel) {
             const auto& [currency, text, image] = *spec.currencyPanel;
@@ -453,6 +504,8 @@ private:
             if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
         }
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("fingerCursor"))
+            spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
         if (fields.Has("currencyPanel")) {
             const LevelFileNode::Fields panel =
                 Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
@@ -578,10 +631,15 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
     }
+    if (spec.fingerCursor) {
+        object.Find(*spec.fingerCursor)->AddComponent<Systems::FingerCursor>();
+        object.AddComponent<Systems::FingerCursorController>();
+    }
     if (spec.currencyPanel) {
         const auto& [currency, text, image] = *spec.currencyPanel;
-        object.AddComponent<Currencies::CurrencyPanelHandler>(currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
-                                                              Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
+        object.AddComponent<Currencies::CurrencyPanelHandler>(
+            currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
+            Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
     if (spec.levelPanel) {
         object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
@@ -603,11 +661,21 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
         return;
     }
     UI::BaseWindow* window = nullptr;
-    if (spec.toast) {
+    if (spec.tutorial) {
+        Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
+        if (spec.window == TAP_HAND_TUTORIAL)
+            window = root.AddComponent<Systems::TapHandTutorial>(
+                hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
+        else if (spec.window == TUTORIAL_WINDOWS[1])
+            window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
+        else
+            window = root.AddComponent<Systems::InfoTutorial>(hand);
+    } else if (spec.toast) {
         const auto& [group, panel, label] = *spec.toast;
-        window = root.AddComponent<UI::ToastMessageWindow>(Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
-                                                           Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
-                                                           Ref<Text>(root.Find(label)->GetComponent<Text>()));
+        window = root.AddComponent<UI::ToastMessageWindow>(
+            Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
+            Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
+            Ref<Text>(root.Find(label)->GetComponent<Text>()));
     } else if (spec.settings) {
         const auto part = [&root](const std::string& path) { return root.Find(path); };
         const auto& paths = *spec.settings;

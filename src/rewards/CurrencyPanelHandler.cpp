@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/SoundSystem.h"
+#include "audio/SoundType.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
@@ -22,17 +24,10 @@ using Systems::EventManager;
 using Utility::DoubleExtentions;
 
 namespace {
-CurrencyPanelHandler::SoundPlayer& soundPlayer() {
-    static CurrencyPanelHandler::SoundPlayer player;
-    return player;
-}
-
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 }  // namespace
-
-void CurrencyPanelHandler::SetSoundPlayer(SoundPlayer player) { soundPlayer() = std::move(player); }
 
 void CurrencyPanelHandler::OnEnabled() {
     isInitialized = true;
@@ -86,7 +81,9 @@ void CurrencyPanelHandler::OnCurrencyUpdate(double currency) {
 void CurrencyPanelHandler::OnVisibleCurrencyUpdate(double currency, bool isInstant) {
     const bool isActive = GetGameObject().IsActiveInHierarchy();
     StopCountUp();
-    if (!sound.empty() && soundPlayer()) soundPlayer()(sound);
+    if (!sound.empty())
+        if (auto* sounds = Systems::Orca::GetSystem<Systems::SoundSystem>())
+            sounds->PlayUI(nullptr, sound, Systems::SoundType::CurrencyUpdate);
     animatingCurrency = currency;
     if (isActive && !isInstant) {
         counting = true;

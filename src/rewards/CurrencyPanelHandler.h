@@ -26,10 +26,6 @@ public:
     static constexpr float FLIGHT_TIME = 0.7f;
     static constexpr float FLIGHT_START_SCALE = 0.6f;
 
-    // Plays a panel's sound as a user-interface sound; the audio side installs it. None: panels stay silent.
-    using SoundPlayer = std::function<void(const std::string& sound)>;
-    static void SetSoundPlayer(SoundPlayer player);
-
     // `currencyKey` names the currency (looked up when the panel is enabled); `currencyImage` is also where
     // flying icons land.
     CurrencyPanelHandler(std::string currencyKey, Platform::Ref<Platform::Text> currencyText,

@@ -10,6 +10,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "services/CameraSystem.h"
@@ -94,10 +95,23 @@ Routine DestroyAfterTime(FlightPlan plan) {
 
 }  // namespace
 
-Vector3 CurrencyParticleFlow::FromMainWorldPointToUIWorldPoint(Vector3 worldPosition) {
+namespace {
+// The canvas `object` is drawn with: the outermost one above it.
+const Canvas* RootCanvasOf(const GameObject& object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* at = &object; at != nullptr; at = at->GetParent())
+        if (const auto* canvas = at->GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+}  // namespace
+
+Vector3 CurrencyParticleFlow::FromMainWorldPointToUIWorldPoint(Vector3 worldPosition, const GameObject& under) {
     auto* cameras = Systems::Orca::GetSystem<Systems::CameraSystem>();
     if (cameras == nullptr) return worldPosition;
-    if (cameras->UICamera() != nullptr) return cameras->FromMainWorldPointToUIWorldPoint(worldPosition);
+    const Canvas* canvas = RootCanvasOf(under);
+    if (canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceCamera &&
+        canvas->WorldCamera() != nullptr)
+        return cameras->FromMainWorldPointToUIWorldPoint(worldPosition);
     Camera* main = cameras->MainCamera();
     if (main == nullptr) return worldPosition;
     const Vector3 screen = main->WorldToScreenPoint(worldPosition);
@@ -106,7 +120,8 @@ Vector3 CurrencyParticleFlow::FromMainWorldPointToUIWorldPoint(Vector3 worldPosi
 
 void CurrencyParticleFlow::MoveFromTo(const std::string& sprite, Vector3 fromWorldPosition, RectTransform& to,
                                       Transform& parent, Arrival onComplete) const {
-    Start(sprite, FromMainWorldPointToUIWorldPoint(fromWorldPosition), to, parent, std::move(onComplete));
+    Start(sprite, FromMainWorldPointToUIWorldPoint(fromWorldPosition, parent.GetGameObject()), to, parent,
+          std::move(onComplete));
 }
 
 void CurrencyParticleFlow::MoveFromTo(const std::string& sprite, RectTransform& from, RectTransform& to,

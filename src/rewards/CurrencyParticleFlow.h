@@ -10,6 +10,7 @@
 #include "platform/math/Vector3.h"
 
 namespace OrcaWorks::Platform {
+class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace OrcaWorks::Platform
@@ -45,9 +46,11 @@ public:
     float StartScale() const { return startScale; }
     int Count() const { return count; }
 
-    // Where a point of the board shows in the user interface's world space: through the user-interface camera
-    // when there is one, else the screen point, since overlay canvases have screen pixels as world space.
-    static Platform::Vector3 FromMainWorldPointToUIWorldPoint(Platform::Vector3 worldPosition);
+    // Where a point of the board shows in the world space of the canvas `under` is drawn with: through the
+    // user-interface camera for a canvas seen through it, else the screen point, since overlay canvases have
+    // screen pixels as world space.
+    static Platform::Vector3 FromMainWorldPointToUIWorldPoint(Platform::Vector3 worldPosition,
+                                                              const Platform::GameObject& under);
 
 private:
     void Start(const std::string& sprite, Platform::Vector3 fromUiWorld, Platform::RectTransform& to,

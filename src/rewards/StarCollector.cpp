@@ -11,6 +11,7 @@
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/Finger.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -72,7 +73,11 @@ void StarCollector::OnPointerDown(const Systems::PointerDownEvent& e) {
 }
 
 void StarCollector::OnPanExecuting(const Systems::PanExecutingEvent& e) {
-    CollectAlong(e.GetFinger().LastScreenPosition(), e.GetFinger().ScreenPosition());
+    // A held finger is updated every frame; only a move sweeps, so a finger resting on a character after its
+    // press never takes the star beneath it.
+    const Finger& finger = e.GetFinger();
+    if (finger.ScreenPosition() == finger.LastScreenPosition()) return;
+    CollectAlong(finger.LastScreenPosition(), finger.ScreenPosition());
 }
 
 void StarCollector::CollectAlong(Vector2 fromScreen, Vector2 toScreen) {

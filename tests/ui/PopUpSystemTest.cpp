@@ -62,15 +62,15 @@ protected:
 TEST_F(PopUpSystemTest, ShowMakesThePopUpLastInTheSafeAreaAndTwiceInOneFrameMakesTwo) {
     RectTransform* safeArea = popUps->safeAreaRect();
     ASSERT_NE(safeArea, nullptr);
-    const std::size_t canvasParts = safeArea->GetTransform().ChildCount();  // the star spot and the countdown
+    const std::size_t before = safeArea->GetTransform().ChildCount();
     popUps->Show<QuitLevelPopUp>();
     popUps->Show<QuitLevelPopUp>();  // the first registers only when it starts
-    EXPECT_EQ(safeArea->GetTransform().ChildCount(), canvasParts + 2) << "two pop-ups";
+    EXPECT_EQ(safeArea->GetTransform().ChildCount(), before + 2);
     Frames(1);
     EXPECT_EQ(popUps->popUps().size(), 2u);
     auto* last = popUps->Get<QuitLevelPopUp>();
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(&safeArea->GetTransform().GetChild(canvasParts + 1), &last->GetTransform()) << "drawn above the earlier one";
+    EXPECT_EQ(&safeArea->GetTransform().GetChild(before + 1), &last->GetTransform()) << "drawn above the earlier one";
     Frames(30);
     EXPECT_TRUE(popUps->IsVisible<QuitLevelPopUp>());
     EXPECT_FLOAT_EQ(last->contentsRect()->GetTransform().LocalScale().x, 1.0f) << "the panel has grown in";
@@ -110,8 +110,8 @@ TEST_F(PopUpSystemTest, APopUpClosedWhileAppearingEndsDestroyed) {
 }
 
 TEST_F(PopUpSystemTest, HideAllClosesEveryPopUpAndDoesNothingWithoutOne) {
-    const std::size_t canvasParts = popUps->safeAreaRect()->GetTransform().ChildCount();
     popUps->HideAll();
+    const std::size_t before = popUps->safeAreaRect()->GetTransform().ChildCount();
     popUps->Show<QuitLevelPopUp>();
     popUps->Create<QuitLevelPopUp>()->Appear(std::nullopt, std::nullopt);
     Frames(30);
@@ -119,7 +119,7 @@ TEST_F(PopUpSystemTest, HideAllClosesEveryPopUpAndDoesNothingWithoutOne) {
     popUps->HideAll();
     Frames(3);
     EXPECT_TRUE(popUps->popUps().empty());
-    EXPECT_EQ(popUps->safeAreaRect()->GetTransform().ChildCount(), canvasParts) << "only the canvas's own parts are left";
+    EXPECT_EQ(popUps->safeAreaRect()->GetTransform().ChildCount(), before) << "none is left";
 }
 
 TEST_F(PopUpSystemTest, AMissingTemplateIsReportedAndShowDoesNothing) {
