@@ -38,6 +38,7 @@
 #include "ui/PlayButton.h"
 #include "ui/QuitLevelPopUp.h"
 #include "ui/RestartButton.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SettingsPopUp.h"
 #include "ui/SettingsSlider.h"
 #include "ui/StaticMainCanvas.h"

@@ -9,7 +9,6 @@
 #include "platform/services/WebPage.h"
 #include "platform/tween/TransformTweens.h"
 #include "publishing/ProductSettings.h"
-#include "ui/PopUpSystem.h"
 
 namespace OrcaWorks::UI {
 
@@ -90,11 +89,6 @@ void SettingsPopUp::OpenPrivacyPolicy() {
         return;
     }
     WebPage::Open(address);
-}
-
-void SettingsPanel::_OpenSettingsPopUp() {
-    if (SettingsPopUp* popUp = Orca::GetSystem<PopUpSystem>()->ForceGet<SettingsPopUp>())
-        popUp->Appear(std::nullopt, std::nullopt);
 }
 
 }  // namespace OrcaWorks::UI

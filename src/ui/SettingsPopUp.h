@@ -50,10 +50,4 @@ private:
     Parts parts;
 };
 
-// The settings button on a screen.
-class SettingsPanel : public Platform::Component {
-public:
-    void _OpenSettingsPopUp();
-};
-
 }  // namespace OrcaWorks::UI

@@ -22,6 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "publishing/ProductSettings.h"
 #include "ui/PopUpSystem.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SettingsPopUp.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/WindowSystem.h"
