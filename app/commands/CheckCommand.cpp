@@ -10,6 +10,7 @@
 #include "board/OrcaConstants.h"
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
+#include "commands/LevelInput.h"
 #include "commands/LevelProver.h"
 #include "content/LevelFileReader.h"
 #include "platform/log/Log.h"
@@ -21,7 +22,6 @@ using LevelElements::LevelElementType;
 using Platform::Vector2Int;
 
 namespace {
-constexpr const char* USAGE = "usage: trailknot check LEVEL...|DIR [--solve]";
 constexpr Vector2Int NEIGHBOURS[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
 
 std::string Where(const LevelFile& level, Vector2Int cell) {
@@ -137,38 +137,18 @@ std::vector<std::string> FindLevelFlaws(const LevelFile& level) {
     return flaws;
 }
 
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
-    bool solve = false;
-    std::vector<std::string> names;
-    for (const std::string& word : args) {
-        if (word == "--solve") {
-            solve = true;
-        } else if (word.starts_with("-")) {
-            err << "trailknot check: unknown argument '" << word << "'\n" << USAGE << '\n';
-            return 2;
-        } else {
-            names.push_back(word);
-        }
-    }
-    if (names.empty()) {
-        err << "trailknot check: expects level files or a folder of them\n" << USAGE << '\n';
-        return 2;
-    }
+    const bool solve = args.Has("--solve");
+    const std::vector<std::string>& names = args.operands;
     bool bad = false, flawed = false;
-    const int paletteTypeCount = Characters::CharacterDatas::CreateDefault()->TypeCount();
     for (const std::filesystem::path& file : LevelFiles(names, err, bad)) {
         Content::LoadedLevel level;
         try {
-            level = Content::LevelLoader::Build(
-                Content::LevelFileReader::Load(file, paletteTypeCount, Content::LevelFileReader::Purpose::Play));
+            level = LoadLevelInput(file);
         } catch (const Content::LevelFileReader::Error& e) {
             err << e.what() << '\n';
-            bad = true;
-            continue;
-        } catch (const std::invalid_argument& e) {
-            err << file.string() << ": " << e.what() << '\n';
             bad = true;
             continue;
         }

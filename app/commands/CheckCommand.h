@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandSpec.h"
 #include "content/LevelFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -14,11 +15,11 @@ namespace OrcaWorks::TrailKnot::App {
 // per finding, located by cell and board row.
 std::vector<std::string> FindLevelFlaws(const Content::LevelFile& level);
 
-// `args` are the words after "check": LEVEL... or DIR (its ".json" files by name), and --solve. Writes one line
+// LEVEL... (a folder stands for its ".json" files by name), and --solve. Writes one line
 // per level on `out` (size, kind, characters per type against the groups, obstacles, slots, time limit, and
 // with --solve the solver's result), each flaw on a line of its own below it, and every unusable file's located
 // error on `err`. Returns 2 when any file cannot be used, otherwise 1 when any level has a flaw or (with --solve)
 // is not proved winnable, otherwise 0.
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -1,7 +1,5 @@
 #include "commands/PlayCommand.h"
 
-#include "commands/ParseNumber.h"
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -11,7 +9,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "commands/CommandInputError.h"
 #include "commands/GameSession.h"
+#include "commands/LevelInput.h"
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
@@ -37,9 +37,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view USAGE = "usage: trailknot play [--content DIR] [--record FILE]";
 constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
-constexpr int MAX_FRAMES = 1'000'000;
 
 struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
@@ -61,36 +59,9 @@ std::optional<int> MainLevelNumber(const std::filesystem::path& file) {
     return number;
 }
 
-// On a mistake writes it with the usage line to `err` and returns nothing.
-std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
-    const auto refuse = [&err](const std::string& what) {
-        err << "trailknot play: " << what << '\n' << USAGE << '\n';
-        return std::nullopt;
-    };
-    PlayOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word != "--content" && word != "--frames" && word != "--screenshot" && word != "--record")
-            return refuse("unknown argument '" + word + "'");
-        if (i + 1 == args.size()) return refuse(word + " needs a value");
-        const std::string& value = args[++i];
-        if (value.empty()) return refuse(word + " needs a value");
-        if (word == "--content") {
-            options.contentDir = value;
-        } else if (word == "--screenshot") {
-            options.screenshot = value;
-        } else if (word == "--record") {
-            options.record = value;
-        } else {
-            options.frames = ParseNumber(value, 1, MAX_FRAMES);
-            if (!options.frames) return refuse("--frames takes a whole number from 1 to 1000000, not '" + value + "'");
-        }
-    }
-    return options;
-}
-
-// The levels of `levelsDir` in play order. Throws what the level loader throws for a file that cannot be played,
-// std::runtime_error when the folder cannot be read or holds no level.
+// The levels of `levelsDir` in play order. Throws LevelFileReader::Error for a file that cannot be played,
+// LevelLoader::ListError for a broken level list, CommandInputError when the folder cannot be read or holds no
+// level.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
     // A level list decides the order; a folder without one is played in the order of its file names.
     if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
@@ -99,17 +70,11 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw std::runtime_error(levelsDir.string() + ": " + error.message());
-    if (files.empty()) throw std::runtime_error(levelsDir.string() + ": no level files (*.json)");
+    if (error) throw CommandInputError(levelsDir.string() + ": " + error.message());
+    if (files.empty()) throw CommandInputError(levelsDir.string() + ": no level files (*.json)");
     SortIntoPlayOrder(files);
     std::vector<Content::LoadedLevel> levels;
-    for (const auto& file : files) {
-        try {
-            levels.push_back(Content::LevelLoader::Load(file));
-        } catch (const std::invalid_argument& e) {
-            throw std::runtime_error(file.string() + ": " + e.what());
-        }
-    }
+    for (const auto& file : files) levels.push_back(LoadLevelInput(file));
     return levels;
 }
 
@@ -274,16 +239,13 @@ std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
     return {"Next", "Play"};
 }
 
-int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<PlayOptions> options = ParseOptions(args, err);
-    if (!options) return 2;
-    std::vector<Content::LoadedLevel> levels;
-    try {
-        levels = LoadLevels(options->contentDir / "levels");
-    } catch (const std::runtime_error& e) {  // LevelFileReader::Error, an unreadable folder, a refused level
-        err << e.what() << '\n';
-        return 2;
-    }
+int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    PlayOptions options;
+    options.contentDir = args.Text("--content").value_or(options.contentDir.string());
+    if (args.Has("--frames")) options.frames = args.Whole("--frames", 0);
+    options.screenshot = args.Text("--screenshot");
+    if (const auto record = args.Text("--record")) options.record = *record;
+    const std::vector<Content::LoadedLevel> levels = LoadLevels(options.contentDir / "levels");
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
@@ -293,8 +255,9 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "trailknot: cannot open a window: " << e.what() << '\n';
         return PLAY_NO_WINDOW;
     }
-    return Play(*window, *options, levels, out, err);
+    return Play(*window, options, levels, out, err);
 #else
+    (void)out;
     err << "trailknot: this build has no desktop front end\n";
     return PLAY_NO_WINDOW;
 #endif

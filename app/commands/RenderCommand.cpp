@@ -1,16 +1,12 @@
 #include "commands/RenderCommand.h"
 
-#include <charconv>
 #include <iomanip>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "commands/GameSession.h"
-#include "commands/ParseNumber.h"
+#include "commands/LevelInput.h"
 #include "commands/ReplayRunner.h"
-#include "content/LevelFileReader.h"
-#include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
@@ -25,11 +21,8 @@ namespace {
 
 using Platform::Engine;
 
-constexpr std::string_view USAGE =
-    "usage: trailknot render FILE [--out PATH] [--at SECONDS] [--width W] [--height H]";
 constexpr std::string_view REPLAY_SUFFIX = ".replay.json";
 constexpr std::uint64_t LEVEL_SEED = 1;  // a level file names no seed; the replays' default
-constexpr int MAX_SIZE = 4096;
 
 struct RenderOptions {
     std::string file;
@@ -38,44 +31,6 @@ struct RenderOptions {
     int width = Platform::Screen::DEFAULT_WIDTH;
     int height = Platform::Screen::DEFAULT_HEIGHT;
 };
-
-// On a mistake writes it with the usage line to `err` and returns nothing.
-std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
-    const auto refuse = [&err](const std::string& what) {
-        err << "trailknot render: " << what << '\n' << USAGE << '\n';
-        return std::nullopt;
-    };
-    RenderOptions options;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--out" || word == "--at" || word == "--width" || word == "--height") {
-            if (i + 1 == args.size()) return refuse(word + " needs a value");
-            const std::string& value = args[++i];
-            if (word == "--out") {
-                if (value.empty()) return refuse("--out needs a file name");
-                options.outPath = value;
-            } else if (word == "--at") {
-                const auto at = ParseNumber<double>(value, 0.0, ReplayRunner::MAX_SECONDS);
-                if (!at) return refuse("--at takes seconds from 0 to 600, not '" + value + "'");
-                options.at = *at;
-            } else {
-                const auto size = ParseNumber<int>(value, 1, MAX_SIZE);
-                if (!size) return refuse(word + " takes a whole number of pixels from 1 to 4096, not '" + value + "'");
-                (word == "--width" ? options.width : options.height) = *size;
-            }
-        } else if (word.size() > 1 && word.starts_with('-')) {
-            return refuse("unknown flag '" + word + "'");
-        } else if (haveFile) {
-            return refuse("one FILE only, got '" + options.file + "' and '" + word + "'");
-        } else {
-            options.file = word;
-            haveFile = true;
-        }
-    }
-    if (!haveFile) return refuse("missing FILE");
-    return options;
-}
 
 // What to play: a replay and its level, or a level on its own.
 struct RenderInput {
@@ -92,11 +47,7 @@ RenderInput ReadInput(const std::string& file) {
         input.replay = Content::ReplayFileReader::Read(file);
         input.levelPath = input.replay->levelPath;
     }
-    try {
-        input.level = Content::LevelLoader::Load(input.levelPath);
-    } catch (const std::invalid_argument& e) {
-        throw std::runtime_error(input.levelPath + ": " + e.what());
-    }
+    input.level = LoadLevelInput(input.levelPath);
     return input;
 }
 
@@ -145,22 +96,17 @@ int RenderFrame(const RenderOptions& options, RenderInput& input, std::ostream& 
 
 }  // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<RenderOptions> options = ParseOptions(args, err);
-    if (!options) return 2;
-    RenderInput input;
-    try {
-        input = ReadInput(options->file);
-    } catch (const std::runtime_error& e) {  // ReplayFileError, LevelFileReader::Error, a refused level
-        err << e.what() << '\n';
-        return 2;
-    }
+int RunRenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    RenderOptions options;
+    options.file = args.operands.at(0);
+    options.outPath = args.Text("--out").value_or(options.outPath);
+    options.at = args.Number("--at", options.at);
+    options.width = args.Whole("--width", options.width);
+    options.height = args.Whole("--height", options.height);
+    RenderInput input = ReadInput(options.file);
     // The camera frames the board for the screen's aspect when the level becomes ready.
-    Platform::Screen::SetSize(options->width, options->height);
-    const int status = RenderFrame(*options, input, out, err);
-    // Ends the run as the game ends: routines and tasks still waiting are freed with their frames.
-    Engine::Current().Quit();
-    return status;
+    Platform::Screen::SetSize(options.width, options.height);
+    return RenderFrame(options, input, out, err);
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <vector>
+
+#include "commands/CommandSpec.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
-// Returns the exit status: 0 when the replay ran (whatever its result), 2 for a broken replay or level file.
-int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Returns OK when the replay ran (whatever its result), FAILED when its level never became ready; a broken replay
+// or level file is thrown as its reader's error.
+int RunReplayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -1,13 +1,5 @@
 #include "commands/RouteCommand.h"
 
-#include "commands/ParseNumber.h"
-
-#include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +8,8 @@
 #include "board/OrcaConstants.h"
 #include "board/PathFinderDistances.h"
 #include "board/RouteGrid.h"
+#include "commands/ExitStatus.h"
+#include "content/InputFile.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/TextGridReader.h"
@@ -28,70 +22,8 @@ namespace {
 using Content::TextGridReader;
 using Platform::Vector2Int;
 
-constexpr int MAX_TURN_LIMIT = 100;
-constexpr std::string_view USAGE = "usage: trailknot route FILE [--max-turns N]";
-
-struct RouteOptions {
-    std::string file;
-    int maxTurns = OrcaConstants::MAX_TURN_COUNT;
-};
-
-// A file that cannot be used; its text is the whole message.
-class RouteInputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// On a mistake writes it with the usage line to `err` and returns nothing.
-std::optional<RouteOptions> ParseOptions(const std::vector<std::string>& args, std::ostream& err) {
-    const auto refuse = [&err](const std::string& what) {
-        err << "trailknot route: " << what << '\n' << USAGE << '\n';
-        return std::nullopt;
-    };
-    RouteOptions options;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--max-turns") {
-            if (i + 1 == args.size()) {
-                return refuse("--max-turns needs a value");
-            }
-            const std::optional<int> limit = ParseNumber(args[++i], 0, MAX_TURN_LIMIT);
-            if (!limit) {
-                return refuse("--max-turns takes a whole number from 0 to " + std::to_string(MAX_TURN_LIMIT) +
-                              ", not '" + args[i] + "'");
-            }
-            options.maxTurns = *limit;
-        } else if (word.size() > 1 && word.starts_with('-')) {
-            return refuse("unknown flag '" + word + "'");
-        } else if (haveFile) {
-            return refuse("one FILE only, got '" + options.file + "' and '" + word + "'");
-        } else {
-            options.file = word;
-            haveFile = true;
-        }
-    }
-    if (!haveFile) {
-        return refuse("missing FILE");
-    }
-    return options;
-}
-
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ignored;
-    if (!in || std::filesystem::is_directory(file, ignored)) {
-        throw RouteInputError(file + ": cannot read the file");
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw RouteInputError(file + ": cannot read the file");
-    }
-    return text;
-}
-
 bool IsLevelFile(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t first = text.find_first_not_of(" \t\r\n", Content::InputFile::TextStart(text));
     return first != std::string_view::npos && text[first] == '{';
 }
 
@@ -107,7 +39,7 @@ TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_vie
 }
 
 TextGridReader::Grid ReadBoard(const std::string& file) {
-    const std::string text = ReadText(file);
+    const std::string text = Content::InputFile::Read(file);
     if (IsLevelFile(text)) {
         return ReadLevelFileBoard(file, text);  // the one place where level files come in
     }
@@ -118,18 +50,9 @@ nlohmann::ordered_json CellJson(Vector2Int cell) { return nlohmann::ordered_json
 
 }  // namespace
 
-int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<RouteOptions> options = ParseOptions(args, err);
-    if (!options) {
-        return 2;
-    }
-    TextGridReader::Grid board;
-    try {
-        board = ReadBoard(options->file);
-    } catch (const std::runtime_error& error) {  // RouteInputError, TextGridReader::ParseError, LevelFileReader::Error
-        err << error.what() << '\n';
-        return 2;
-    }
+int RunRouteCommand(const CommandArgs& args, std::ostream& out, std::ostream&) {
+    const TextGridReader::Grid board = ReadBoard(args.operands.at(0));
+    const int maxTurns = args.Whole("--max-turns", OrcaConstants::MAX_TURN_COUNT);
 
     // A character blocks every other route; its own cell is where its route starts.
     Grids::RouteGrid grid(board.width, board.height);
@@ -146,7 +69,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
 
     // One table answers every character's query.
     Grids::PathFinderDistances distances;
-    distances.Compute(grid, options->maxTurns);
+    distances.Compute(grid, maxTurns);
     for (const Vector2Int character : characters) {
         nlohmann::ordered_json line;
         line["cell"] = CellJson(character);
@@ -159,7 +82,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
         out << line.dump() << '\n';
     }
-    return 0;
+    return ExitStatus::OK;
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -6,8 +6,7 @@
 #include <stdexcept>
 
 #include "commands/LevelProver.h"
-#include "commands/ParseNumber.h"
-#include "content/LevelFileReader.h"
+#include "commands/LevelInput.h"
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
 
@@ -24,56 +23,19 @@ bool WriteReplay(const Content::ReplayFile& replay, const std::filesystem::path&
     }
 }
 
-constexpr const char* USAGE = "usage: trailknot solve LEVEL [--out REPLAY] [--max-states N]";
-constexpr long MAX_STATES_LIMIT = 1'000'000'000;
-
 }  // namespace
 
-int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
-    std::optional<std::filesystem::path> levelPath, replayPath;
-    long maxStates = Solver::LevelSolver::DEFAULT_MAX_STATES;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--out" || word == "--max-states") {
-            if (i + 1 == args.size() || args[i + 1].empty()) {
-                err << "trailknot solve: " << word << " needs a value\n" << USAGE << '\n';
-                return 2;
-            }
-            const std::string& value = args[++i];
-            if (word == "--out") {
-                replayPath = value;
-            } else if (const auto limit = ParseNumber(value, 1L, MAX_STATES_LIMIT)) {
-                maxStates = *limit;
-            } else {
-                err << "trailknot solve: --max-states takes a whole number from 1 to 1000000000, not '" << value
-                    << "'\n";
-                return 2;
-            }
-        } else if (word.starts_with("-") || levelPath) {
-            err << "trailknot solve: unknown argument '" << word << "'\n" << USAGE << '\n';
-            return 2;
-        } else {
-            levelPath = word;
-        }
-    }
-    if (!levelPath) {
-        err << "trailknot solve: expects one level file\n" << USAGE << '\n';
-        return 2;
-    }
-    Content::LoadedLevel level;
-    try {
-        level = Content::LevelLoader::Load(*levelPath);
-    } catch (const Content::LevelFileReader::Error& e) {
-        err << e.what() << '\n';
-        return 2;
-    } catch (const std::invalid_argument& e) {
-        err << levelPath->string() << ": " << e.what() << '\n';
-        return 2;
-    }
+    const std::filesystem::path levelPath = args.operands.at(0);
+    std::optional<std::filesystem::path> replayPath;
+    if (const auto path = args.Text("--out")) replayPath = *path;
+    const long maxStates = args.Has("--max-states") ? args.Whole("--max-states", 0)
+                                                    : Solver::LevelSolver::DEFAULT_MAX_STATES;
+    const Content::LoadedLevel level = LoadLevelInput(levelPath);
     const std::string name = level.file.name;
-    const LevelProof proof = LevelProver::Prove(level, *levelPath, maxStates, [&](long states, std::size_t depth) {
+    const LevelProof proof = LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {
         err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
     });
     out << name << ": " << LevelProver::DescribeSearch(proof) << '\n';

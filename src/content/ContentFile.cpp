@@ -1,22 +1,14 @@
 #include "content/ContentFile.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
+#include "content/InputFile.h"
+#include "content/JsonDocument.h"
 #include "content/LevelFileReader.h"
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
 
 namespace {
-// What follows the parser's own location in its message.
-std::string SyntaxDetail(const nlohmann::json::parse_error& error) {
-    const std::string message = error.what();
-    const std::size_t column = message.find("column ");
-    const std::size_t detail = column == std::string::npos ? std::string::npos : message.find(": ", column);
-    return detail == std::string::npos ? message : message.substr(detail + 2);
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -26,22 +18,18 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string Read(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ignored))
-        throw LevelFileReader::Error(path.string() + ": cannot read the file");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw LevelFileReader::Error(path.string() + ": cannot read the file");
-    return text;
+    try {
+        return InputFile::Read(path);
+    } catch (const InputFile::Error& e) {
+        throw LevelFileReader::Error(e.what());
+    }
 }
 
 nlohmann::json Parse(std::string_view text, const LevelFileSource& source) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // The parser counts the byte it stopped at from 1.
-        source.Fail(error.byte > 0 ? error.byte - 1 : 0, "invalid JSON: " + SyntaxDetail(error));
-    }
+    nlohmann::json document;
+    if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, document))
+        source.Fail(mistake->offset, "invalid JSON: " + mistake->what);
+    return document;
 }
 
 std::optional<Platform::Color> ParseColor(const std::string& text, bool allowAlpha) {

@@ -13,9 +13,9 @@
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
 
-// The file's bytes; throws LevelFileReader::Error "PATH: cannot read the file".
+// The file's bytes, bounded as every input file is; throws LevelFileReader::Error "PATH: why it cannot be used".
 std::string Read(const std::filesystem::path& path);
-// The document in `text`; a syntax error fails at its spot in `source`.
+// The document in `text`; a syntax error, a NUL, deep nesting or an out-of-range number fails at its spot in `source`.
 nlohmann::json Parse(std::string_view text, const LevelFileSource& source);
 // "#rrggbb", or with `allowAlpha` also "#rrggbbaa"; none for anything else.
 std::optional<Platform::Color> ParseColor(const std::string& text, bool allowAlpha);

@@ -100,6 +100,11 @@ void LevelBoardReader::Read(const LevelFileNode& board, CharacterTypeRange types
     if (!board.Value().is_array()) board.Fail("'board' must be an array of text rows, top row first");
     if (board.Value().empty()) board.Fail("'board' has no rows");
     const std::vector<LevelFileNode> rowNodes = board.Elements();
+    const std::string limits = "; a board has at most " + std::to_string(LevelFile::MAX_BOARD_SIDE) +
+                               " rows, " + std::to_string(LevelFile::MAX_BOARD_SIDE) + " cells in a row and " +
+                               std::to_string(LevelFile::MAX_BOARD_CELLS) + " cells";
+    if (rowNodes.size() > static_cast<std::size_t>(LevelFile::MAX_BOARD_SIDE))
+        rowNodes[LevelFile::MAX_BOARD_SIDE].Fail("'board' has " + std::to_string(rowNodes.size()) + " rows" + limits);
 
     std::size_t width = 0;
     std::vector<std::vector<Token>> rows;
@@ -110,6 +115,11 @@ void LevelBoardReader::Read(const LevelFileNode& board, CharacterTypeRange types
         if (r == 0) {
             if (tokens.empty()) rowNodes[r].Fail(RowName(r) + " has no cells");
             width = tokens.size();
+            if (width > static_cast<std::size_t>(LevelFile::MAX_BOARD_SIDE))
+                rowNodes[r].FailInText(tokens[LevelFile::MAX_BOARD_SIDE].index,
+                                       RowName(r) + " has " + std::to_string(width) + " cells" + limits);
+            if (width * rowNodes.size() > static_cast<std::size_t>(LevelFile::MAX_BOARD_CELLS))
+                board.Fail("'board' has " + std::to_string(width * rowNodes.size()) + " cells" + limits);
         }
         if (tokens.size() != width) {
             const std::string mistake =

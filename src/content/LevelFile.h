@@ -19,6 +19,17 @@ namespace OrcaWorks::TrailKnot::Content {
 struct LevelFile {
     static constexpr float DEFAULT_TIMER = 120.0f;
 
+    // What a file may not exceed, so that every level loads at once, plays at frame rate and keeps its positions
+    // finite. docs/levels.md lists them.
+    static constexpr int MAX_BOARD_SIDE = 40;        // cells in a row, and rows
+    static constexpr int MAX_BOARD_CELLS = 1024;     // cells of the whole board
+    static constexpr float MAX_TIMER = 3600.0f;      // seconds
+    static constexpr int MAX_QUEUE_LENGTH = 100;     // entries of a pipe's queue; target groups of a level
+    static constexpr float MAX_DISTANCE = 1000.0f;   // any position or distance of the level's space, either sign
+    static constexpr float MIN_GRID_SCALE = 0.1f;    // each component of 'gridScaleSize'
+    static constexpr float MAX_GRID_SCALE = 10.0f;
+    static constexpr float MAX_RUN_SPEED = 1000.0f;  // world units per second
+
     enum class CharacterKind {
         Base,   // replaced by its burst when its walk ends
         Snake,  // trails its body and stays in the slot it walked into
@@ -97,14 +108,20 @@ struct LevelFile {
 
     // y = 0 is the bottom row. The cell must lie on the board.
     const Cell& At(Platform::Vector2Int cell) const {
-        return cells[static_cast<std::size_t>(cell.x * gridSize.y + cell.y)];
+        return cells[Index(cell)];
     }
-    Cell& At(Platform::Vector2Int cell) { return cells[static_cast<std::size_t>(cell.x * gridSize.y + cell.y)]; }
+    Cell& At(Platform::Vector2Int cell) { return cells[Index(cell)]; }
     // Where the board ends towards the slots: the top row's centre and its far edge, along z.
     float TopRowZ() const { return 0.5f * static_cast<float>(gridSize.y - 1) * gridScaleSize.y; }
     float TopEdgeZ() const { return TopRowZ() + 0.5f * gridScaleSize.y; }
     float WaitingRowZ() const { return slots.waitingRowZ.value_or(TopRowZ() + WAITING_ROW_ROWS * gridScaleSize.y); }
     float TargetRowZ() const { return slots.targetRowZ.value_or(WaitingRowZ() + TARGET_ROW_GAP); }
+
+    // The position of an on-board cell in `cells`.
+    std::size_t Index(Platform::Vector2Int cell) const {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(gridSize.y) +
+               static_cast<std::size_t>(cell.y);
+    }
 
     bool Contains(Platform::Vector2Int cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < gridSize.x && cell.y < gridSize.y;

@@ -1,7 +1,6 @@
 #include "content/LevelFileNode.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/LevelFileReader.h"
 
@@ -42,18 +41,19 @@ std::vector<LevelFileNode> LevelFileNode::Elements() const {
     return elements;
 }
 
-float LevelFileNode::Number(const std::string& mistake) const {
-    // A number too large for the board's floats is as unusable as text.
-    if (!value->is_number() || !std::isfinite(static_cast<float>(value->get<double>()))) Fail(mistake);
-    return static_cast<float>(value->get<double>());
+float LevelFileNode::Number(float min, float max, const std::string& mistake) const {
+    if (!value->is_number()) Fail(mistake);
+    const double number = value->get<double>();
+    if (!(number >= min && number <= max)) Fail(mistake);
+    return static_cast<float>(number);
 }
 
-std::vector<float> LevelFileNode::Numbers(std::size_t count, const std::string& mistake) const {
+std::vector<float> LevelFileNode::Numbers(std::size_t count, float min, float max, const std::string& mistake) const {
     if (!value->is_array() || value->size() != count) Fail(mistake);
     std::vector<float> numbers;
     // The complaint is about the whole list, so it points at the list.
     for (const nlohmann::json& element : *value)
-        numbers.push_back(LevelFileNode(*source, element, offset).Number(mistake));
+        numbers.push_back(LevelFileNode(*source, element, offset).Number(min, max, mistake));
     return numbers;
 }
 

@@ -68,10 +68,10 @@ public:
     std::vector<LevelFileNode> Elements() const;
 
     // Each read refuses a value that is not of its kind with `mistake` as the whole message.
-    // A number that also fits the board's floats.
-    float Number(const std::string& mistake) const;
+    // A number in [min, max].
+    float Number(float min, float max, const std::string& mistake) const;
     // An array of exactly `count` such numbers; a complaint points at the array.
-    std::vector<float> Numbers(std::size_t count, const std::string& mistake) const;
+    std::vector<float> Numbers(std::size_t count, float min, float max, const std::string& mistake) const;
     // A whole number in [min, max].
     int WholeNumber(int min, int max, const std::string& mistake) const;
     // An array of exactly `count` such whole numbers.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -81,6 +79,9 @@ std::string Decimal(float number) {
     return text.str();
 }
 
+// How every position and distance of the level's space is bounded, for messages.
+const std::string WITHIN_DISTANCE = " from -" + Decimal(LevelFile::MAX_DISTANCE) + " to " + Decimal(LevelFile::MAX_DISTANCE);
+
 std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
@@ -108,17 +109,22 @@ public:
         types.count = level.tuning.colors.empty() ? paletteTypeCount : static_cast<int>(level.tuning.colors.size());
 
         LevelBoardReader::Read(fields["board"], types, level);
-        const std::string spacingShape = "'gridScaleSize' must be two numbers above 0, like [1, 1]";
-        const std::vector<float> spacing = fields["gridScaleSize"].Numbers(2, spacingShape);
-        if (spacing[0] <= 0.0f || spacing[1] <= 0.0f) fields["gridScaleSize"].Fail(spacingShape);
+        const std::string spacingShape = "'gridScaleSize' must be two numbers from " +
+                                         Decimal(LevelFile::MIN_GRID_SCALE) + " to " +
+                                         Decimal(LevelFile::MAX_GRID_SCALE) + ", like [1, 1]";
+        const std::vector<float> spacing =
+            fields["gridScaleSize"].Numbers(2, LevelFile::MIN_GRID_SCALE, LevelFile::MAX_GRID_SCALE, spacingShape);
         level.gridScaleSize = {spacing[0], spacing[1]};
         if (fields.Has("pathOffset")) {
             const std::vector<float> offset =
-                fields["pathOffset"].Numbers(3, "'pathOffset' must be three numbers, like [0, 0, 0]");
+                fields["pathOffset"].Numbers(3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                         "'pathOffset' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 0]");
             level.pathOffset = {offset[0], offset[1], offset[2]};
         }
         if (fields.Has("timer"))
-            level.timer = Positive(fields["timer"], "'timer' must be a number of seconds above 0, like 120");
+            level.timer = Positive(fields["timer"], LevelFile::MAX_TIMER,
+                                   "'timer' must be a number of seconds above 0 and at most " +
+                                       Decimal(LevelFile::MAX_TIMER) + ", like 120");
         if (fields.Has("characterKind")) level.characterKind = ReadCharacterKind(fields["characterKind"]);
         if (fields.Has("pipes")) ReadPipes(fields["pipes"], level);
         if (fields.Has("slots")) ReadSlots(fields["slots"], level);
@@ -154,6 +160,9 @@ private:
     // A non-empty array of character types; `entry` names one of them with its number from 1 ("target 2").
     std::vector<int> ReadTypeList(const LevelFileNode& node, const std::string& shape, const std::string& entry) const {
         if (!node.Value().is_array() || node.Value().empty()) node.Fail(shape);
+        if (node.Value().size() > static_cast<std::size_t>(LevelFile::MAX_QUEUE_LENGTH))
+            node.Fail(shape.substr(0, shape.find(" must ")) + " has " + std::to_string(node.Value().size()) +
+                      " entries; at most " + std::to_string(LevelFile::MAX_QUEUE_LENGTH) + " are allowed");
         std::vector<int> list;
         const std::vector<LevelFileNode> elements = node.Elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
@@ -172,14 +181,18 @@ private:
     static LevelFile::Drone ReadDrone(const LevelFileNode& node) {
         const LevelFileNode::Fields fields = ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
         const std::vector<float> park =
-            fields["parkPoint"].Numbers(3, "'parkPoint' in 'drone' must be three numbers, like [0, 0, 6]");
+            fields["parkPoint"].Numbers(3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                       "'parkPoint' in 'drone' must be three numbers" + WITHIN_DISTANCE +
+                                           ", like [0, 0, 6]");
         return {{park[0], park[1], park[2]}};
     }
 
     static void ReadTuning(const LevelFileNode& node, LevelFile::Tuning& tuning) {
         const LevelFileNode::Fields fields = ObjectFields(node, TUNING_FIELDS, "'tuning'", "{\"runSpeed\": 10}");
         if (fields.Has("runSpeed"))
-            tuning.runSpeed = Positive(fields["runSpeed"], "'runSpeed' in 'tuning' must be a number above 0, like 10");
+            tuning.runSpeed = Positive(fields["runSpeed"], LevelFile::MAX_RUN_SPEED,
+                                       "'runSpeed' in 'tuning' must be a number above 0 and at most " +
+                                           Decimal(LevelFile::MAX_RUN_SPEED) + ", like 10");
         if (fields.Has("runEase")) {
             std::string names;
             for (const EaseName& ease : EASES) names += std::string(names.empty() ? "" : ", ") + ease.name;
@@ -208,8 +221,9 @@ private:
         }
     }
 
-    static float Positive(const LevelFileNode& node, const std::string& shape) {
-        const float number = node.Number(shape);
+    // A number above 0 and at most `max`.
+    static float Positive(const LevelFileNode& node, float max, const std::string& shape) {
+        const float number = node.Number(0.0f, max, shape);
         if (number <= 0.0f) node.Fail(shape);
         return number;
     }
@@ -229,19 +243,25 @@ private:
         const auto positive = [&](const char* name, float& value) {
             if (fields.Has(name))
                 value =
-                    Positive(fields[name], std::string("'") + name + "' in 'slots' must be a number above 0, like 1");
+                    Positive(fields[name], LevelFile::MAX_DISTANCE,
+                             std::string("'") + name + "' in 'slots' must be a number above 0 and at most " +
+                                 Decimal(LevelFile::MAX_DISTANCE) + ", like 1");
         };
         positive("slotSpacing", slots.slotSpacing);
         positive("entranceLength", slots.entranceLength);
         positive("groupSpacing", slots.groupSpacing);
         if (fields.Has("waitingRowZ")) {
-            slots.waitingRowZ = fields["waitingRowZ"].Number("'waitingRowZ' in 'slots' must be a number");
+            slots.waitingRowZ = fields["waitingRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                                           "'waitingRowZ' in 'slots' must be a number" +
+                                                               WITHIN_DISTANCE);
             if (*slots.waitingRowZ <= level.TopEdgeZ())
                 fields["waitingRowZ"].Fail("'waitingRowZ' in 'slots' must lie beyond the board's top edge at z = " +
                                            Decimal(level.TopEdgeZ()));
         }
         if (fields.Has("targetRowZ")) {
-            slots.targetRowZ = fields["targetRowZ"].Number("'targetRowZ' in 'slots' must be a number");
+            slots.targetRowZ = fields["targetRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                                         "'targetRowZ' in 'slots' must be a number" +
+                                                             WITHIN_DISTANCE);
             if (*slots.targetRowZ <= level.WaitingRowZ())
                 fields["targetRowZ"].Fail("'targetRowZ' in 'slots' must lie beyond the waiting row at z = " +
                                           Decimal(level.WaitingRowZ()));

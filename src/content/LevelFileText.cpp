@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/InputFile.h"
+
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
@@ -12,8 +14,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // UTF-8 continuation bytes do not start a character.
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ std::string LevelFileText::Where(std::size_t offset) const {
 }
 
 std::size_t LevelFileText::DocumentOffset() const {
-    return SkipSpace(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
+    return SkipSpace(InputFile::TextStart(text));
 }
 
 std::size_t LevelFileText::SkipSpace(std::size_t offset) const {

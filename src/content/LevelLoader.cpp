@@ -1,12 +1,13 @@
 #include "content/LevelLoader.h"
 
-#include <fstream>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "content/CharacterDatasBuilder.h"
+#include "content/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"
 
@@ -33,8 +34,13 @@ LoadedLevel LevelLoader::Build(LevelFile file) {
 }
 
 std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::path& listPath) {
-    std::ifstream in(listPath);
-    if (!in) throw ListError(listPath.string() + ": cannot be read");
+    std::string text;
+    try {
+        text = InputFile::Read(listPath);
+    } catch (const InputFile::Error& e) {
+        throw ListError(e.what());
+    }
+    std::istringstream in(text);
     std::vector<std::filesystem::path> files;
     std::set<std::string> names;
     std::string line;

@@ -1,10 +1,14 @@
+#include "content/ReplayFile.h"
+
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "content/ReplayFile.h"
+#include "content/InputFile.h"
+#include "content/JsonDocument.h"
+#include "content/LevelFile.h"
+#include "content/LevelFileText.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -42,13 +46,29 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
         tap.button = entry["button"].get<std::string>();
         return tap;
     }
+    // A cell or a screen point, as the tap's own point or one of its sweep.
     const auto readPair = [&](const json& point, const std::string& pointWhere) {
         if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
             Fail(path, pointWhere, "must be a pair of numbers [x, y]");
-        if (hasCell && (!point[0].is_number_integer() || !point[1].is_number_integer() ||
-                        point[0].get<long long>() < 0 || point[1].get<long long>() < 0 ||
-                        point[0].get<long long>() > 1000 || point[1].get<long long>() > 1000))
-            Fail(path, pointWhere, "must be a pair of cell coordinates [column, row] from 0");
+        if (hasCell) {
+            const auto isCoordinate = [](const json& value) {
+                // Unsigned values beyond the signed range read as negative here, which is refused as well.
+                return value.is_number_integer() && value.get<long long>() >= 0 &&
+                       value.get<long long>() < LevelFile::MAX_BOARD_SIDE;
+            };
+            if (!isCoordinate(point[0]) || !isCoordinate(point[1]))
+                Fail(path, pointWhere,
+                     "must be a pair of cell coordinates [column, row] from 0 to " +
+                         std::to_string(LevelFile::MAX_BOARD_SIDE - 1));
+        } else {
+            const auto isScreenCoordinate = [](const json& value) {
+                return std::abs(value.get<double>()) <= ReplayFileReader::MAX_SCREEN_COORDINATE;
+            };
+            if (!isScreenCoordinate(point[0]) || !isScreenCoordinate(point[1]))
+                Fail(path, pointWhere,
+                     "must be a pair of pixel coordinates from -" + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE) +
+                         " to " + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE));
+        }
     };
     const auto cellOf = [](const json& point) { return Platform::Vector2Int(point[0].get<int>(), point[1].get<int>()); };
     const auto screenOf = [](const json& point) { return Platform::Vector2(point[0].get<float>(), point[1].get<float>()); };
@@ -76,20 +96,20 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
 }  // namespace
 
 ReplayFile ReplayFileReader::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ReplayFileError(path + ": cannot open the replay file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    try {
+        text = InputFile::Read(path);
+    } catch (const InputFile::Error& e) {
+        throw ReplayFileError(e.what());
+    }
+    return Parse(text, path);
 }
 
 ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ReplayFileError(path + ": not valid JSON: " + e.what());
-    }
+    if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, root))
+        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) + ": not valid JSON: " +
+                              mistake->what);
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())
         if (key != "level" && key != "seed" && key != "start" && key != "taps" && key != "until" && key != "expect")
@@ -121,6 +141,9 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     }
     if (root.contains("taps")) {
         if (!root["taps"].is_array()) Fail(path, "taps", "must be a list of taps");
+        if (root["taps"].size() > MAX_TAPS)
+            Fail(path, "taps", "has " + std::to_string(root["taps"].size()) + " taps; at most " +
+                                   std::to_string(MAX_TAPS) + " are allowed");
         double previous = 0.0;
         for (std::size_t i = 0; i < root["taps"].size(); ++i) {
             const std::string where = "taps[" + std::to_string(i) + "]";

@@ -1,6 +1,7 @@
 // A recorded session: the level to play, the random seed and the timed taps, read from a JSON replay file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -43,7 +44,12 @@ public:
 
 class ReplayFileReader {
 public:
+    static constexpr std::size_t MAX_TAPS = 10'000;
+    static constexpr int MAX_SCREEN_COORDINATE = 100'000;  // pixels, either sign
+
+    // Reads the file at `path` (bounded in size, as every input file) and parses it. Throws ReplayFileError.
     static ReplayFile Read(const std::string& path);
+    // Parses `text`; `path` names the file in messages and is where a relative level path starts.
     static ReplayFile Parse(const std::string& text, const std::string& path);
 };
 

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "content/InputFile.h"
+#include "content/LevelFile.h"
+
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
@@ -46,7 +49,7 @@ TextGridReader::Grid TextGridReader::Parse(std::string_view text, const std::str
         return ParseError(fileName + ":" + std::to_string(row) + ":" + std::to_string(column) + ": " + what);
     };
 
-    std::vector<std::string_view> rows = SplitLines(text);
+    std::vector<std::string_view> rows = SplitLines(text.substr(InputFile::TextStart(text)));
     while (!rows.empty() && IsBlank(rows.back())) {
         rows.pop_back();
     }
@@ -58,6 +61,18 @@ TextGridReader::Grid TextGridReader::Parse(std::string_view text, const std::str
     if (width == 0) {
         throw fail(1, 1, "the first row is empty");
     }
+    const auto limits = [] {
+        return "; a board has at most " + std::to_string(LevelFile::MAX_BOARD_SIDE) + " rows, " +
+               std::to_string(LevelFile::MAX_BOARD_SIDE) + " cells in a row and " +
+               std::to_string(LevelFile::MAX_BOARD_CELLS) + " cells";
+    };
+    const auto maxSide = static_cast<std::size_t>(LevelFile::MAX_BOARD_SIDE);
+    if (rows.size() > maxSide)
+        throw fail(maxSide + 1, 1, "the grid has " + std::to_string(rows.size()) + " rows" + limits());
+    if (width > maxSide)
+        throw fail(1, maxSide + 1, "the first row has " + std::to_string(width) + " cells" + limits());
+    if (width * rows.size() > static_cast<std::size_t>(LevelFile::MAX_BOARD_CELLS))
+        throw fail(1, 1, "the grid has " + std::to_string(width * rows.size()) + " cells" + limits());
     Grid grid;
     grid.width = static_cast<int>(width);
     grid.height = static_cast<int>(rows.size());

@@ -16,7 +16,8 @@ namespace OrcaWorks::TrailKnot::Content {
 //   '#'       a cell that is not walkable
 //   '0'..'9'  a character of that type standing on a walkable cell
 // Every row must be as long as the first; blank lines after the last row are ignored, and a
-// carriage return ending a line is dropped so that files written on any system read the same.
+// carriage return ending a line is dropped so that files written on any system read the same. A leading
+// UTF-8 byte-order mark is skipped; a board is bounded as a level file's board is.
 class TextGridReader {
 public:
     struct Cell {
@@ -31,7 +32,8 @@ public:
 
         // y = 0 is the bottom row, so the first text row is y = height - 1.
         const Cell& At(Platform::Vector2Int cell) const {
-            return cells[static_cast<std::size_t>(cell.x * height + cell.y)];
+            return cells[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) +
+                         static_cast<std::size_t>(cell.y)];
         }
     };
 

@@ -12,6 +12,9 @@ using Platform::VectorShapeKind;
 
 namespace {
 
+// A shape may reach a little past its picture's square (a shadow, a glow), never far.
+constexpr float COORDINATE_LIMIT = 4.0f;
+
 constexpr std::array<LevelFileNode::FieldRule, 1> PICTURE_FIELDS{{{"shapes", true}}};
 constexpr std::array<LevelFileNode::FieldRule, 9> SHAPE_FIELDS{{{"rectangle", false},
                                                                 {"ellipse", false},
@@ -32,9 +35,7 @@ Platform::Color ReadColor(const LevelFileNode& node, const std::string& field) {
 }
 
 float ReadLength(const LevelFileNode& node, const std::string& field) {
-    const float value = node.Number("'" + field + "' must be a number from 0 to 1 (of the picture's side)");
-    if (value < 0.0f || value > 1.0f) node.Fail("'" + field + "' must be a number from 0 to 1 (of the picture's side)");
-    return value;
+    return node.Number(0.0f, 1.0f, "'" + field + "' must be a number from 0 to 1 (of the picture's side)");
 }
 
 std::vector<Platform::Vector2> ReadPoints(const LevelFileNode& node, const std::string& field, std::size_t least) {
@@ -43,7 +44,8 @@ std::vector<Platform::Vector2> ReadPoints(const LevelFileNode& node, const std::
     if (!node.Value().is_array() || node.Value().size() < least) node.Fail(mistake);
     std::vector<Platform::Vector2> points;
     for (const LevelFileNode& point : node.Elements()) {
-        const std::vector<float> xy = point.Numbers(2, "a point must be two numbers like [0.5, 0.5]");
+        const std::vector<float> xy = point.Numbers(2, -COORDINATE_LIMIT, COORDINATE_LIMIT,
+                                                       "a point must be two numbers like [0.5, 0.5]");
         points.emplace_back(xy[0], xy[1]);
     }
     return points;
@@ -67,7 +69,8 @@ VectorShape ReadShape(const LevelFileNode& node, std::size_t index) {
     if (kindName == "rectangle" || kindName == "ellipse") {
         shape.kind = kindName == "rectangle" ? VectorShapeKind::Rectangle : VectorShapeKind::Ellipse;
         const std::vector<float> box =
-            geometry.Numbers(4, "'" + kindName + "' must be four numbers [x, y, width, height]");
+            geometry.Numbers(4, -COORDINATE_LIMIT, COORDINATE_LIMIT,
+                             "'" + kindName + "' must be four numbers [x, y, width, height]");
         if (box[2] <= 0.0f || box[3] <= 0.0f) geometry.Fail("'" + kindName + "' needs a width and a height above 0");
         shape.bounds = Platform::Rect(box[0], box[1], box[2], box[3]);
     } else {

@@ -51,6 +51,9 @@ using Field = LevelFileNode::FieldRule;
 
 namespace {
 
+// Far beyond any screen in canvas units, so a mistyped number is refused before it reaches the layout.
+constexpr float CANVAS_LIMIT = 100000.0f;
+
 struct ImageSpec {
     std::string picture;
     Color color = Color::White();
@@ -278,7 +281,7 @@ Color ReadColor(const LevelFileNode& node) {
 }
 
 Vector2 ReadPair(const LevelFileNode& node, const std::string& field) {
-    const std::vector<float> xy = node.Numbers(2, "'" + field + "' must be two numbers like [0.5, 0.5]");
+    const std::vector<float> xy = node.Numbers(2, -CANVAS_LIMIT, CANVAS_LIMIT, "'" + field + "' must be two numbers like [0.5, 0.5]");
     return {xy[0], xy[1]};
 }
 
@@ -480,7 +483,8 @@ private:
         if (fields.Has("active")) spec.active = ReadFlag(fields["active"], "active");
         if (fields.Has("anchors")) {
             const std::vector<float> a =
-                fields["anchors"].Numbers(4, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
+                fields["anchors"].Numbers(4, -CANVAS_LIMIT, CANVAS_LIMIT,
+                                      "'anchors' must be four numbers [minX, minY, maxX, maxY]");
             spec.anchorMin = {a[0], a[1]};
             spec.anchorMax = {a[2], a[3]};
         }

@@ -1,4 +1,5 @@
 #include "commands/CheckCommand.h"
+#include "commands/CommandRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,12 @@
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 using CheckCommandTest = Testing::FrameworkTest;
 
@@ -51,7 +58,7 @@ TEST(FindLevelFlaws, NamesWhatCanNeverHappen) {
 
 TEST_F(CheckCommandTest, SumsUpEveryShippedLevelInALineAndPasses) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheckCommand({TRAILKNOT_SOURCE_DIR "/content/levels"}, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(RunCommand("check", {TRAILKNOT_SOURCE_DIR "/content/levels"}, out, err), 0) << out.str() << err.str();
     EXPECT_EQ(err.str(), "");
     std::istringstream lines(out.str());
     int count = 0;
@@ -65,7 +72,7 @@ TEST_F(CheckCommandTest, ABadFileIsLocatedAndFailsTheCheckWhileTheOthersAreStill
     const std::string flawed = (TempDir() / "flawed.json").string();
     std::ofstream(flawed) << R"({"gridScaleSize": [1, 1], "targets": [0], "board": ["0 0i .", ". . 0"]})";
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheckCommand({bad, flawed, "--solve"}, out, err), 2);
+    EXPECT_EQ(RunCommand("check", {bad, flawed, "--solve"}, out, err), 2);
     EXPECT_EQ(err.str(), bad +
                              ":2:15: unknown token 'x' at board row 1, cell 2; expected '.', '#' or a character "
                              "type 0-4\n");
@@ -79,10 +86,10 @@ TEST_F(CheckCommandTest, AFlawOrAnUnprovedLevelFailsTheCheckWithoutABadFile) {
     const std::string flawed = (TempDir() / "flawed.json").string();
     std::ofstream(flawed) << R"({"gridScaleSize": [1, 1], "targets": [0], "board": ["0 0i .", ". . 0"]})";
     std::ostringstream out, err;
-    EXPECT_EQ(RunCheckCommand({flawed}, out, err), 1);
+    EXPECT_EQ(RunCommand("check", {flawed}, out, err), 1);
     std::ostringstream usageOut, usageErr;
-    EXPECT_EQ(RunCheckCommand({}, usageOut, usageErr), 2);
-    EXPECT_EQ(RunCheckCommand({"--fast", flawed}, usageOut, usageErr), 2);
+    EXPECT_EQ(RunCommand("check", {}, usageOut, usageErr), 2);
+    EXPECT_EQ(RunCommand("check", {"--fast", flawed}, usageOut, usageErr), 2);
 }
 
 }  // namespace

@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandRunner.h"
 #include "support/EngineTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
     std::vector<std::filesystem::path> files = {
@@ -51,7 +58,7 @@ TEST_F(PlayCommandRefusalTest, BadArgumentsAndUnusableLevelsAreRefusedWithAMessa
     for (const auto& args : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunPlayCommand(args, out, err), 2) << testing::PrintToString(args);
+        EXPECT_EQ(RunCommand("play", args, out, err), 2) << testing::PrintToString(args);
         EXPECT_FALSE(err.str().empty()) << testing::PrintToString(args);
     }
 }

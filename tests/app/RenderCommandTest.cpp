@@ -1,4 +1,4 @@
-#include "commands/RenderCommand.h"
+#include "commands/CommandRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,12 @@
 namespace OrcaWorks::TrailKnot::App {
 namespace {
 
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
+
 const std::string LEVEL = TRAILKNOT_SOURCE_DIR "/content/levels/level01.json";
 const std::string REPLAY = TRAILKNOT_SOURCE_DIR "/content/replays/snake.replay.json";
 
@@ -26,7 +32,7 @@ protected:
         args.insert(args.end(), {"--out", path, "--width", "216", "--height", "384"});
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunRenderCommand(args, out, err), 0) << err.str();
+        EXPECT_EQ(RunCommand("render", args, out, err), 0) << err.str();
         EXPECT_NE(out.str().find(path), std::string::npos) << out.str();
         return Platform::ImageCodec::Decode(Platform::FileSystem::ReadAllBytes(path));
     }
@@ -67,7 +73,7 @@ TEST_F(RenderCommandTest, BadArgumentsAreRefusedWithAMessage) {
         SCOPED_TRACE(::testing::PrintToString(args));
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunRenderCommand(args, out, err), 2);
+        EXPECT_EQ(RunCommand("render", args, out, err), 2);
         EXPECT_NE(err.str(), "");
         EXPECT_FALSE(std::filesystem::exists(path));
     }

@@ -1,4 +1,4 @@
-#include "commands/ReplayCommand.h"
+#include "commands/CommandRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,12 @@
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 // Counts itself alive while its frame exists.
 Platform::Routine WaitForever(int& alive) {
@@ -33,7 +39,7 @@ TEST_F(ReplayCommandTest, EndsTheRunSoWaitingRoutinesAreFreed) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string replay = TRAILKNOT_SOURCE_DIR "/content/replays/level01.replay.json";
-    EXPECT_EQ(RunReplayCommand({replay}, out, err), 0) << err.str();
+    EXPECT_EQ(RunCommand("replay", {replay}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("\"result\":\"won\""), std::string::npos) << out.str();
     EXPECT_EQ(alive, 0) << "a routine still waiting when the command returns would leak its frame";
 }

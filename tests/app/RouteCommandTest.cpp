@@ -2,12 +2,19 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "commands/RouteCommand.h"
+#include "commands/CommandRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
+
+// The command as the executable runs it: through the command table, its flag parser and its runner.
+int RunCommand(const std::string& name, std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), name);
+    return CommandRunner::Run(args, out, err);
+}
 
 std::string Fixture(const std::string& name) { return std::string(TRAILKNOT_TEST_DIR) + "/fixtures/" + name; }
 
@@ -20,7 +27,7 @@ struct RouteRun {
 RouteRun RunRoute(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunRouteCommand(args, out, err);
+    const int status = RunCommand("route", args, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -105,13 +112,25 @@ TEST(RouteCommandTest, BadGridIsRefusedWithItsLocation) {
     }
 }
 
-TEST(RouteCommandTest, UnreadableFileIsRefused) {
-    for (const std::string& file : {Fixture("missing.txt"), Fixture("")}) {
+TEST(RouteCommandTest, UnreadableFileIsRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Fixture("missing.txt"), ": cannot read the file: No such file or directory"},
+        {Fixture(""), ": is a directory, not a file"},
+        {"/dev/zero", ": the file is larger than 1024 KiB"},
+    };
+    for (const auto& [file, message] : cases) {
         const RouteRun run = RunRoute({file});
         EXPECT_EQ(run.status, 2) << file;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, file + ": cannot read the file\n");
+        EXPECT_EQ(run.err, file + message + "\n");
     }
+}
+
+TEST(RouteCommandTest, ByteOrderMarkIsAcceptedInGridsAndLevelFiles) {
+    EXPECT_EQ(RunRoute({Fixture("bom_routes.txt")}).out, RunRoute({Fixture("routes.txt")}).out);
+    const RouteRun level = RunRoute({Fixture("bom_level.json")});
+    EXPECT_EQ(level.status, 0) << level.err;
+    EXPECT_EQ(level.out, RunRoute({Fixture("level.json")}).out);
 }
 
 struct ArgumentCase {

@@ -156,15 +156,15 @@ TEST(LevelFileReaderTest, MistakesAreRefusedWithTheirPlaceInTheFile) {
         {"{\"board\": [\".\"], \"gridScaleSize\": [1, 1],\n \"gridscale\": 2}", "2:2: unknown field 'gridscale'"},
         {"{\"board\": [\".\"], \"board\": [\".\"], \"gridScaleSize\": [1, 1]}", "1:18: field 'board' appears twice"},
         {"{\"board\": [\".\"], \"gridScaleSize\": [1]}",
-         "1:35: 'gridScaleSize' must be two numbers above 0, like [1, 1]"},
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
         {"{\"board\": [\".\"], \"gridScaleSize\": [1, \"1\"]}",
-         "1:35: 'gridScaleSize' must be two numbers above 0, like [1, 1]"},
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
         {"{\"board\": [\".\"], \"gridScaleSize\": [1, 0]}",
-         "1:35: 'gridScaleSize' must be two numbers above 0, like [1, 1]"},
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
         {"{\"board\": [\".\"], \"gridScaleSize\": [1, 1e39]}",
-         "1:35: 'gridScaleSize' must be two numbers above 0, like [1, 1]"},
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
         {"{\"board\": [\".\"], \"gridScaleSize\": [1, 1], \"pathOffset\": {\"x\": 0}}",
-         "1:57: 'pathOffset' must be three numbers, like [0, 0, 0]"},
+         "1:57: 'pathOffset' must be three numbers from -1000 to 1000, like [0, 0, 0]"},
         {"{\"board\": \". .\", \"gridScaleSize\": [1, 1]}",
          "1:11: 'board' must be an array of text rows, top row first"},
         {"{\"board\": [], \"gridScaleSize\": [1, 1]}", "1:11: 'board' has no rows"},
@@ -234,8 +234,8 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
         At(board + "\"`1B0\"]}", "bomb at board row 1, cell 1 must count 1 to 999 moves, not 0"),
         At(board + "\"`1B1000\"]}", "bomb at board row 1, cell 1 must count 1 to 999 moves, not 1000"),
         // Time limit and kind.
-        At(Columns("\"timer\": `0"), "'timer' must be a number of seconds above 0, like 120"),
-        At(Columns("\"timer\": `\"60\""), "'timer' must be a number of seconds above 0, like 120"),
+        At(Columns("\"timer\": `0"), "'timer' must be a number of seconds above 0 and at most 3600, like 120"),
+        At(Columns("\"timer\": `\"60\""), "'timer' must be a number of seconds above 0 and at most 3600, like 120"),
         At(Columns("\"characterKind\": `\"Snake\""), "'characterKind' must be \"base\" or \"snake\""),
         // Targets.
         At(Columns("\"targets\": `[]"), "'targets' must be a list of one character type per target group, like [0, 1]"),
@@ -294,10 +294,10 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
         At(Columns("\"slots\": {\"waiting\": `2.5}"), "'waiting' in 'slots' must be a whole number from 1 to 20"),
         At(Columns("\"slots\": {\"waiting\": `21}"), "'waiting' in 'slots' must be a whole number from 1 to 20"),
         At(Columns("\"slots\": {\"targetSlots\": `0}"), "'targetSlots' in 'slots' must be a whole number from 1 to 10"),
-        At(Columns("\"slots\": {\"slotSpacing\": `0}"), "'slotSpacing' in 'slots' must be a number above 0, like 1"),
+        At(Columns("\"slots\": {\"slotSpacing\": `0}"), "'slotSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
         At(Columns("\"slots\": {\"entranceLength\": `-1}"),
-           "'entranceLength' in 'slots' must be a number above 0, like 1"),
-        At(Columns("\"slots\": {\"groupSpacing\": `\"5\"}"), "'groupSpacing' in 'slots' must be a number above 0, like 1"),
+           "'entranceLength' in 'slots' must be a number above 0 and at most 1000, like 1"),
+        At(Columns("\"slots\": {\"groupSpacing\": `\"5\"}"), "'groupSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
         // The top row's centre is at z = 1, its edge at 1.5; the waiting row then defaults to z = 3.
         At(Columns("\"slots\": {\"waitingRowZ\": `1.5}"),
            "'waitingRowZ' in 'slots' must lie beyond the board's top edge at z = 1.5"),
@@ -307,11 +307,11 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
         // Drone.
         At(Columns("\"drone\": `[0, 0, 6]"), "'drone' must be an object, like {\"parkPoint\": [0, 0, 6]}"),
         At(Columns("\"drone\": `{}"), "missing field 'parkPoint' in 'drone'"),
-        At(Columns("\"drone\": {\"parkPoint\": `[0, 6]}"), "'parkPoint' in 'drone' must be three numbers, like [0, 0, 6]"),
+        At(Columns("\"drone\": {\"parkPoint\": `[0, 6]}"), "'parkPoint' in 'drone' must be three numbers from -1000 to 1000, like [0, 0, 6]"),
         // Tuning.
         At(Columns("\"tuning\": `10"), "'tuning' must be an object, like {\"runSpeed\": 10}"),
         At(Columns("\"tuning\": {`\"speed\": 10}"), "unknown field 'speed' in 'tuning'"),
-        At(Columns("\"tuning\": {\"runSpeed\": `0}"), "'runSpeed' in 'tuning' must be a number above 0, like 10"),
+        At(Columns("\"tuning\": {\"runSpeed\": `0}"), "'runSpeed' in 'tuning' must be a number above 0 and at most 1000, like 10"),
         At(Columns("\"tuning\": {\"runEase\": `3}"), "'runEase' in 'tuning' must be the name of an ease, like \"OutQuad\""),
         At(Columns("\"tuning\": {\"runEase\": `\"Quad\"}"), "unknown ease 'Quad' in 'tuning'; the eases are " + eases),
         At(Columns("\"tuning\": {\"colors\": `[]}"), "'colors' in 'tuning' must be a list of one colour per character "
@@ -351,15 +351,71 @@ TEST(LevelFileReaderTest, NoCharacterTypesMeansNoCharacterIsAccepted) {
 
 TEST(LevelFileReaderTest, UnreadableFileIsRefusedByName) {
     const std::string missing = std::string(TRAILKNOT_TEST_DIR) + "/missing.json";
-    for (const std::string& path : {missing, std::string(TRAILKNOT_TEST_DIR)}) {
+    const std::string folder = TRAILKNOT_TEST_DIR;
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, missing + ": cannot read the file: No such file or directory"},
+        {folder, folder + ": is a directory, not a file"},
+        {"/dev/zero", "/dev/zero: the file is larger than 1024 KiB"},
+    };
+    for (const auto& [path, message] : cases) {
         try {
             LevelFileReader::Load(path, TYPE_COUNT);
             ADD_FAILURE() << "accepted " << path;
         } catch (const LevelFileReader::Error& error) {
-            EXPECT_EQ(error.what(), path + ": cannot read the file");
+            EXPECT_EQ(error.what(), message);
         }
     }
 }
+
+// The parser's own exceptions (a number beyond a double, deep nesting) and bytes that are not text all come out
+// as located mistakes; a byte-order mark is only skipped.
+TEST(LevelFileReaderTest, TextTheParserCannotTakeIsALocatedMistake) {
+    ExpectRefused({
+        {R"({"board": ["."], "gridScaleSize": [1, 1e400]})", "1:39: invalid JSON: number overflow parsing '1e400'"},
+        {"{\"board\": [\".\"],\n \"timer\": -1e999}", "2:11: invalid JSON: number overflow parsing '-1e999'"},
+        {std::string("{\"board\": [\".\"]}\0{\"x\": 1}", 26), "1:17: invalid JSON: a NUL byte; the file must be text"},
+        {std::string("{\"board\": [\".\0\"]}", 18), "1:14: invalid JSON: a NUL byte; the file must be text"},
+        {std::string(40, '[') + std::string(40, ']'), "1:33: invalid JSON: nested deeper than 32 levels"},
+    });
+    const LevelFile level = Parse("\xEF\xBB\xBF{\"board\": [\"0\"], \"gridScaleSize\": [1, 1]}");
+    EXPECT_EQ(level.gridSize, (Vector2Int{1, 1}));
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+std::string Row(int cells) {
+    std::string row = "0";
+    for (int i = 1; i < cells; ++i) row += " .";
+    return row;
+}
+
+std::string Board(int rows, int cells) {
+    std::string board;
+    for (int r = 0; r < rows; ++r) board += std::string(r == 0 ? "" : ", ") + "\"" + Row(cells) + "\"";
+    return R"({"gridScaleSize": [1, 1], "board": [)" + board + "]";
+}
+
+TEST(LevelFileReaderTest, LevelsBeyondTheDocumentedLimitsAreRefused) {
+    const std::string limits = "; a board has at most 40 rows, 40 cells in a row and 1024 cells";
+    ExpectRefused({
+        {Board(41, 1) + "}", "1:237: 'board' has 41 rows" + limits},
+        {Board(1, 41) + "}", "1:118: board row 1 has 41 cells" + limits},
+        {Board(40, 26) + "}", "1:36: 'board' has 1040 cells" + limits},
+        {Board(1, 1) + R"(, "timer": 3601})", "1:52: 'timer' must be a number of seconds above 0 and at most 3600, like 120"},
+        {R"({"board": ["0"], "gridScaleSize": [1, 0.05]})", "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
+        {R"({"board": ["0"], "gridScaleSize": [1e30, 1]})", "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
+        {Board(1, 1) + R"(, "pathOffset": [0, 1001, 0]})", "1:57: 'pathOffset' must be three numbers from -1000 to 1000, like [0, 0, 0]"},
+        {Board(1, 1) + R"(, "targets": [0)" + Repeat(", 0", 100) + "]}", "1:54: 'targets' has 101 entries; at most 100 are allowed"},
+        {R"({"gridScaleSize": [1, 1], "board": ["0", "."], "pipes": [{"cell": [0, 0], "facing": "up", "queue": [0)" +
+             Repeat(", 0", 100) + "]}]}",
+         "1:100: pipe 1 'queue' has 101 entries; at most 100 are allowed"},
+    });
+}
+
 
 }  // namespace
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/ReplayFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
@@ -28,11 +31,20 @@ TEST(ReplayFileTest, ReadsLevelSeedTapsAndUntilWithTheLevelRelativeToTheReplay) 
 }
 
 TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
+    using namespace std::string_literals;
     const struct {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     } cases[] = {
-        {"{", "r.json: not valid JSON"},
+        {"{", "r.json:1:2: not valid JSON: syntax error"},
+        {R"({"level": "a.json", "taps": [{"at": 1e400, "cell": [0, 0]}]})",
+         "r.json:1:37: not valid JSON: number overflow parsing '1e400'"},
+        {"{\"level\": \"a.json\"}\n\0"s, "r.json:2:1: not valid JSON: a NUL byte"},
+        {"{\"level\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", "r.json:1:42: not valid JSON: nested deeper"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [40, 0]}]})",
+         "r.json: taps[0].cell: must be a pair of cell coordinates [column, row] from 0 to 39"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "screen": [0, 1e300]}]})",
+         "r.json: taps[0].screen: must be a pair of pixel coordinates from -100000 to 100000"},
         {"[]", "r.json: top level: must be an object"},
         {R"({"taps": []})", "r.json: level: must name the level file"},
         {R"({"level": "a.json", "speed": 2})", "r.json: speed: unknown field"},
@@ -63,6 +75,34 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ReplayFileError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(ReplayFileTest, TooManyTapsAreRefused) {
+    std::string taps = R"({"at": 0, "cell": [0, 0]})";
+    for (std::size_t i = 0; i < ReplayFileReader::MAX_TAPS; ++i) taps += R"(, {"at": 0, "cell": [0, 0]})";
+    EXPECT_THROW(ReplayFileReader::Parse(R"({"level": "a.json", "taps": [)" + taps + "]}", "r.json"), ReplayFileError);
+}
+
+TEST(ReplayFileTest, ByteOrderMarkIsSkipped) {
+    EXPECT_EQ(ReplayFileReader::Parse("\xEF\xBB\xBF{\"level\": \"a.json\"}", "r/x.json").levelPath, "r/a.json");
+}
+
+TEST(ReplayFileTest, FilesThatAreNotReadableTextAreRefusedByName) {
+    const std::string missing = std::string(TRAILKNOT_TEST_DIR) + "/missing.replay.json";
+    const std::string folder = TRAILKNOT_TEST_DIR;
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, missing + ": cannot read the file: No such file or directory"},
+        {folder, folder + ": is a directory, not a file"},
+        {"/dev/zero", "/dev/zero: the file is larger than 1024 KiB"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            ReplayFileReader::Read(path);
+            ADD_FAILURE() << "accepted " << path;
+        } catch (const ReplayFileError& e) {
+            EXPECT_EQ(e.what(), message);
         }
     }
 }

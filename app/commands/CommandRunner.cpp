@@ -1,0 +1,207 @@
+#include "commands/CommandRunner.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+
+#include "commands/CommandInputError.h"
+#include "commands/CommandLine.h"
+#include "commands/CommandTable.h"
+#include "commands/ExitStatus.h"
+#include "commands/PlayCommand.h"
+#include "content/InputFile.h"
+#include "content/LevelFileReader.h"
+#include "content/LevelLoader.h"
+#include "content/ReplayFile.h"
+#include "content/TextGridReader.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/DataDirectory.h"
+
+namespace OrcaWorks::TrailKnot::App {
+
+namespace {
+
+using Platform::DataDirectory;
+
+constexpr const char* DATA_DIR_VARIABLE = "TRAILKNOT_DATA_DIR";
+
+// What is wrong with the data directory in force (made on the way), or nothing when it can be written.
+std::optional<std::string> DataDirectoryProblem() {
+    std::string folder;
+    try {
+        folder = DataDirectory::Get();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return folder + " is not a folder";
+    const std::filesystem::path probe =
+        std::filesystem::path(folder) / (".trailknot-write-test-" + std::to_string(::getpid()));
+    {
+        std::ofstream file(probe);
+        if (!file) return "cannot write in " + folder + ": " + std::strerror(errno);
+    }
+    std::filesystem::remove(probe, error);
+    return std::nullopt;
+}
+
+// The player's data directory named by --data-dir or the environment; a message when it cannot be used.
+std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
+    if (const std::optional<std::string> dir = args.Text("--data-dir")) {
+        DataDirectory::SetOverride(*dir);  // never empty: the flag parser refuses an empty value
+        if (const auto problem = DataDirectoryProblem()) return "--data-dir " + *dir + ": " + *problem;
+        return std::nullopt;
+    }
+    const char* variable = std::getenv(DATA_DIR_VARIABLE);
+    if (variable == nullptr || *variable == '\0') return std::nullopt;
+    if (const auto problem = DataDirectoryProblem()) return std::string(DATA_DIR_VARIABLE) + "=" + variable + ": " + *problem;
+    return std::nullopt;
+}
+
+// A folder of its own for a run that must not touch the player's save; removed with everything in it.
+class ScratchData {
+public:
+    explicit ScratchData(const std::string& command)
+        : folder(std::filesystem::temp_directory_path() /
+                 ("trailknot-" + command + "-" + std::to_string(::getpid()))) {
+        DataDirectory::SetOverride(folder.string());
+    }
+    ~ScratchData() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+
+private:
+    std::filesystem::path folder;
+};
+
+// The readers' errors and the commands' own: input that cannot be used, whose message names it.
+bool IsBadInput(const std::exception& e) {
+    return dynamic_cast<const Content::LevelFileReader::Error*>(&e) != nullptr ||
+           dynamic_cast<const Content::ReplayFileError*>(&e) != nullptr ||
+           dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
+           dynamic_cast<const Content::InputFile::Error*>(&e) != nullptr ||
+           dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
+           dynamic_cast<const CommandInputError*>(&e) != nullptr;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// `trailknot` without a command: the game in a window, or the headless demo where no window can open.
+int RunGame(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    const CommandSpec& play = *CommandTable::Find("play");
+    const std::optional<CommandArgs> args = CommandLine::Parse(play, words, err);
+    if (!args) return ExitStatus::BAD_INPUT;
+    if (args->Has(CommandLine::HELP_FLAG)) {
+        CommandRunner::PrintUsage(out);
+        return ExitStatus::OK;
+    }
+    const CommandSpec& demo = *CommandTable::Find("demo");
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        err << "trailknot: no display (DISPLAY and WAYLAND_DISPLAY are unset); running the headless demo\n";
+        return CommandRunner::RunParsed(demo, *args, out, err);
+    }
+    const int status = CommandRunner::RunParsed(play, *args, out, err);
+    if (status != PLAY_NO_WINDOW) return status;
+    err << "trailknot: running the headless demo instead\n";
+    Platform::Engine::Reset();  // the window's attempt left a quit engine behind
+    return CommandRunner::RunParsed(demo, *args, out, err);
+}
+
+std::string VersionText() { return std::string("trailknot ") + TRAILKNOT_VERSION; }
+
+}  // namespace
+
+int CommandRunner::RunParsed(const CommandSpec& spec, const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    std::optional<ScratchData> scratch;
+    if (spec.bootsGame) {
+        if (spec.scratchData && !args.Has("--data-dir")) {
+            scratch.emplace(spec.name);
+        } else if (const std::optional<std::string> problem = UseNamedDataDirectory(args)) {
+            err << "trailknot " << spec.name << ": " << *problem << '\n';
+            return ExitStatus::BAD_INPUT;
+        }
+    }
+    int status = ExitStatus::FAILED;
+    try {
+        status = spec.handler(args, out, err);
+    } catch (const std::exception& e) {
+        if (IsBadInput(e)) {
+            err << e.what() << '\n';
+            status = ExitStatus::BAD_INPUT;
+        } else {
+            err << "trailknot " << spec.name << ": " << e.what() << '\n';
+        }
+    }
+    // Ends the run as the game ends: routines and tasks still waiting are freed with their frames.
+    if (spec.bootsGame) Platform::Engine::Current().Quit();
+    return status;
+}
+
+int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    if (words.empty() || (words[0].starts_with('-') && words[0] != CommandLine::HELP_FLAG && words[0] != "-h" &&
+                          words[0] != "--version"))
+        return RunGame(words, out, err);
+    const std::string& first = words[0];
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (first == "--version") {
+        if (!rest.empty()) {
+            err << "trailknot: --version takes nothing more, got '" << rest[0] << "'\n";
+            return ExitStatus::BAD_INPUT;
+        }
+        out << VersionText() << '\n';
+        return ExitStatus::OK;
+    }
+    if (first == CommandLine::HELP_FLAG || first == "-h" || first == "help") {
+        if (rest.empty()) {
+            PrintUsage(out);
+            return ExitStatus::OK;
+        }
+        const CommandSpec* spec = rest.size() == 1 ? CommandTable::Find(rest[0]) : nullptr;
+        if (spec == nullptr) {
+            err << "trailknot help: no command '" << rest[0] << "' (see trailknot --help)\n";
+            return ExitStatus::BAD_INPUT;
+        }
+        CommandLine::PrintHelp(*spec, out);
+        return ExitStatus::OK;
+    }
+    const CommandSpec* spec = CommandTable::Find(first);
+    if (spec == nullptr) {
+        err << "trailknot: unknown command '" << first << "' (see trailknot --help)\n";
+        return ExitStatus::BAD_INPUT;
+    }
+    const std::optional<CommandArgs> args = CommandLine::Parse(*spec, rest, err);
+    if (!args) return ExitStatus::BAD_INPUT;
+    if (args->Has(CommandLine::HELP_FLAG)) {
+        CommandLine::PrintHelp(*spec, out);
+        return ExitStatus::OK;
+    }
+    const int status = RunParsed(*spec, *args, out, err);
+    // Only the game without a command falls back to the demo; `play` asked for a window and failed.
+    return status == PLAY_NO_WINDOW ? ExitStatus::FAILED : status;
+}
+
+void CommandRunner::PrintUsage(std::ostream& out) {
+    out << VersionText() << ": a puzzle game and its tools\n\n"
+        << "Usage: trailknot [COMMAND] [FLAGS]\n\nCommands:\n"
+        << std::left << std::setw(10) << "  (none)"
+        << "start the game in a window (the headless demo when there is no display); takes play's flags\n";
+    for (const CommandSpec& spec : CommandTable::All()) out << "  " << std::setw(8) << spec.name << spec.summary << '\n';
+    out << "  " << std::setw(8) << "help" << "show this text; `help COMMAND` shows a command's flags\n"
+        << std::right << "\nEvery command takes --help. Exit status: 0 done, 1 the run failed, 2 bad input.\n"
+        << "trailknot --version prints the version.\n";
+}
+
+}  // namespace OrcaWorks::TrailKnot::App

@@ -1,0 +1,138 @@
+#include "commands/CommandRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "commands/CommandTable.h"
+#include "support/FrameworkTest.h"
+
+namespace OrcaWorks::TrailKnot::App {
+namespace {
+
+const std::string LEVEL = TRAILKNOT_SOURCE_DIR "/content/levels/level01.json";
+const std::string REPLAY = TRAILKNOT_SOURCE_DIR "/content/replays/level01.replay.json";
+
+struct Answer {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CommandRunnerTest : public Testing::FrameworkTest {
+protected:
+    Answer Command(const std::vector<std::string>& words) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = CommandRunner::Run(words, out, err);
+        RestartApplication();  // every run is a process of its own
+        return {status, out.str(), err.str()};
+    }
+};
+
+TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsage) {
+    for (const CommandSpec& spec : CommandTable::All()) {
+        const std::string name = spec.name;
+        std::vector<std::string> base{name};
+        if (spec.operand != nullptr) base.push_back(LEVEL);
+        for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+                 {"--zoom", "2"}, {"-x"}, {"extra"}, {"--help-me"}}) {
+            if (spec.manyOperands && extra[0] == "extra") continue;  // a further operand is welcome there
+            std::vector<std::string> words = base;
+            words.insert(words.end(), extra.begin(), extra.end());
+            SCOPED_TRACE(testing::PrintToString(words));
+            const Answer run = Command(words);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find("trailknot " + name + ": "), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("\nusage: trailknot " + name), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST_F(CommandRunnerTest, HelpAndVersionAnswerWithoutRunningAnything) {
+    for (const CommandSpec& spec : CommandTable::All()) {
+        for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+                 {spec.name, "--help"}, {spec.name, "-h"}, {"help", spec.name}}) {
+            const Answer run = Command(words);
+            EXPECT_EQ(run.status, 0) << spec.name;
+            EXPECT_EQ(run.out.rfind(std::string("usage: trailknot ") + spec.name, 0), 0u) << run.out;
+            EXPECT_NE(run.out.find(spec.summary), std::string::npos);
+        }
+    }
+    const Answer usage = Command({"--help"});
+    EXPECT_EQ(usage.status, 0);
+    for (const CommandSpec& spec : CommandTable::All())
+        EXPECT_NE(usage.out.find(std::string("  ") + spec.name + " "), std::string::npos) << spec.name;
+    const Answer version = Command({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("trailknot ", 0), 0u);
+    EXPECT_EQ(Command({"help", "frob"}).status, 2);
+    EXPECT_EQ(Command({"frob"}).status, 2);
+}
+
+TEST_F(CommandRunnerTest, AnUnusableDataDirectoryIsBadInputWithAMessage) {
+    const std::string file = (TempDir() / "a-file").string();
+    std::ofstream(file) << "not a folder";
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {{"demo", "--data-dir", file}, "trailknot demo: --data-dir " + file + ": "},
+        {{"demo", "--data-dir", file + "/below"}, "trailknot demo: --data-dir " + file + "/below: "},
+        {{"replay", REPLAY, "--data-dir", file}, "trailknot replay: --data-dir " + file + ": "},
+        {{"render", LEVEL, "--data-dir", file}, "trailknot render: --data-dir " + file + ": "},
+        {{"demo", "--data-dir", ""}, "trailknot demo: --data-dir needs a value"},
+    };
+    for (const auto& c : cases) {
+        const Answer run = Command(c.words);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    }
+}
+
+TEST_F(CommandRunnerTest, InputFilesThatCannotBeReadAreNamedInTheError) {
+    const std::string folder = TRAILKNOT_SOURCE_DIR "/content";
+    const std::string overflow = (TempDir() / "overflow.replay.json").string();
+    std::ofstream(overflow) << R"({"level": "x.json", "until": 1e999})";
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {{"replay", folder}, folder + ": is a directory, not a file\n"},
+        {{"replay", "/dev/zero"}, "/dev/zero: the file is larger than 1024 KiB\n"},
+        {{"replay", overflow}, overflow + ":1:30: not valid JSON: number overflow parsing '1e999'\n"},
+        {{"render", "/dev/zero"}, "/dev/zero: the file is larger than 1024 KiB\n"},
+        {{"demo", "--replay", folder}, folder + ": is a directory, not a file\n"},
+        {{"play", "--content", folder + "/levels"}, folder + "/levels/levels: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Answer run = Command(c.words);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
+TEST_F(CommandRunnerTest, DemoPlaysAShippedReplayAndPrintsItsSummaryAsJson) {
+    const std::string dataDir = (TempDir() / "a \"quoted\" folder").string();
+    const Answer run = Command({"demo", "--data-dir", dataDir});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json summary = nlohmann::json::parse(run.out);
+    EXPECT_EQ(summary["dataDir"], dataDir);
+    EXPECT_EQ(summary["firstRun"], true);
+    EXPECT_EQ(summary["result"], "won");
+    EXPECT_EQ(summary["saved"], true);
+    EXPECT_GT(summary["frames"].get<int>(), 0);
+    EXPECT_EQ(nlohmann::json::parse(Command({"demo", "--data-dir", dataDir, "--seconds", "1"}).out)["firstRun"], false)
+        << "the second run reads the save the first one wrote";
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::App
