@@ -18,6 +18,7 @@
 #include "rewards/CurrencySystem.h"
 #include "services/AppSystem.h"
 #include "services/TutorialSystem.h"
+#include "ui/FeedbackSystem.h"
 #include "ui/PopUpSystem.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/WindowSystem.h"
@@ -103,6 +104,7 @@ void LoadPicturesAndWindows() {
         if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset)) VectorPictureLibrary::Register(**picture);
     Orca::GetSystem<UI::PopUpSystem>()->SetPopupTemplates(TemplatesAmong(LoadLabelled({"popups"})));
     Orca::GetSystem<Systems::TutorialSystem>()->SetHandTutorialTemplates(TemplatesAmong(LoadLabelled({"tutorials"})));
+    Orca::GetSystem<UI::FeedbackSystem>()->SetFeedbackTemplates(TemplatesAmong(LoadLabelled({"feedbacks"})));
     std::vector<std::shared_ptr<Currencies::CurrencyData>> currencies;
     for (const std::any& asset : LoadLabelled({"currencies"}))
         if (const auto* currency = std::any_cast<std::shared_ptr<Currencies::CurrencyData>>(&asset)) currencies.push_back(*currency);

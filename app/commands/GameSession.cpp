@@ -36,6 +36,7 @@
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
 #include "ui/NoRouteToast.h"
+#include "ui/PlayFeedbacks.h"
 #include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -106,6 +107,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
     GameObject::Create("StarCollector")->AddComponent<StarCollector>();
+    GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
 
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();

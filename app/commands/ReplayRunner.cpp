@@ -3,20 +3,21 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "board/OrcaConstants.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRecorder.h"
 #include "commands/VisibleButtons.h"
 #include "commands/WindowWatch.h"
-#include "board/OrcaConstants.h"
-#include "framework/EventManager.h"
-#include "rewards/CurrencySystem.h"
-#include "rewards/StarCollectEvent.h"
+#include "content/ReplayFileWriter.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
+#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/ui/EventSystem.h"
+#include "rewards/CurrencySystem.h"
+#include "rewards/StarCollectEvent.h"
 #include "slots/Slot.h"
 #include "slots/TargetSlot.h"
 
@@ -38,20 +39,6 @@ std::string OutcomeOf(const Ref<Characters::Character>& tapped, int refusals) {
     if (parent->GetComponent<Slots::TargetSlot>() != nullptr) return "target";
     if (parent->GetComponent<Slots::Slot>() != nullptr) return "waiting";
     return "ignored";
-}
-
-json TapJson(const Content::ReplayTap& tap) {
-    json entry{{"at", tap.at}};
-    if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
-    if (!tap.sweepCells.empty() || !tap.sweepScreen.empty()) {
-        json sweep = json::array();
-        for (const Vector2Int& cell : tap.sweepCells) sweep.push_back({cell.x, cell.y});
-        for (const Vector2& screen : tap.sweepScreen) sweep.push_back({screen.x, screen.y});
-        entry["sweep"] = sweep;
-    }
-    if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
-    if (tap.button) entry["button"] = *tap.button;
-    return entry;
 }
 
 // Notes each star collected, with when and where it lay on the board.
@@ -134,7 +121,8 @@ public:
 
 private:
     static GameSession::Start StartOf(const Content::ReplayFile& replay) {
-        return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu : GameSession::Start::Level;
+        return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu
+                                                              : GameSession::Start::Level;
     }
     // A replay from the menu plays its level at every place of a list as long as the game needs (a new game
     // plays index 1, and play loops back to LOOP_LEVEL_INDEX), so the won screen's button loads it again.
@@ -154,7 +142,7 @@ private:
     }
 
     json Tap(const Content::ReplayTap& tap) {
-        json entry = TapJson(tap);
+        json entry = Content::ReplayFileWriter::TapToJson(tap);
         Vector2 point;
         Ref<Characters::Character> tapped;
         Ref<Button> button;

@@ -28,6 +28,7 @@
 #include "services/SwipeHandTutorial.h"
 #include "services/TapHandTutorial.h"
 #include "ui/AnimatedButton.h"
+#include "ui/EmojiFeedback.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
 #include "ui/GamePlayWindow.h"
@@ -42,6 +43,7 @@
 #include "ui/SettingsPopUp.h"
 #include "ui/SettingsSlider.h"
 #include "ui/StaticMainCanvas.h"
+#include "ui/TextFeedback.h"
 #include "ui/ToastMessageWindow.h"
 
 namespace OrcaWorks::TrailKnot::Content {
@@ -112,7 +114,9 @@ struct TemplateSpec {
     std::optional<std::pair<std::string, std::string>> openLoading;
     std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
-    std::optional<std::array<std::string, 7>> settings;          // the settings pop-up's parts, in SETTINGS_FIELDS order
+    std::optional<std::pair<std::string, std::string>> feedback;  // the content, and the text or the image
+    std::shared_ptr<UI::EmojiSpriteData> emojis;                  // an emoji feedback's pictures
+    std::optional<std::array<std::string, 7>> settings;            // the settings pop-up's parts, in SETTINGS_FIELDS order
     NodeSpec root;
 };
 
@@ -136,11 +140,15 @@ constexpr const char* SETTINGS_WINDOW = "SettingsPopUp";
 constexpr const char* TAP_HAND_TUTORIAL = "TapHandTutorial";
 constexpr std::array<const char*, 3> TUTORIAL_WINDOWS{TAP_HAND_TUTORIAL, "SwipeHandTutorial", "InfoTutorial"};
 
+// The feedbacks are built with their "feedback" parts, below.
+constexpr const char* TEXT_FEEDBACK = "TextFeedback";
+constexpr const char* EMOJI_FEEDBACK = "EmojiFeedback";
+
 bool IsTutorial(const std::string& window) {
     return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
 }
 
-const std::array<WindowKind, 13> WINDOW_KINDS{{
+const std::array<WindowKind, 15> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -153,6 +161,8 @@ const std::array<WindowKind, 13> WINDOW_KINDS{{
     {TUTORIAL_WINDOWS[0], nullptr},
     {TUTORIAL_WINDOWS[1], nullptr},
     {TUTORIAL_WINDOWS[2], nullptr},
+    {TEXT_FEEDBACK, nullptr},
+    {EMOJI_FEEDBACK, nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -214,7 +224,7 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 12> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 13> TEMPLATE_FIELDS{{{"window", true},
                                                  {"starRect", false},
                                                  {"isActiveAtStart", false},
                                                  {"cameraRenderMode", false},
@@ -224,6 +234,7 @@ constexpr std::array<Field, 12> TEMPLATE_FIELDS{{{"window", true},
                                                  {"toast", false},
                                                  {"tutorial", false},
                                                  {"settings", false},
+                                                 {"feedback", false},
                                                  {"root", true},
                                                  {"comment", false}}};
 constexpr std::array<Field, 19> NODE_FIELDS{{{"name", false},
@@ -253,6 +264,8 @@ constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
 constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 4> FEEDBACK_FIELDS{
+    {{"content", true}, {"text", false}, {"image", false}, {"emojis", false}}};
 constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 constexpr std::array<Field, 7> SETTINGS_FIELDS{{{"vibrationToggle", true},
@@ -363,6 +376,12 @@ public:
             if (tap && !Find(spec.root, spec.tutorial->second)->image)
                 parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
         }
+        const bool feedback = spec.window == TEXT_FEEDBACK || spec.window == EMOJI_FEEDBACK;
+        if (feedback != fields.Has("feedback"))
+            (feedback ? root : fields["feedback"])
+                .Fail(feedback ? "a feedback needs 'feedback' with its 'content'"
+                               : "'feedback' belongs to the feedbacks (\"TextFeedback\", \"EmojiFeedback\")");
+        if (feedback) ReadFeedback(fields["feedback"], spec);
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
     }
@@ -418,6 +437,37 @@ private:
         const std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
+    }
+
+    // A text feedback names its 'text' node, an emoji feedback its 'image' node and the picture of each face.
+    void ReadFeedback(const LevelFileNode& node, TemplateSpec& spec) {
+        const LevelFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
+        const bool text = spec.window == TEXT_FEEDBACK;
+        const char* shown = text ? "text" : "image";
+        if (!parts.Has(shown)) node.Fail(std::string("the ") + spec.window + " needs its '" + shown + "'");
+        if (parts.Has(text ? "image" : "text"))
+            parts[text ? "image" : "text"].Fail(std::string("a ") + spec.window + " has no '" +
+                                                (text ? "image" : "text") + "'");
+        if (text == parts.Has("emojis"))
+            (text ? parts["emojis"] : node)
+                .Fail(text ? "only an emoji feedback has 'emojis'"
+                           : "an emoji feedback needs its 'emojis', like {\"HeartEyes\": \"emoji_heart_eyes\"}");
+        spec.feedback = {ReadPath(parts["content"], "content", spec.root), ReadPath(parts[shown], shown, spec.root)};
+        const NodeSpec& target = *Find(spec.root, spec.feedback->second);
+        if (text ? !target.text : !target.image)
+            parts[shown].Fail(std::string("the feedback's '") + shown + "' needs a \"" + shown + "\"");
+        if (text) return;
+        const LevelFileNode& emojis = parts["emojis"];
+        if (!emojis.Value().is_object())
+            emojis.Fail("'emojis' must map faces to pictures, like {\"HeartEyes\": \"emoji_heart_eyes\"}");
+        spec.emojis = std::make_shared<UI::EmojiSpriteData>();
+        for (const auto& [face, picture] : emojis.Value().items()) {
+            const auto type = UI::EmojiTypeNamed(face);
+            if (!type || *type == UI::EmojiType::None)
+                emojis.Fail("unknown face '" + face + "', like \"HeartEyes\" or \"Sad\"");
+            if (!picture.is_string()) emojis.Fail("the picture of '" + face + "' must be a picture's name");
+            spec.emojis->emojiDetails.push_back({picture.get<std::string>(), *type});
+        }
     }
 
     static bool HasImage(const NodeSpec& node) {
@@ -506,7 +556,8 @@ private:
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
         if (fields.Has("timerPanel")) {
             spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
-            if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+            if (spec.timerPanel && !spec.text)
+                fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
         }
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
         if (fields.Has("fingerCursor"))
@@ -666,7 +717,15 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
         return;
     }
     UI::BaseWindow* window = nullptr;
-    if (spec.tutorial) {
+    if (spec.feedback) {
+        Ref<RectTransform> content(root.Find(spec.feedback->first)->GetComponent<RectTransform>());
+        GameObject* shown = root.Find(spec.feedback->second);
+        if (spec.window == TEXT_FEEDBACK)
+            window = root.AddComponent<UI::TextFeedback>(content, Ref<Text>(shown->GetComponent<Text>()));
+        else
+            window = root.AddComponent<UI::EmojiFeedback>(content, Ref<UIImage>(shown->GetComponent<UIImage>()),
+                                                          spec.emojis);
+    } else if (spec.tutorial) {
         Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
         if (spec.window == TAP_HAND_TUTORIAL)
             window = root.AddComponent<Systems::TapHandTutorial>(
@@ -701,7 +760,8 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
     if (spec.starRect)
-        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(root.Find(*spec.starRect)->GetComponent<RectTransform>());
+        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(
+            root.Find(*spec.starRect)->GetComponent<RectTransform>());
 }
 
 }  // namespace

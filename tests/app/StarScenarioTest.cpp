@@ -18,11 +18,13 @@
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
+#include "platform/pool/PoolManager.h"
 #include "rewards/CurrencySystem.h"
 #include "rewards/StarCollectEvent.h"
 #include "rewards/StarPoolController.h"
 #include "services/GamePlayPoolSystem.h"
 #include "support/FrameworkTest.h"
+#include "ui/TextFeedback.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
@@ -146,6 +148,29 @@ TEST_F(StarScenarioTest, APressOnACharacterIsTheCharactersAndASweepTakesEverySta
     EXPECT_GE(collectEvents, 2);
     EXPECT_DOUBLE_EQ(Gold(), before + collectEvents);
     EXPECT_LT(VisibleStars().size(), lying);
+}
+
+TEST_F(StarScenarioTest, AFeedbackCutShortByALevelUnloadGoesBackToItsPool) {
+    WalkFirstColumn();
+    Tap(StarPoint(*VisibleStars().front()));
+    std::vector<UI::TextFeedback*> shown = Engine::Current().Scenes().FindComponents<UI::TextFeedback>();
+    ASSERT_FALSE(shown.empty()) << "a +1 rises where the star was";
+    const Ref<UI::TextFeedback> feedback(shown.front());
+    EXPECT_TRUE(feedback->IsAppearing());
+    session->LoadLevel(0);  // a restart while it still wobbles
+    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(feedback) << "pooled, not destroyed";
+    EXPECT_FALSE(PoolManager::IsSpawned(&feedback->GetGameObject()));
+    EXPECT_FALSE(feedback->IsAppearing());
+    EXPECT_FALSE(feedback->GetGameObject().IsActiveSelf());
+
+    // The next level's first star takes the same feedback again, whole: it plays to its end and goes back.
+    WalkFirstColumn();
+    Tap(StarPoint(*VisibleStars().front()));
+    EXPECT_TRUE(PoolManager::IsSpawned(&feedback->GetGameObject()));
+    EXPECT_EQ(feedback->Text(), "+1");
+    Seconds(1.5);
+    EXPECT_FALSE(PoolManager::IsSpawned(&feedback->GetGameObject()));
 }
 
 class StarReplayTest : public Testing::FrameworkTest {};
