@@ -66,12 +66,17 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
             };
             if (!isScreenCoordinate(point[0]) || !isScreenCoordinate(point[1]))
                 Fail(path, pointWhere,
-                     "must be a pair of pixel coordinates from -" + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE) +
-                         " to " + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE));
+                     "must be a pair of pixel coordinates from -" +
+                         std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE) + " to " +
+                         std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE));
         }
     };
-    const auto cellOf = [](const json& point) { return Platform::Vector2Int(point[0].get<int>(), point[1].get<int>()); };
-    const auto screenOf = [](const json& point) { return Platform::Vector2(point[0].get<float>(), point[1].get<float>()); };
+    const auto cellOf = [](const json& point) {
+        return Platform::Vector2Int(point[0].get<int>(), point[1].get<int>());
+    };
+    const auto screenOf = [](const json& point) {
+        return Platform::Vector2(point[0].get<float>(), point[1].get<float>());
+    };
     const json& point = hasCell ? entry["cell"] : entry["screen"];
     readPair(point, where + (hasCell ? ".cell" : ".screen"));
     if (hasCell)
@@ -82,7 +87,8 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
         const json& sweep = entry["sweep"];
         if (!sweep.is_array() || sweep.empty())
             Fail(path, where + ".sweep",
-                 std::string("must be a list of ") + (hasCell ? "cells" : "screen points") + " the held pointer moves through");
+                 std::string("must be a list of ") + (hasCell ? "cells" : "screen points") +
+                     " the held pointer moves through");
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             readPair(sweep[i], where + ".sweep[" + std::to_string(i) + "]");
             if (hasCell)

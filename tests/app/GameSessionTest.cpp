@@ -14,9 +14,9 @@
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
+#include "support/FrameworkTest.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/WindowSystem.h"
-#include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
