@@ -4,10 +4,8 @@
 #include "audio/SoundSystem.h"
 #include "audio/VibrationSystem.h"
 #include "framework/Orca.h"
-#include "platform/async/Wait.h"
 #include "platform/log/Log.h"
 #include "platform/services/WebPage.h"
-#include "platform/tween/TransformTweens.h"
 #include "publishing/ProductSettings.h"
 
 namespace OrcaWorks::UI {
@@ -47,14 +45,7 @@ void SettingsPopUp::Initialize() {
         });
 }
 
-Routine SettingsPopUp::AppearProgress() {
-    RectTransform* contents = contentsRect();
-    if (contents == nullptr) co_return;
-    Tween open = Tweens::Scale(contents->GetTransform(), 1.0f, OPEN_TIME);
-    open.SetEase(Ease::OutBack);
-    auto opening = Wait::While([open] { return open.IsActive(); });
-    co_await opening;
-}
+Routine SettingsPopUp::AppearProgress() { return GrowContents(OPEN_TIME); }
 
 void SettingsPopUp::ChangeVibrationStatus() {
     const bool isActive = Orca::GetSystem<Systems::VibrationSystem>()->ChangeVibrationStatus();
