@@ -32,12 +32,13 @@
 #include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
 #include "services/TutorialSystem.h"
-#include "ui/LoadingWindow.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
+#include "ui/LoadingWindow.h"
 #include "ui/NoRouteToast.h"
 #include "ui/PlayFeedbacks.h"
 #include "ui/WindowSystem.h"
+#include "ui/WonStarsFlight.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -108,7 +109,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
     GameObject::Create("StarCollector")->AddComponent<StarCollector>();
     GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
-
+    GameObject::Create("WonStarsFlight")->AddComponent<UIs::WonStarsFlight>();
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())

@@ -46,7 +46,7 @@ Currencies::CurrencyData CurrencyDataReader::Parse(std::string_view text, const 
     if (fields.Has("willTrackFlow")) data.willTrackFlow = ReadFlag(fields["willTrackFlow"], "willTrackFlow");
     if (fields.Has("currenyPerPoint"))
         data.currenyPerPoint =
-            fields["currenyPerPoint"].Number(0.0f, 1000000.0f, "'currenyPerPoint' must be a number from 0 to 1000000");
+            fields["currenyPerPoint"].Number(0.0f, 1e9f, "'currenyPerPoint' must be a number from 0 to 1e9");
     if (fields.Has("maxAmount"))
         data.maxAmount = static_cast<unsigned>(
             fields["maxAmount"].WholeNumber(0, 1000000000, "'maxAmount' must be a whole number from 0"));

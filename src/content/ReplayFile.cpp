@@ -46,7 +46,7 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
         tap.button = entry["button"].get<std::string>();
         return tap;
     }
-    // A cell or a screen point, as the tap's own point or one of its sweep.
+    // A point of the tap or of its sweep: a cell on a board, or a pixel within the screen's bounds.
     const auto readPair = [&](const json& point, const std::string& pointWhere) {
         if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
             Fail(path, pointWhere, "must be a pair of numbers [x, y]");
@@ -85,10 +85,10 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
         tap.screen = screenOf(point);
     if (entry.contains("sweep")) {
         const json& sweep = entry["sweep"];
-        if (!sweep.is_array() || sweep.empty())
+        if (!sweep.is_array() || sweep.empty() || sweep.size() > ReplayFileReader::MAX_TAPS)
             Fail(path, where + ".sweep",
                  std::string("must be a list of ") + (hasCell ? "cells" : "screen points") +
-                     " the held pointer moves through");
+                     " the held pointer moves through, at most " + std::to_string(ReplayFileReader::MAX_TAPS));
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             readPair(sweep[i], where + ".sweep[" + std::to_string(i) + "]");
             if (hasCell)
@@ -114,8 +114,8 @@ ReplayFile ReplayFileReader::Read(const std::string& path) {
 ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
     json root;
     if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, root))
-        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) + ": not valid JSON: " +
-                              mistake->what);
+        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) +
+                              ": not valid JSON: " + mistake->what);
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())
         if (key != "level" && key != "seed" && key != "start" && key != "taps" && key != "until" && key != "expect")
@@ -148,8 +148,9 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     if (root.contains("taps")) {
         if (!root["taps"].is_array()) Fail(path, "taps", "must be a list of taps");
         if (root["taps"].size() > MAX_TAPS)
-            Fail(path, "taps", "has " + std::to_string(root["taps"].size()) + " taps; at most " +
-                                   std::to_string(MAX_TAPS) + " are allowed");
+            Fail(path, "taps",
+                 "has " + std::to_string(root["taps"].size()) + " taps; at most " + std::to_string(MAX_TAPS) +
+                     " are allowed");
         double previous = 0.0;
         for (std::size_t i = 0; i < root["taps"].size(); ++i) {
             const std::string where = "taps[" + std::to_string(i) + "]";

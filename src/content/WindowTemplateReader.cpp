@@ -28,6 +28,9 @@
 #include "services/SwipeHandTutorial.h"
 #include "services/TapHandTutorial.h"
 #include "ui/AnimatedButton.h"
+#include "ui/AnimatedItemView.h"
+#include "ui/AnimatedItemViewPoolController.h"
+#include "ui/AnimatedItemWindow.h"
 #include "ui/EmojiFeedback.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -100,7 +103,8 @@ struct NodeSpec {
     std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
     bool toggle = false;
     std::optional<SliderSpec> settingsSlider;
-    std::optional<std::string> fingerCursor;                  // the cursor node below, whose image follows the pointer
+    std::optional<Vector2> animatedItems;     // the icon size of the collected-item flights made below this node
+    std::optional<std::string> fingerCursor;  // the cursor node below, whose image follows the pointer
     std::vector<NodeSpec> children;
 };
 
@@ -237,7 +241,7 @@ constexpr std::array<Field, 13> TEMPLATE_FIELDS{{{"window", true},
                                                  {"feedback", false},
                                                  {"root", true},
                                                  {"comment", false}}};
-constexpr std::array<Field, 19> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 20> NODE_FIELDS{{{"name", false},
                                              {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
@@ -255,6 +259,7 @@ constexpr std::array<Field, 19> NODE_FIELDS{{{"name", false},
                                              {"toggle", false},
                                              {"settingsSlider", false},
                                              {"fingerCursor", false},
+                                             {"animatedItems", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{
     {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
@@ -264,6 +269,7 @@ constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
 constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 1> ANIMATED_ITEMS_FIELDS{{{"iconSize", true}}};
 constexpr std::array<Field, 4> FEEDBACK_FIELDS{
     {{"content", true}, {"text", false}, {"image", false}, {"emojis", false}}};
 constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
@@ -560,6 +566,11 @@ private:
                 fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
         }
         if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("animatedItems")) {
+            const LevelFileNode::Fields items =
+                Object(fields["animatedItems"], ANIMATED_ITEMS_FIELDS, "'animatedItems' of " + self);
+            spec.animatedItems = ReadPair(items["iconSize"], "iconSize");
+        }
         if (fields.Has("fingerCursor"))
             spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
         if (fields.Has("currencyPanel")) {
@@ -637,6 +648,19 @@ private:
 
 // ---- Building ----------------------------------------------------------------------------------------------
 
+// A flying icon: placed from its parent's lower-left corner, never taking a touch.
+Template AnimatedItemViewTemplate(Vector2 iconSize) {
+    return Template("AnimatedItemView", [iconSize](GameObject& root) {
+        RectTransform& rect = RectTransform::GetOrAdd(root);
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.SetSizeDelta(iconSize);
+        auto* image = root.AddComponent<UIImage>();
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        root.AddComponent<UI::AnimatedItemView>(Ref<UIImage>(image));
+    });
+}
+
 void BuildNode(GameObject& object, const NodeSpec& spec) {
     RectTransform& rect = RectTransform::GetOrAdd(object);
     rect.SetAnchors(spec.anchorMin, spec.anchorMax);
@@ -686,6 +710,10 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
     if (spec.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
+    }
+    if (spec.animatedItems) {
+        object.AddComponent<UI::AnimatedItemWindow>(Ref<RectTransform>(&RectTransform::GetOrAdd(object)));
+        object.AddComponent<UI::AnimatedItemViewPoolController>(AnimatedItemViewTemplate(*spec.animatedItems));
     }
     if (spec.fingerCursor) {
         object.Find(*spec.fingerCursor)->AddComponent<Systems::FingerCursor>();

@@ -14,7 +14,8 @@
 // "timerPanel" true (the level countdown, in the node's text), "canvasGroup" true (a group that fades the node and
 // what is below it), "currencyPanel" {"currency": "GOLD", "text": PATH, "image": PATH} (the amount and the icon
 // flights land on), "fingerCursor": PATH (the node below whose image follows the pointer, placed from the
-// lower-left corner of this node), "toggle" true (an on/off switch), "settingsSlider" {"mark": PATH,
+// lower-left corner of this node), "animatedItems" {"iconSize": [w, h]} (this full-screen node performs the
+// collected-item flights), "toggle" true (an on/off switch), "settingsSlider" {"mark": PATH,
 // "activeBackgroundColor", "activeMarkColor", "inactivateBackgroundColor", "inactivateMarkColor"} (a switch's
 // indicator: the node's own image is the track, the knob's image is below it), "children" [...]. The
 // StaticMainCanvas names the spot collected stars fly to with "starRect": PATH. PATHs name nodes below the root

@@ -6,8 +6,11 @@
 #include "platform/input/Finger.h"
 #include "platform/input/TouchInput.h"
 #include "platform/objects/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CameraSystem.h"
+#include "services/FingerCursor.h"
 
 namespace OrcaWorks::Systems {
 
@@ -55,6 +58,7 @@ void FingerCursorController::OnDisabled() {
 void FingerCursorController::OnFingerDown(const Finger& finger) {
     if (primaryFinger) return;
     primaryFinger = finger.Index();
+    TweenManager::Current().Kill(TweenKey(this));  // a hiding still pending from the last lift
     Follow(finger.ScreenPosition());
     if (BaseCursor* target = cursor.Get()) {
         target->SetActivation(true);
@@ -70,7 +74,15 @@ void FingerCursorController::OnFingerUp(const Finger& finger) {
     if (primaryFinger != finger.Index()) return;
     primaryFinger.reset();
     Follow(finger.ScreenPosition());
-    if (BaseCursor* target = cursor.Get()) target->SetState(false);
+    BaseCursor* target = cursor.Get();
+    if (target == nullptr) return;
+    target->SetState(false);
+    // The touch library knows no pointer that is not held, so once grown back the tip goes rather than stand
+    // where the pointer no longer is.
+    Ref<BaseCursor> lifted(target);
+    Tweens::DelayedCall(FingerCursor::SCALE_TIME, [lifted] {
+        if (BaseCursor* c = lifted.Get()) c->SetActivation(false);
+    }).SetTarget(static_cast<Object*>(this));
 }
 
 void FingerCursorController::Follow(Vector2 screenPosition) {

@@ -1,7 +1,7 @@
 // Moves the finger cursor with the primary pointer and tells it when that pointer presses and lifts. It works
 // from the touch library's finger callbacks, so it costs nothing while no pointer is held; the touch library
-// knows a pointer only while it is held, so the cursor shows from the first press and stays where the pointer
-// was last lifted.
+// knows a pointer only while it is held, so the cursor shows from each press until it has grown back after the
+// lift.
 #pragma once
 
 #include <optional>

@@ -10,6 +10,7 @@
 #include "rewards/StarCollectEvent.h"
 #include "ui/EmojiFeedback.h"
 #include "ui/FeedbackSystem.h"
+#include "ui/IFeedbackExtentions.h"
 #include "ui/TextFeedback.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
@@ -23,8 +24,8 @@ void ShowFace(UI::EmojiType face) {
     UI::EmojiFeedback* feedback = feedbacks != nullptr ? feedbacks->Create<UI::EmojiFeedback>() : nullptr;
     if (feedback == nullptr) return;
     // Overlay canvases have screen pixels as world space.
-    feedback->SetAppearPosition({Screen::Width() * 0.5f, Screen::Height() * PlayFeedbacks::FACE_HEIGHT, 0.0f});
-    feedback->SetEmojiType(face)->Appear(std::nullopt, std::nullopt);
+    const Vector3 above{Screen::Width() * 0.5f, Screen::Height() * PlayFeedbacks::FACE_HEIGHT, 0.0f};
+    UI::IFeedbackExtentions::SetAppearPosition(feedback, above)->SetEmojiType(face)->Appear(std::nullopt, std::nullopt);
 }
 }  // namespace
 

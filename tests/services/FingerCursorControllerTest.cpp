@@ -70,7 +70,11 @@ TEST_F(FingerCursorControllerTest, AReleaseMidShrinkGrowsBackFromWhereTheShrinkS
     EXPECT_GT(Scale(), stopped - 1e-4f) << "growing from where it was, not from 0.7";
     Frames(6);
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
-    EXPECT_TRUE(cursor->Image()->IsEnabled()) << "it stays where the pointer was lifted";
+    Frames(1);
+    EXPECT_FALSE(cursor->Image()->IsEnabled()) << "grown back, it goes: no pointer is known once lifted";
+    TouchInput::Current().QueuePointerDown(0, {50, 50});
+    Frames(1);
+    EXPECT_TRUE(cursor->Image()->IsEnabled()) << "and comes back with the next press";
 }
 
 }  // namespace
