@@ -49,7 +49,7 @@ GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_
 }
 
 GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed, Start start,
-                         const std::filesystem::path& contentDir)
+                         const std::filesystem::path& contentDir, const std::function<void()>& startServices)
     : levels(std::make_shared<Systems::AllLevels>()) {
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
@@ -72,6 +72,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     scenes->SetGameScenes({GAME_SCENE_PATH});
     scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
                                                 : Systems::SceneSystem::StartUp::Caller);
+    if (startServices) startServices();
     // The state machine shows the main menu as it starts, so it comes once the window templates are in.
     for (const auto& state : Orca::GetSystem<Systems::GameStateSystem>()->GameStates())
         if (auto* ready = dynamic_cast<Systems::GameReadyState*>(state.get()))

@@ -45,7 +45,7 @@ void SessionRecording::OnFingerDown(const Finger& finger) {
     // The finger is handled in the frame after the one a replay taps in, so the tap is dated a frame earlier.
     const Clock& clock = Engine::Current().GetClock();
     const double at = std::max(0.0, clock.unscaledTime - clock.unscaledDeltaTime - readyAt);
-    replay.taps.push_back({at, std::nullopt, finger.ScreenPosition(), std::nullopt});
+    replay.taps.push_back({at, std::nullopt, finger.ScreenPosition(), std::nullopt, {}, {}});
     sweepingFinger = finger.Index();
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "audio/AudioLibrary.h"
+#include "audio/UiSoundComponent.h"
 #include "content/ContentFile.h"
 #include "content/LevelFileNode.h"
 #include "platform/objects/GameObject.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencyPanelHandler.h"
 #include "rewards/TimerPanel.h"
@@ -39,6 +42,9 @@
 #include "ui/PlayButton.h"
 #include "ui/QuitLevelPopUp.h"
 #include "ui/RestartButton.h"
+#include "ui/SettingsPanel.h"
+#include "ui/SettingsPopUp.h"
+#include "ui/SettingsSlider.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/TextFeedback.h"
 #include "ui/ToastMessageWindow.h"
@@ -72,6 +78,12 @@ struct ButtonSpec {
     bool animated = false;
 };
 
+// A settings switch's indicator: the node's own image is the track, `mark` names the knob's image below it.
+struct SliderSpec {
+    std::string mark;
+    UI::SettingsSlider::Colors colors;
+};
+
 struct NodeSpec {
     std::string name = "Node";
     bool active = true;
@@ -89,6 +101,8 @@ struct NodeSpec {
     bool timerPanel = false;
     bool canvasGroup = false;
     std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
+    bool toggle = false;
+    std::optional<SliderSpec> settingsSlider;
     std::optional<Vector2> animatedItems;     // the icon size of the collected-item flights made below this node
     std::optional<std::string> fingerCursor;  // the cursor node below, whose image follows the pointer
     std::vector<NodeSpec> children;
@@ -106,6 +120,7 @@ struct TemplateSpec {
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
     std::optional<std::pair<std::string, std::string>> feedback;  // the content, and the text or the image
     std::shared_ptr<UI::EmojiSpriteData> emojis;                  // an emoji feedback's pictures
+    std::optional<std::array<std::string, 7>> settings;            // the settings pop-up's parts, in SETTINGS_FIELDS order
     NodeSpec root;
 };
 
@@ -122,6 +137,9 @@ UI::BaseWindow* AddWindow(GameObject& root) {
 
 // The toast's parts are named by the template's "toast" paths; it is built with them, below.
 constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
+// The settings pop-up is built with the switches and the button its "settings" paths name.
+constexpr const char* SETTINGS_WINDOW = "SettingsPopUp";
+
 // The hand tutorials are built with their "tutorial" parts, below; only the tap hand has a ring.
 constexpr const char* TAP_HAND_TUTORIAL = "TapHandTutorial";
 constexpr std::array<const char*, 3> TUTORIAL_WINDOWS{TAP_HAND_TUTORIAL, "SwipeHandTutorial", "InfoTutorial"};
@@ -134,7 +152,7 @@ bool IsTutorial(const std::string& window) {
     return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
 }
 
-const std::array<WindowKind, 14> WINDOW_KINDS{{
+const std::array<WindowKind, 15> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -143,6 +161,7 @@ const std::array<WindowKind, 14> WINDOW_KINDS{{
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
     {TOAST_WINDOW, nullptr},
+    {SETTINGS_WINDOW, nullptr},
     {TUTORIAL_WINDOWS[0], nullptr},
     {TUTORIAL_WINDOWS[1], nullptr},
     {TUTORIAL_WINDOWS[2], nullptr},
@@ -173,10 +192,12 @@ void BindToOwnComponent(Button& button) {
     BindToWindow<TComponent, Handler>(button);
 }
 
-// A pop-up listens to its background button itself.
+// A pop-up listens to its background button (and the settings pop-up to its privacy button) itself; a "Panel"
+// button only keeps taps on a pop-up's panel from reaching the background button behind it.
 void BindNothing(Button& /*button*/) {}
+constexpr const char* PANEL_ACTION = "Panel";
 
-const std::array<ButtonAction, 8> BUTTON_ACTIONS{{
+const std::array<ButtonAction, 12> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
@@ -185,6 +206,10 @@ const std::array<ButtonAction, 8> BUTTON_ACTIONS{{
     {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
     {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
     {"PopUpBackground", BindNothing},
+    {"Close", BindToWindow<UI::BasePopUp, &UI::BasePopUp::OnBackgroundTap>},
+    {PANEL_ACTION, BindNothing},
+    {"Settings", BindToOwnComponent<UI::SettingsPanel, &UI::SettingsPanel::_OpenSettingsPopUp>},
+    {"PrivacyPolicy", BindNothing},
 }};
 
 struct AlignmentName {
@@ -203,7 +228,7 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 12> TEMPLATE_FIELDS{{{"window", true},
+constexpr std::array<Field, 13> TEMPLATE_FIELDS{{{"window", true},
                                                  {"starRect", false},
                                                  {"isActiveAtStart", false},
                                                  {"cameraRenderMode", false},
@@ -212,10 +237,11 @@ constexpr std::array<Field, 12> TEMPLATE_FIELDS{{{"window", true},
                                                  {"openLoading", false},
                                                  {"toast", false},
                                                  {"tutorial", false},
+                                                 {"settings", false},
                                                  {"feedback", false},
                                                  {"root", true},
                                                  {"comment", false}}};
-constexpr std::array<Field, 18> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 20> NODE_FIELDS{{{"name", false},
                                              {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
@@ -230,6 +256,8 @@ constexpr std::array<Field, 18> NODE_FIELDS{{{"name", false},
                                              {"safeArea", false},
                                              {"canvasGroup", false},
                                              {"currencyPanel", false},
+                                             {"toggle", false},
+                                             {"settingsSlider", false},
                                              {"fingerCursor", false},
                                              {"animatedItems", false},
                                              {"children", false}}};
@@ -246,6 +274,18 @@ constexpr std::array<Field, 4> FEEDBACK_FIELDS{
     {{"content", true}, {"text", false}, {"image", false}, {"emojis", false}}};
 constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
+constexpr std::array<Field, 7> SETTINGS_FIELDS{{{"vibrationToggle", true},
+                                                {"vibrationSlider", true},
+                                                {"soundToggle", true},
+                                                {"soundSlider", true},
+                                                {"musicToggle", true},
+                                                {"musicSlider", true},
+                                                {"privacyPolicyButton", true}}};
+constexpr std::array<Field, 5> SLIDER_FIELDS{{{"mark", true},
+                                              {"activeBackgroundColor", true},
+                                              {"activeMarkColor", true},
+                                              {"inactivateBackgroundColor", true},
+                                              {"inactivateMarkColor", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
@@ -317,6 +357,13 @@ public:
                 parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
             if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
         }
+        const bool settings = spec.window == SETTINGS_WINDOW;
+        if (settings != fields.Has("settings"))
+            (settings ? root : fields["settings"])
+                .Fail(settings ? "the settings pop-up needs 'settings' with its switches, indicators and privacy button"
+                               : "'settings' belongs to the settings pop-up (\"window\": \"SettingsPopUp\")");
+        if (settings)
+            spec.settings = ReadSettingsParts(Object(fields["settings"], SETTINGS_FIELDS, "'settings'"), spec.root);
         const bool tutorial = IsTutorial(spec.window);
         if (tutorial != fields.Has("tutorial"))
             (tutorial ? root : fields["tutorial"])
@@ -351,6 +398,21 @@ private:
         std::string names;
         for (const WindowKind& kind : kinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
         return names;
+    }
+
+    // Each switch names a "toggle" node, each indicator a "settingsSlider" node, the privacy button a button.
+    std::array<std::string, 7> ReadSettingsParts(const LevelFileNode::Fields& parts, const NodeSpec& root) {
+        std::array<std::string, 7> paths;
+        for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i) {
+            const std::string field = SETTINGS_FIELDS[i].name;
+            paths[i] = ReadPath(parts[field], field, root);
+            const NodeSpec& node = *Find(root, paths[i]);
+            if (field.ends_with("Toggle") && !node.toggle) parts[field].Fail("'" + field + "' needs \"toggle\": true");
+            if (field.ends_with("Slider") && !node.settingsSlider)
+                parts[field].Fail("'" + field + "' needs a \"settingsSlider\"");
+            if (field.ends_with("Button") && !node.button) parts[field].Fail("'" + field + "' needs a \"button\"");
+        }
+        return paths;
     }
 
     static std::string ActionNames() {
@@ -446,6 +508,11 @@ private:
             check(spec.levelPanel->first, fields["levelPanel"], spec);
             check(spec.levelPanel->second, fields["levelPanel"], spec);
         }
+        if (spec.settingsSlider) {
+            check(spec.settingsSlider->mark, fields["settingsSlider"], spec);
+            if (!Find(spec, spec.settingsSlider->mark)->image)
+                fields["settingsSlider"].Fail("the knob '" + spec.settingsSlider->mark + "' has no \"image\"");
+        }
         if (spec.fingerCursor) {
             check(*spec.fingerCursor, fields["fingerCursor"], spec);
             if (!HasImage(*Find(spec, *spec.fingerCursor)))
@@ -512,6 +579,17 @@ private:
             spec.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
                                   panel["text"].Text("'text' must name a text node"),
                                   panel["image"].Text("'image' must name an image node")};
+        }
+        if (fields.Has("toggle")) spec.toggle = ReadFlag(fields["toggle"], "toggle");
+        if (fields.Has("settingsSlider")) {
+            if (!spec.image)
+                fields["settingsSlider"].Fail("a 'settingsSlider' colours the node's own \"image\" as its track");
+            const LevelFileNode::Fields slider =
+                Object(fields["settingsSlider"], SLIDER_FIELDS, "'settingsSlider' of " + self);
+            spec.settingsSlider =
+                SliderSpec{slider["mark"].Text("'mark' must name the knob's image node"),
+                           {ReadColor(slider["activeBackgroundColor"]), ReadColor(slider["activeMarkColor"]),
+                            ReadColor(slider["inactivateBackgroundColor"]), ReadColor(slider["inactivateMarkColor"])}};
         }
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
@@ -609,16 +687,26 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
                                          [&](const ButtonAction& a) { return spec.button->action == a.name; });
         action->bind(*button);
         if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
+        // Every button clicks (when the game has its sounds) but a panel's, which only holds taps.
+        if (spec.button->action != PANEL_ACTION)
+            if (auto click = Systems::AudioLibrary::Shipped().FindSound(Systems::SoundType::ButtonClick))
+                object.AddComponent<Systems::UiSoundComponent>(std::move(click));
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
     if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
     if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
+    if (spec.toggle) object.AddComponent<Toggle>();
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
         child.SetActive(childSpec.active);
     }
     // Parts that refer to nodes below this one come once those exist.
+    if (spec.settingsSlider) {
+        object.AddComponent<UI::SettingsSlider>(
+            Ref<UIImage>(object.GetComponent<UIImage>()),
+            Ref<UIImage>(object.Find(spec.settingsSlider->mark)->GetComponent<UIImage>()), spec.settingsSlider->colors);
+    }
     if (spec.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
@@ -680,6 +768,17 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
             Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
             Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
             Ref<Text>(root.Find(label)->GetComponent<Text>()));
+    } else if (spec.settings) {
+        const auto part = [&root](const std::string& path) { return root.Find(path); };
+        const auto& paths = *spec.settings;
+        window = root.AddComponent<UI::SettingsPopUp>(
+            UI::SettingsPopUp::Parts{Ref<Toggle>(part(paths[0])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[1])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Toggle>(part(paths[2])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[3])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Toggle>(part(paths[4])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[5])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Button>(part(paths[6])->GetComponent<Button>())});
     } else {
         const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
                                        [&](const WindowKind& k) { return spec.window == k.name; });

@@ -1,7 +1,9 @@
 #include "ui/BasePopUp.h"
 
+#include "platform/async/Wait.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace OrcaWorks::UI {
 
@@ -47,6 +49,15 @@ void BasePopUp::OnDisappearingComplete() {
     // Gone at the end of this frame; the engine's deferred destruction needs no routine, which a hiding with
     // deactivation or a cancel-all of the shared routines would end first.
     GetGameObject().Destroy();
+}
+
+Routine BasePopUp::GrowContents(float seconds) {
+    RectTransform* contents = contentsRect();
+    if (contents == nullptr) co_return;
+    Tween open = Tweens::Scale(contents->GetTransform(), 1.0f, seconds);
+    open.SetEase(Ease::OutBack);
+    auto opening = Wait::While([open] { return open.IsActive(); });
+    co_await opening;
 }
 
 }  // namespace OrcaWorks::UI

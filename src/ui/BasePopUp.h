@@ -27,6 +27,9 @@ protected:
     // Listens to the background button. The window set-up that calls this is already running.
     void Initialize() override;
     void OnDisappearingComplete() override;
+    // The opening of the game's pop-ups: the content panel grows from its current scale to full size with an
+    // overshoot over `seconds`; ends when the growth has.
+    Platform::Routine GrowContents(float seconds);
 
 private:
     Platform::Ref<Platform::RectTransform> _contentsRect;

@@ -4,8 +4,6 @@
 #include "flow/GameStateSystem.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
-#include "platform/async/Wait.h"
-#include "platform/tween/TransformTweens.h"
 #include "ui/PopUpSystem.h"
 
 namespace OrcaWorks::UI {
@@ -39,14 +37,7 @@ void QuitLevelPopUp::OnPreAppear() {
     if (RectTransform* contents = contentsRect()) contents->GetTransform().SetLocalScale(Vector3::Zero());
 }
 
-Routine QuitLevelPopUp::AppearProgress() {
-    RectTransform* contents = contentsRect();
-    if (contents == nullptr) co_return;
-    Tween open = Tweens::Scale(contents->GetTransform(), 1.0f, OPEN_TIME);
-    open.SetEase(Ease::OutBack);
-    auto opening = Wait::While([open] { return open.IsActive(); });
-    co_await opening;
-}
+Routine QuitLevelPopUp::AppearProgress() { return GrowContents(OPEN_TIME); }
 
 void QuitLevelPopUp::OnGamePlayingEnd(const Systems::GamePlayingEndEvent& /*e*/) {
     Disappear(std::nullopt, std::nullopt, false);
