@@ -16,6 +16,7 @@ report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 status=0
 run-clang-tidy-14 -p build/default -j "$jobs" -quiet "^$root/(src|app)/" >"$report" 2>&1 || status=$?
+sed -i 's/\x1b\[[0-9;]*m//g' "$report"  # clang-tidy colours its findings even into a file
 # A header included by many files reports the same finding once per file: count each place once.
 findings="$(grep -E '^/.*: (warning|error): ' "$report" | sort -u || true)"
 if [ -n "$findings" ]; then
