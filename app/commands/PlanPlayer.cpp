@@ -8,6 +8,7 @@
 #include "board/OrcaConstants.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
+#include "elements/DroneController.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
@@ -40,6 +41,13 @@ bool IsCaged(GameSession& session, Vector2Int cell) {
     const Grids::GridElement* element = board->GetGridElements().at(cell).Get();
     const Characters::Character* character = element != nullptr ? element->GetCharacter() : nullptr;
     return character != nullptr && character->IsBlocked();
+}
+
+// The drone is on a flight, at whose end it may take back the cage it has set down or lift the one it is
+// flying to.
+bool IsDroneFlying() {
+    const auto* drone = Engine::Current().Scenes().FindComponent<LevelElements::DroneController>();
+    return drone != nullptr && drone->IsBusy();
 }
 
 // Replaces the plan from tap `next` on by one that does not begin with the caged tap; false when none wins.
@@ -86,7 +94,8 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
         // Snakes settle after every walk; a base group's taps come together, after the group before has gone.
         const bool settle = snakes || i == 0 || plan[i - 1].completesGroup;
         const double giveUpAt = since() + MAX_WAIT_SECONDS;
-        double stillSince = -1.0;  // since when the board has been still (below 0: it is not), while that matters
+        double stillSince = -1.0;    // since when the board has been still (below 0: it is not), while that matters
+        bool waitForFlight = false;  // no other plan wins; the drone's flight may still lift the cage
         while (!ended()) {
             if (settle && !IsStill()) {
                 stillSince = -1.0;
@@ -94,12 +103,18 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
                 if (stillSince < 0.0) stillSince = since();
                 const bool settled = !settle || since() - stillSince + 1e-9 >= SETTLE_SECONDS;
                 if (since() - lastTap + 1e-9 >= GROUP_TAP_GAP && settled && CanLeave(session, plan[i].cell)) break;
-                if (settled && IsCaged(session, plan[i].cell)) {
-                    if (!Replan(plan, i, solver)) {
+                // A cage the drone has left behind stays put until a walk ends, as the solver's model has it; one
+                // it is still flying with may be gone when the flight ends, so without another plan that is awaited.
+                if (waitForFlight && !IsDroneFlying()) waitForFlight = false;
+                if (settled && !waitForFlight && IsCaged(session, plan[i].cell)) {
+                    if (Replan(plan, i, solver)) {
+                        ++run.replans;
+                    } else if (IsDroneFlying()) {
+                        waitForFlight = true;
+                    } else {
                         run.problem = "tap " + std::to_string(i + 1) + " is caged and no other plan wins";
                         break;
                     }
-                    ++run.replans;
                 }
             }
             if (since() > giveUpAt) {

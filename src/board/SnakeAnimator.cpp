@@ -21,10 +21,17 @@ void SnakeAnimator::Idle() {
     // The head's last step happens in the tween phase, after the late update that laid the body for the previous
     // frame; without one more layout the body would come to rest a step short of the head.
     if (follow) LayBody();
-    follow = false;
+    SetFollowing(false);
 }
 
-void SnakeAnimator::Run() { follow = true; }
+void SnakeAnimator::Run() { SetFollowing(true); }
+
+void SnakeAnimator::SetFollowing(bool value) {
+    follow = value;
+    SetFrameHookWanted(Platform::FramePhase::LateUpdate, value);
+}
+
+void SnakeAnimator::OnCreated() { SetFrameHookWanted(Platform::FramePhase::LateUpdate, follow); }
 
 void SnakeAnimator::Back() {}
 

@@ -37,10 +37,13 @@ public:
     const std::vector<float>& DistanceList() const { return distanceList; }
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
+    // Only while following: an idle body costs a frame nothing.
     void OnLateUpdate() override;
 
 private:
+    void SetFollowing(bool value);
     void LayBody();
 
     Platform::Ref<SnakeSpline> spline;

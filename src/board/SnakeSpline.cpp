@@ -65,11 +65,28 @@ void SnakeSpline::OnCreated() {
     for (std::size_t i = 0; i < segments.size(); ++i) PlaceSegment(i);
 }
 
+void SnakeSpline::OnEnabled() {
+    Platform::MeshRenderer* first =
+        segments.empty() || !segments[0] ? nullptr : segments[0]->GetComponent<Platform::MeshRenderer>();
+    skin = first;
+    if (first != nullptr) {
+        skinListener =
+            first->MaterialsChanged().Add([this] { SetFrameHookWanted(Platform::FramePhase::LateUpdate, true); });
+    }
+    SetFrameHookWanted(Platform::FramePhase::LateUpdate, first != nullptr);
+}
+
+void SnakeSpline::OnDisabled() {
+    if (Platform::MeshRenderer* first = skin.Get()) first->MaterialsChanged().Remove(skinListener);
+    skin = nullptr;
+    skinListener = 0;
+}
+
 void SnakeSpline::OnLateUpdate() {
-    if (segments.empty() || !segments[0]) return;
-    const Platform::MeshRenderer* skin = segments[0]->GetComponent<Platform::MeshRenderer>();
-    if (skin == nullptr) return;
-    const auto look = skin->GetMaterials();
+    SetFrameHookWanted(Platform::FramePhase::LateUpdate, false);
+    const Platform::MeshRenderer* first = skin.Get();
+    if (first == nullptr) return;
+    const auto look = first->GetMaterials();
     for (std::size_t i = 1; i < segments.size(); ++i) {
         Platform::MeshRenderer* renderer =
             segments[i] ? segments[i]->GetComponent<Platform::MeshRenderer>() : nullptr;

@@ -12,6 +12,7 @@
 
 namespace OrcaWorks::Platform {
 class GameObject;
+class MeshRenderer;
 }
 
 namespace OrcaWorks::TrailKnot::Characters {
@@ -46,6 +47,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateUpdate() override;
 
 private:
@@ -55,6 +58,8 @@ private:
 
     Platform::Spline local;
     std::vector<Platform::Ref<Platform::GameObject>> segments;
+    Platform::Ref<Platform::MeshRenderer> skin;  // the first segment's renderer while enabled
+    int skinListener = 0;
     mutable Platform::Spline world;
     mutable bool worldStale = true;
     mutable Platform::Vector3 laidAt;  // the placement `world` was laid with

@@ -43,6 +43,13 @@ Cage* DroneController::GetCage() const { return cage.Get(); }
 
 void DroneController::OnCharacterMoveEvent(const Characters::CharacterMoveEvent& e) {
     if (e.GetCharacterMoveStatus() != Characters::CharacterMoveStatus::SuccessMoveEnd) return;
+    // Its request is dropped below, but the board it leaves is looked at again when the flight is over: the
+    // walk that ended may have been the last, and nothing else would ever take the cage off its character.
+    if (isBusy) moveEndedInFlight = true;
+    ReactToMoveEnd();
+}
+
+void DroneController::ReactToMoveEnd() {
     Grids::GridManager* board = GetGridManager();
     if (board == nullptr) {
         Platform::Log::Warning("The drone has no board to work on");
@@ -96,6 +103,11 @@ Task<void> DroneController::RunExclusive(std::function<Task<void>()> sequence, b
         throw;
     }
     isBusy = false;
+    if (moveEndedInFlight) {
+        moveEndedInFlight = false;
+        ReactToMoveEnd();
+        co_return;
+    }
     Grids::GridManager* board = GetGridManager();
     if (parkWithoutPair && board != nullptr && CagedGridElement() != nullptr && !board->CheckMinMatchAvailable(1))
         MoveCageToParkPoint();

@@ -31,8 +31,9 @@ struct DroneControllerParts {
     Platform::Ref<Cage> cage;
 };
 
-// One flight sequence runs at a time; requests made meanwhile are dropped, not queued. Destroying the controller
-// stops the flight in progress.
+// One flight sequence runs at a time; requests made meanwhile are dropped, not queued. A move that ends during a
+// flight is answered once the flight is over, however many ended. Destroying the controller stops the flight in
+// progress.
 class DroneController : public Platform::Component {
 public:
     explicit DroneController(DroneControllerParts parts = {});
@@ -64,8 +65,10 @@ protected:
 
 private:
     void OnCharacterMoveEvent(const Characters::CharacterMoveEvent& e);
-    // Runs `sequence` unless a flight is in progress; with `parkWithoutPair`, afterwards takes the cage back when
-    // no pair is left.
+    // Cages a random selectable character or moves the cage on while two pairs are left, else takes it back.
+    void ReactToMoveEnd();
+    // Runs `sequence` unless a flight is in progress. Afterwards it answers a move that ended during the flight,
+    // or else, with `parkWithoutPair`, takes the cage back when no pair is left.
     Platform::Task<void> RunExclusive(std::function<Platform::Task<void>()> sequence, bool parkWithoutPair);
     // A random cell with a selectable character; null without a board or such a character, which makes the
     // flight end at once.
@@ -81,6 +84,7 @@ private:
     Platform::Ref<Grids::GridManager> _gridManager;
     Platform::CancellationToken cancellationToken;
     bool isBusy = false;
+    bool moveEndedInFlight = false;  // a walk ended while the drone was flying
 };
 
 }  // namespace OrcaWorks::TrailKnot::LevelElements

@@ -65,6 +65,7 @@ public:
         bool waitingFull;  // no waiting slot was free
         int groupIndex;    // the current target group
         bool groupReady;
+        bool droneFlying;  // the level's drone was on a flight
     };
 
     void Attach() {
@@ -105,9 +106,10 @@ private:
     void OnMove(const Characters::CharacterMoveEvent& e) {
         const SlotsHandler* slots = FindSlots();
         const Slots::TargetSlotsHandler* group = slots->GetTargetSlotsHandler();
+        const auto* drone = Engine().Scenes().FindComponent<LevelElements::DroneController>();
         moves.push_back({Frame(), e.GetCharacterMoveStatus(), e.GetCharacter(), e.GetCharacter()->Type(),
                          slots->GetEmptySlot() == nullptr, slots->GetTargetIndex(),
-                         group != nullptr && group->IsReady()});
+                         group != nullptr && group->IsReady(), drone != nullptr && drone->IsBusy()});
     }
     void OnGameEnd(const Slots::CustomGameEndEvent&) { gameEnds.push_back(Frame()); }
     void OnBomb(const LevelElements::BombExplodeTriggerEvent&) { bombs.push_back(Frame()); }
@@ -196,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ice", "won", {"target", "ignored", "target", "target"}},
         // The caged character, an uncaged one, and the caged one again under its landed cage.
         Scenario{"drone", "unfinished", {"target", "ignored", "waiting", "ignored"}},
+        // The third tap is on the character the cage held when the second walk ended.
+        Scenario{"drone_move_in_flight", "won", std::vector<std::string>(6, "target")},
         Scenario{"snake_waiting", "won", {"waiting", "target"}},
         Scenario{"timer", "failed", {"target"}},
         // A character boxed in, an empty cell, and a screen point off the board.
@@ -350,6 +354,22 @@ TEST_F(ScenarioTest, DroneCagesTheSeededCharacterAfterTheFirstMove) {
     for (const int x : {2, 4, 5}) EXPECT_FALSE(CellAt(x, 0)->GetCharacter()->IsBlocked()) << "cell " << x;
     ASSERT_NE(caged->GetCharacter(), nullptr) << "the caged character stays on its cell";
     EXPECT_TRUE(caged->GetCharacter()->IsBlocked());
+}
+
+TEST_F(ScenarioTest, MoveThatEndsWhileTheDroneFliesIsAnsweredWhenTheFlightEnds) {
+    // The first walk's end sends the cage onto (1, 0), the type-0 character the first group still needs; the
+    // second type-0 walk ends while the drone is still on its way. Looked at again when the flight is over, the
+    // board has two pairs of type 1 left, so the cage moves on and (1, 0) is free with no walk to wake the drone.
+    // Were that move end dropped, the cage would stay where it is, and the only other taps, type 1 into the one
+    // waiting slot, would lose the level.
+    const json report = Play("drone_move_in_flight");
+    const std::vector<ScenarioWatch::Move> ends = watch.Of(CharacterMoveStatus::SuccessMoveEnd);
+    ASSERT_GE(ends.size(), 3u);
+    EXPECT_TRUE(ends[1].droneFlying);
+    EXPECT_EQ(ends[1].type, 0);
+    EXPECT_GT(ends[2].frame, Frames(report["taps"][2]["at"].get<double>())) << "no walk ended before the third tap";
+    EXPECT_EQ(report["taps"][2]["outcome"], "target");
+    EXPECT_EQ(report["result"], "won");
 }
 
 TEST_F(ScenarioTest, SnakeWalksOnFromItsWaitingSlotIntoTheGroupOfItsType) {

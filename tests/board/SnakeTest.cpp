@@ -233,6 +233,11 @@ TEST_F(SnakeTest, EverySegmentWearsTheSnakesLook) {
     snake->SetType(3);
     RunFrames(1);
     EXPECT_EQ(segmentLooks(), Looks(JOINTS, datas->outlineMaterials[3]));
+
+    RunFrames(30);
+    snake->SetPathAvailable(false);
+    RunFrames(1);
+    EXPECT_EQ(segmentLooks(), Looks(JOINTS, datas->materials[3])) << "a change long after the last one spreads too";
 }
 
 // The body is kept relative to its object yet read, written and measured in the world where the object now is.

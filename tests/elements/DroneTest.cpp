@@ -187,20 +187,32 @@ TEST_F(DroneTest, FewerThanTwoPairsAfterAMoveTakeTheCageBackToPark) {
     EXPECT_FALSE(controller->IsBusy()) << "a parked cage stays parked while pairs are short";
 }
 
-TEST_F(DroneTest, RequestsDuringAFlightAreDroppedNotQueued) {
+TEST_F(DroneTest, RequestsDuringAFlightAreDroppedAndMoveEndsAnsweredOnceWhenItIsOver) {
     MoveEnd();
     RunFrames(10);
-    MoveEnd();
     controller->MoveCageToParkPoint();
     controller->ChangeCageToGrid(Cell(5, 0));
     RunFrames(MOVE_CAGE - 10);
     EXPECT_FALSE(controller->IsBusy());
     RunFrames(GO_TO_CELL);
-    EXPECT_FALSE(controller->IsBusy());
+    EXPECT_FALSE(controller->IsBusy()) << "the requests were dropped, not queued";
     EXPECT_EQ(dropFrames.size(), 1u);
     int blocked = 0;
     for (GridElement* cell : Row(0, 5)) blocked += cell->GetCharacter()->IsBlocked() ? 1 : 0;
     EXPECT_EQ(blocked, 1);
+
+    // Two pairs are left besides the caged character: each answer moves the cage on.
+    MoveEnd();
+    RunFrames(10);
+    MoveEnd();
+    MoveEnd();
+    RunFrames(CHANGE_CAGE - 10);
+    EXPECT_TRUE(controller->IsBusy()) << "the moves that ended during the flight are answered as it ends";
+    RunFrames(CHANGE_CAGE - 1);
+    EXPECT_TRUE(controller->IsBusy());
+    RunFrames(1);
+    EXPECT_FALSE(controller->IsBusy()) << "with one flight, however many moves ended";
+    EXPECT_EQ(dropFrames.size(), 3u);
 }
 
 TEST_F(DroneTest, NoPairLeftAfterAFlightTakesTheCageBackAtOnce) {

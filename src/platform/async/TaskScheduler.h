@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <memory>
 #include <vector>
 
 #include "platform/async/CancellationToken.h"
@@ -26,7 +27,8 @@ private:
         CancellationToken token;
         bool* cancelled;
     };
-    std::vector<PendingWait> waits;
+    std::vector<std::unique_ptr<PendingWait>> waits;
+    std::vector<std::unique_ptr<PendingWait>> spare;  // the other list of a pass, kept for its storage
 };
 
 }  // namespace OrcaWorks::Platform

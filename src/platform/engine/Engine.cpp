@@ -68,10 +68,14 @@ void Engine::RunPhase(FramePhase which) {
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->OnFramePhase(which);
     if (which == FramePhase::Destroy) {
         RunDeferredDestroys();  // modules may have destroyed objects too
-        std::erase_if(liveComponents, [](const auto& weak) {
-            const auto c = weak.lock();
-            return !c || c->IsDestroyed();
-        });
+        if (componentsDestroyed) {
+            componentsDestroyed = false;
+            std::erase_if(liveComponents, [](const auto& weak) {
+                const auto c = weak.lock();
+                return !c || c->IsDestroyed();
+            });
+            for (FrameHookList* list : {&firstFrameHooks, &updateHooks, &lateUpdateHooks}) list->DropExpired();
+        }
     }
 }
 
@@ -87,27 +91,46 @@ void Engine::ForEachLiveComponent(Fn&& fn) {
 }
 
 void Engine::RunComponentHook(FramePhase which) {
+    // Components added during a walk are left for the next frame.
+    const std::uint64_t addedBefore = nextHookOrder;
     switch (which) {
         case FramePhase::FirstFrame:
-            ForEachLiveComponent([](Component& c) {
-                if (c.activeAndEnabled && !c.firstFrameDone) {
-                    c.firstFrameDone = true;
-                    c.InvokeFrameHook(FramePhase::FirstFrame);
-                }
+            firstFrameHooks.Walk(addedBefore, [this](Component& c) {
+                c.firstFrameDone = true;
+                RefreshFrameHooks(c);
+                c.InvokeFrameHook(FramePhase::FirstFrame);
+                return !shutDown;
             });
             break;
         case FramePhase::Update:
-            ForEachLiveComponent([](Component& c) {
-                if (c.activeAndEnabled && c.firstFrameDone) c.InvokeFrameHook(FramePhase::Update);
+            updateHooks.Walk(addedBefore, [this](Component& c) {
+                c.InvokeFrameHook(FramePhase::Update);
+                return !shutDown;
             });
             break;
         case FramePhase::LateUpdate:
-            ForEachLiveComponent([](Component& c) {
-                if (c.activeAndEnabled && c.firstFrameDone) c.InvokeFrameHook(FramePhase::LateUpdate);
+            lateUpdateHooks.Walk(addedBefore, [this](Component& c) {
+                c.InvokeFrameHook(FramePhase::LateUpdate);
+                return !shutDown;
             });
             break;
         default: break;
     }
+}
+
+void Engine::RefreshFrameHooks(Component& c) {
+    if (shutDown) return;
+    if (c.IsDestroyPending()) componentsDestroyed = true;
+    const bool live = c.activeAndEnabled && !c.IsDestroyPending();
+    auto place = [&](FrameHookList& list, bool& member, bool wanted) {
+        if (wanted == member) return;
+        member = wanted;
+        if (wanted) list.Add(std::static_pointer_cast<Component>(c.shared_from_this()), c.hookOrder);
+        else list.Remove(c.hookOrder);
+    };
+    place(firstFrameHooks, c.inFirstFrameHooks, live && !c.firstFrameDone);
+    place(updateHooks, c.inUpdateHooks, live && c.firstFrameDone && c.updateWanted);
+    place(lateUpdateHooks, c.inLateUpdateHooks, live && c.firstFrameDone && c.lateUpdateWanted);
 }
 
 void Engine::ScheduleDestroy(std::shared_ptr<Object> object) { pendingDestroys.push_back(std::move(object)); }
@@ -126,7 +149,10 @@ void Engine::RunDeferredDestroys() {
     }
 }
 
-void Engine::RegisterComponent(const std::shared_ptr<Component>& component) { liveComponents.push_back(component); }
+void Engine::RegisterComponent(const std::shared_ptr<Component>& component) {
+    component->hookOrder = nextHookOrder++;
+    liveComponents.push_back(component);
+}
 
 void Engine::SetApplicationPaused(bool paused) {
     ForEachLiveComponent([paused](Component& c) {
@@ -155,6 +181,7 @@ void Engine::Shutdown() {
     shutDown = true;
     modules.clear();
     liveComponents.clear();
+    for (FrameHookList* list : {&firstFrameHooks, &updateHooks, &lateUpdateHooks}) list->Clear();
 }
 
 }  // namespace OrcaWorks::Platform

@@ -1,6 +1,7 @@
 // The frame loop: clocks, scenes, the live components, engine modules and deferred destruction.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineModule.h"
+#include "platform/engine/FrameHookList.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/objects/SceneManager.h"
 
@@ -69,6 +71,8 @@ private:
     friend class GameObject;
 
     void RegisterComponent(const std::shared_ptr<Component>& component);
+    // Puts the component in, or takes it out of, each per-hook list as its state now calls for.
+    void RefreshFrameHooks(Component& component);
     void RunPhase(FramePhase which);
     void RunComponentHook(FramePhase which);
     void RunDeferredDestroys();
@@ -81,6 +85,12 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules;
     std::vector<std::weak_ptr<Component>> liveComponents;  // creation order; compacted each frame
+    // The components each frame hook is called on: active, enabled and asking for it.
+    FrameHookList firstFrameHooks;
+    FrameHookList updateHooks;
+    FrameHookList lateUpdateHooks;
+    std::uint64_t nextHookOrder = 0;  // registration numbers, in creation order
+    bool componentsDestroyed = false;  // since the lists were last compacted
     std::vector<std::shared_ptr<Object>> pendingDestroys;
     bool quitting = false;
     bool ticking = false;  // inside Tick

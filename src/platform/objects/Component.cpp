@@ -46,9 +46,11 @@ void Component::RefreshActivity() {
     const bool should = enabled && objectActive;
     if (should && !activeAndEnabled) {
         activeAndEnabled = true;
+        Engine::Current().RefreshFrameHooks(*this);
         CallHook("OnEnabled", [this] { OnEnabled(); });
     } else if (!should && activeAndEnabled) {
         activeAndEnabled = false;
+        Engine::Current().RefreshFrameHooks(*this);
         CallHook("OnDisabled", [this] { OnDisabled(); });
     }
     // Deactivating the object ends its routines; disabling only the component does not.
@@ -58,6 +60,7 @@ void Component::RefreshActivity() {
 void Component::RunDestroy() {
     if (IsDestroyed()) return;
     MarkDestroyPending();
+    Engine::Current().RefreshFrameHooks(*this);
     if (activeAndEnabled) {
         activeAndEnabled = false;
         CallHook("OnDisabled", [this] { OnDisabled(); });
@@ -93,6 +96,23 @@ void Component::InvokeFrameHook(FramePhase phase) {
     }
 }
 
+void Component::OnUpdate() {
+    updateWanted = false;
+    Engine::Current().RefreshFrameHooks(*this);
+}
+
+void Component::OnLateUpdate() {
+    lateUpdateWanted = false;
+    Engine::Current().RefreshFrameHooks(*this);
+}
+
+void Component::SetFrameHookWanted(FramePhase phase, bool wanted) {
+    if (phase == FramePhase::Update) updateWanted = wanted;
+    else if (phase == FramePhase::LateUpdate) lateUpdateWanted = wanted;
+    else return;
+    if (gameObject != nullptr) Engine::Current().RefreshFrameHooks(*this);
+}
+
 void Component::InvokeApplicationPause(bool paused) {
     CallHook("OnApplicationPause", [this, paused] { OnApplicationPause(paused); });
 }
@@ -104,6 +124,7 @@ void Component::InvokeApplicationQuit() {
 void Component::Destroy() {
     if (IsDestroyPending()) return;
     MarkDestroyPending();
+    Engine::Current().RefreshFrameHooks(*this);
     Engine::Current().ScheduleDestroy(shared_from_this());
 }
 

@@ -1,6 +1,7 @@
 // Base of every behaviour attached to a game object, with the lifecycle hooks the engine calls.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/async/CancellationToken.h"
@@ -25,7 +26,10 @@ class RoutineHandle;
 // - OnFirstFrame: once, in the first-frame phase of the first frame in which the component is active and
 //   enabled, before its first OnUpdate.
 // - OnUpdate / OnLateUpdate: every frame while active and enabled; late update runs after routines and
-//   tweens. A component added during a frame is first updated in the next frame.
+//   tweens. A component added during a frame is first updated in the next frame. Components are updated in
+//   the order they were added. A component whose hook has work only now and then (while it animates, after
+//   a change) switches it off with SetFrameHookWanted while idle; a hook that is off, or not overridden,
+//   costs a frame nothing.
 // - OnDestroyed: once, when the component or its object is destroyed, only if OnCreated ran.
 //   Destroy requests made inside it are honoured at the end of the frame.
 // - OnApplicationPause(paused) and OnApplicationQuit: for active components, when the platform reports them.
@@ -64,11 +68,15 @@ protected:
     virtual void OnFirstFrame() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The base versions mark the hook as absent, so the frame stops calling it; an override never calls them.
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDestroyed() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // Whether OnUpdate (phase Update) or OnLateUpdate (phase LateUpdate) is called; on by default.
+    void SetFrameHookWanted(FramePhase phase, bool wanted);
 
 private:
     friend class GameObject;
@@ -90,6 +98,13 @@ private:
     bool created = false;
     bool activeAndEnabled = false;  // the state the hooks last reported
     bool firstFrameDone = false;
+    // The frame's per-hook lists: this component's place in them, whether it is in each, and what it asks.
+    std::uint64_t hookOrder = 0;
+    bool inFirstFrameHooks = false;
+    bool inUpdateHooks = false;
+    bool inLateUpdateHooks = false;
+    bool updateWanted = true;
+    bool lateUpdateWanted = true;
     CancellationSource destroySource;
     bool hasDestroySource = false;
 };

@@ -118,6 +118,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     list.erase(it);
     parent = nullptr;
     scene = nullptr;
+    transform.InvalidateWorld();
     return self;
 }
 
@@ -125,6 +126,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
     Scene* oldScene = GetScene();
     std::shared_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
+    Engine::Current().Scenes().NoteHierarchyChanged();
     if (newParent != nullptr) {
         parent = newParent;
         newParent->children.push_back(self);

@@ -72,6 +72,12 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() const {
     return loaded;
 }
 
+std::size_t SceneManager::IndexOf(const Scene& scene) const {
+    std::size_t index = 0;
+    while (index < scenes.size() && scenes[index].get() != &scene) ++index;
+    return index;
+}
+
 Scene* SceneManager::FindSceneByPath(const std::string& path) const {
     for (const auto& s : scenes)
         if (s->GetPath() == path && s->IsLoaded()) return s.get();

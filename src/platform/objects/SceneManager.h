@@ -1,6 +1,7 @@
 // The set of loaded scenes, the active one, scene builders by path, and load/unload notifications.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,12 @@ public:
     void UnloadScene(Scene& scene);
 
     std::vector<Scene*> GetLoadedScenes() const;
+    // The scene's place in the order searches visit scenes (creation order); past the end when not managed here.
+    std::size_t IndexOf(const Scene& scene) const;
+    // Changes whenever objects are re-parented or reordered among their siblings, which can change the order of
+    // a search; creating and destroying objects never reorders the others.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    void NoteHierarchyChanged() { ++hierarchyVersion; }
     Scene* FindSceneByPath(const std::string& path) const;
     // The scene that keeps objects alive across loads; created on first use.
     Scene& GetPersistentScene();
@@ -75,6 +82,7 @@ private:
     std::vector<std::pair<int, SceneListener>> loadedListeners;
     std::vector<std::pair<int, SceneListener>> unloadedListeners;
     int nextListenerId = 1;
+    std::uint64_t hierarchyVersion = 0;
 };
 
 }  // namespace OrcaWorks::Platform

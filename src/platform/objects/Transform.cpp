@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
 
@@ -20,37 +21,61 @@ Transform* Transform::Parent() const {
     return p != nullptr ? &p->GetTransform() : nullptr;
 }
 
-Vector3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p != nullptr ? p->TransformPoint(localPosition) : localPosition;
+bool Transform::IsChildOf(const Transform& parent) const {
+    for (const Transform* t = this; t != nullptr; t = t->Parent())
+        if (t == &parent) return true;
+    return false;
+}
+
+void Transform::ComputeWorld() const {
+    // The same products, in the same order, as working each value out up the parent chain on every read.
+    if (const Transform* p = Parent()) {
+        const WorldPlacement& above = p->World();
+        world.position = above.position + above.rotation * Vector3::Scale(above.scale, localPosition);
+        world.rotation = above.rotation * localRotation;
+        world.scale = Vector3::Scale(above.scale, localScale);
+    } else {
+        world.position = localPosition;
+        world.rotation = localRotation;
+        world.scale = localScale;
+    }
+    world.inverseRotation = Quaternion::Inverse(world.rotation);
+    worldValid = true;
+    matrixValid = false;
+}
+
+void Transform::InvalidateSubtree() {
+    worldValid = false;
+    for (const auto& child : gameObject->GetChildren()) child->GetTransform().InvalidateWorld();
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    const WorldPlacement& placement = World();
+    if (!matrixValid) {
+        localToWorld = Matrix4x4::TRS(placement.position, placement.rotation, placement.scale);
+        matrixValid = true;
+    }
+    return localToWorld;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = Parent();
-    localPosition = p != nullptr ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p != nullptr ? p->Rotation() * localRotation : localRotation;
+    SetLocalPosition(p != nullptr ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = Parent();
-    localRotation = p != nullptr ? Quaternion::Inverse(p->Rotation()) * world : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p != nullptr ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+    SetLocalRotation(p != nullptr ? p->World().inverseRotation * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    const WorldPlacement& placement = World();
+    return placement.position + placement.rotation * Vector3::Scale(placement.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return SafeDivide(Quaternion::Inverse(Rotation()) * (world - Position()), LossyScale());
+    const WorldPlacement& placement = World();
+    return SafeDivide(placement.inverseRotation * (world - placement.position), placement.scale);
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -71,7 +96,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Transform* p = Parent();
-        localScale = p != nullptr ? SafeDivide(worldScale, p->LossyScale()) : worldScale;
+        SetLocalScale(p != nullptr ? SafeDivide(worldScale, p->LossyScale()) : worldScale);
     }
 }
 
@@ -100,6 +125,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
+    Engine::Current().Scenes().NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }

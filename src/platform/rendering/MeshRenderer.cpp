@@ -17,6 +17,12 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> value) {
     } else {
         materials.front() = std::move(value);
     }
+    materialsChanged.Invoke();
+}
+
+void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> value) {
+    materials = std::move(value);
+    materialsChanged.Invoke();
 }
 
 }  // namespace OrcaWorks::Platform

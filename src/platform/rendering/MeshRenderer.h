@@ -9,6 +9,7 @@
 #include "platform/objects/Component.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/PrimitiveShape.h"
+#include "platform/ui/ListenerList.h"
 
 namespace OrcaWorks::Platform {
 
@@ -24,11 +25,13 @@ public:
 
     // One material per part of the shape, in slot order. A copy: change it and set it back.
     std::vector<std::shared_ptr<Material>> GetMaterials() const { return materials; }
-    void SetMaterials(std::vector<std::shared_ptr<Material>> value) { materials = std::move(value); }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> value);
     // The first slot's material; null when there are no slots.
     std::shared_ptr<Material> GetMaterial() const;
     // Replaces the first slot's material, adding the slot when there is none.
     void SetMaterial(std::shared_ptr<Material> value);
+    // Called after every SetMaterials and SetMaterial, so a copier of this look need not compare every frame.
+    ListenerList<>& MaterialsChanged() { return materialsChanged; }
 
     // Renderers with a higher order are drawn over those with a lower one.
     int SortingOrder() const { return sortingOrder; }
@@ -39,6 +42,7 @@ private:
     std::string customShapeName;
     std::vector<std::shared_ptr<Material>> materials;
     int sortingOrder = 0;
+    ListenerList<> materialsChanged;
 };
 
 }  // namespace OrcaWorks::Platform

@@ -5,6 +5,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
+#include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
@@ -12,8 +13,16 @@
 namespace OrcaWorks::Platform {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases = Engine::Current().Scenes().FindComponents<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRootCanvas(); });
+    std::vector<Canvas*> canvases = ComponentIndex<Canvas>::Current().InSceneOrder();
+    // As a search of the scenes would: nothing under a root object whose destruction is pending.
+    const auto underDoomedRoot = [](const Canvas* c) {
+        const GameObject* root = &c->GetGameObject();
+        while (root->GetParent() != nullptr) root = root->GetParent();
+        return root->IsDestroyPending();
+    };
+    std::erase_if(canvases, [&](const Canvas* c) {
+        return !c->IsActiveAndEnabled() || c->IsDestroyPending() || underDoomedRoot(c) || !c->IsRootCanvas();
+    });
     const auto key = [](const Canvas* c) {
         return std::pair{c->renderMode == CanvasRenderMode::ScreenSpaceOverlay, c->sortingOrder};
     };
@@ -21,6 +30,8 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
                      [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
     return canvases;
 }
+
+void Canvas::OnCreated() { ComponentIndex<Canvas>::Current().Add(*this); }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     renderMode = mode;
@@ -91,10 +102,10 @@ void Canvas::UpdateLayout() {
         rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta(pixels.Size() / scale);
     }
-    std::vector<SafeAreaFitter*> fitters;
-    GetGameObject().GetComponentsInChildren(fitters);
-    for (SafeAreaFitter* fitter : fitters)
-        if (fitter->IsActiveAndEnabled()) fitter->Fit();
+    for (SafeAreaFitter* fitter : ComponentIndex<SafeAreaFitter>::Current().InSceneOrder())
+        if (fitter->IsActiveAndEnabled() && !fitter->IsDestroyPending() &&
+            fitter->GetTransform().IsChildOf(GetTransform()))
+            fitter->Fit();
 }
 
 }  // namespace OrcaWorks::Platform

@@ -55,6 +55,7 @@ public:
     void UpdateLayout();
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override { UpdateLayout(); }
     void OnLateUpdate() override { UpdateLayout(); }
 

@@ -1,9 +1,12 @@
 #include "platform/ui/SafeAreaFitter.h"
 
 #include "platform/camera/Screen.h"
+#include "platform/objects/ComponentIndex.h"
 #include "platform/ui/RectTransform.h"
 
 namespace OrcaWorks::Platform {
+
+void SafeAreaFitter::OnCreated() { ComponentIndex<SafeAreaFitter>::Current().Add(*this); }
 
 void SafeAreaFitter::Fit() {
     const Rect area = Screen::SafeArea();

@@ -13,6 +13,7 @@ public:
     void Fit();
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override { Fit(); }
 };
 

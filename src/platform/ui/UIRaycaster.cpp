@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -21,12 +22,14 @@ bool TakesHit(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint)
 
 std::vector<Graphic*> UIRaycaster::RaycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
+    // Parents before children, earlier siblings before later ones.
+    const std::vector<Graphic*> graphics = ComponentIndex<Graphic>::Current().InSceneOrder();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->UpdateLayout();
-        std::vector<Graphic*> drawn;  // parents before children, earlier siblings before later ones
-        canvas->GetGameObject().GetComponentsInChildren(drawn);
-        for (Graphic* graphic : drawn)
-            if (TakesHit(*graphic, *canvas, screenPoint)) hits.push_back(graphic);
+        for (Graphic* graphic : graphics)
+            if (!graphic->IsDestroyPending() && graphic->GetTransform().IsChildOf(canvas->GetTransform()) &&
+                TakesHit(*graphic, *canvas, screenPoint))
+                hits.push_back(graphic);
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

@@ -142,6 +142,71 @@ TEST_F(ComponentFrameTest, FirstFrameHooksRunBeforeAnyUpdateAndLateAddedComponen
               "late.OnFirstFrame a.OnUpdate b.OnUpdate late.OnUpdate a.OnLateUpdate b.OnLateUpdate late.OnLateUpdate");
 }
 
+TEST_F(ComponentFrameTest, ComponentsSwitchedOnOrOffDuringAFrameKeepTheirPlaceInTheOrder) {
+    std::vector<HookRecorder*> c;
+    for (const char* label : {"a", "b", "c", "d"})
+        c.push_back(GameObject::Create(label)->AddComponent<HookRecorder>(journal, label));
+    RunFrames(1);
+    c[3]->SetEnabled(false);
+    c[0]->onUpdate = [&] {
+        c[1]->SetEnabled(false);  // not updated in this frame any more
+        c[3]->SetEnabled(true);   // later in the order: updated in this frame
+        c[0]->onUpdate = nullptr;
+    };
+    c[2]->onUpdate = [&] {
+        c[1]->SetEnabled(true);  // earlier in the order: its turn has passed
+        c[2]->onUpdate = nullptr;
+    };
+    journal.clear();
+
+    RunFrames(1);
+    EXPECT_EQ(EntriesSince(journal, 0),
+              "a.OnUpdate b.OnDisabled d.OnEnabled c.OnUpdate b.OnEnabled d.OnUpdate a.OnLateUpdate b.OnLateUpdate "
+              "c.OnLateUpdate d.OnLateUpdate");
+
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(EntriesSince(journal, 0),
+              "a.OnUpdate b.OnUpdate c.OnUpdate d.OnUpdate a.OnLateUpdate b.OnLateUpdate c.OnLateUpdate "
+              "d.OnLateUpdate");
+}
+
+// A recorder whose frame hooks the test switches.
+class SwitchableRecorder : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+    using Component::SetFrameHookWanted;
+};
+
+TEST_F(ComponentFrameTest, AHookSwitchedOffIsSkippedUntilSwitchedOnAndThenRunsInItsPlace) {
+    GameObject::Create("First")->AddComponent<HookRecorder>(journal, "first");
+    auto* idle = GameObject::Create("Idle")->AddComponent<SwitchableRecorder>(journal, "idle");
+    GameObject::Create("Last")->AddComponent<HookRecorder>(journal, "last");
+    idle->SetFrameHookWanted(FramePhase::Update, false);
+    journal.clear();
+
+    RunFrames(1);
+    EXPECT_EQ(EntriesSince(journal, 0),
+              "first.OnFirstFrame idle.OnFirstFrame last.OnFirstFrame first.OnUpdate last.OnUpdate first.OnLateUpdate "
+              "idle.OnLateUpdate last.OnLateUpdate")
+        << "the first frame still runs; only the update is off";
+
+    idle->SetFrameHookWanted(FramePhase::LateUpdate, false);
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(EntriesSince(journal, 0), "first.OnUpdate last.OnUpdate first.OnLateUpdate last.OnLateUpdate")
+        << "re-enabling does not switch hooks back on";
+
+    idle->SetFrameHookWanted(FramePhase::Update, true);
+    idle->SetFrameHookWanted(FramePhase::LateUpdate, true);
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(EntriesSince(journal, 0),
+              "first.OnUpdate idle.OnUpdate last.OnUpdate first.OnLateUpdate idle.OnLateUpdate last.OnLateUpdate");
+}
+
 TEST_F(ComponentFrameTest, PauseResumeAndQuitReachActiveComponentsOnly) {
     GameObject::Create("Active")->AddComponent<HookRecorder>(journal, "on");
     GameObject* sleeping = GameObject::Create("Inactive");

@@ -107,6 +107,32 @@ TEST_F(CanvasTest, WorldSpaceAndNestedCanvasesStayWhereTheyArePut) {
     EXPECT_EQ((std::vector<Canvas*>{world, root}), Canvas::RootCanvasesInDrawOrder());
 }
 
+TEST_F(CanvasTest, RootCanvasesTieInSceneOrderWhateverOrderTheyWereEnabledIn) {
+    Canvas* second = MakeCanvas("Second");
+    Canvas* first = MakeCanvas("First");
+    first->GetTransform().SetAsFirstSibling();
+    Scene& other = engine().Scenes().CreateScene("Other");
+    auto* later = GameObject::Create("Later", &other)->AddComponent<Canvas>();
+    Canvas* onTop = MakeCanvas("OnTop", 1);
+    GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform().SetAsFirstSibling();
+    GameObject* child = GameObject::CreateChild("Child", *holder);
+    auto* nestedFirst = child->AddComponent<Canvas>();
+    EXPECT_EQ((std::vector<Canvas*>{nestedFirst, first, second, later, onTop}), Canvas::RootCanvasesInDrawOrder());
+
+    first->SetEnabled(false);
+    child->SetActive(false);
+    EXPECT_EQ((std::vector<Canvas*>{second, later, onTop}), Canvas::RootCanvasesInDrawOrder());
+
+    first->SetEnabled(true);
+    child->SetActive(true);
+    second->GetGameObject().Destroy();
+    EXPECT_EQ((std::vector<Canvas*>{nestedFirst, first, later, onTop}), Canvas::RootCanvasesInDrawOrder())
+        << "a canvas whose object is about to be destroyed is no longer found";
+    RunFrames(1);
+    EXPECT_EQ((std::vector<Canvas*>{nestedFirst, first, later, onTop}), Canvas::RootCanvasesInDrawOrder());
+}
+
 TEST_F(CanvasTest, ASafeAreaFitterKeepsItsRectangleOnTheSafeArea) {
     Canvas* canvas = MakeCanvas("Canvas");
     GameObject* safeObject = GameObject::CreateChild("SafeArea", canvas->GetGameObject());

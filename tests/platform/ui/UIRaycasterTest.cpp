@@ -117,6 +117,11 @@ TEST_F(UIRaycasterTest, TopmostFirstByCanvasOrderThenHierarchy) {
     parent->GetTransform().SetAsLastSibling();
     EXPECT_EQ((std::vector<std::string>{"BackChild", "BackParent", "BackLaterSibling", "FrontImage", "BehindOverlays"}),
               NamesOf(UIRaycaster::RaycastAll({540, 960})));
+
+    GameObject* moved = front->GetGameObject().Find("FrontImage");
+    moved->GetTransform().SetParent(&back->GetTransform(), false);
+    EXPECT_EQ((std::vector<std::string>{"FrontImage", "BackChild", "BackParent", "BackLaterSibling", "BehindOverlays"}),
+              NamesOf(UIRaycaster::RaycastAll({540, 960})));
 }
 
 }  // namespace
