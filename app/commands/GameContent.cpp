@@ -15,7 +15,11 @@
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/VectorPicture.h"
+#include "rewards/CurrencySystem.h"
 #include "services/AppSystem.h"
+#include "services/TutorialSystem.h"
+#include "ui/FeedbackSystem.h"
+#include "ui/PopUpSystem.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/WindowSystem.h"
 
@@ -70,27 +74,43 @@ void ShowOpeningScreen() {
     if (GameObject* screen = Instantiate(opening->objectTemplate)) screen->DontDestroyOnLoad();
 }
 
-void LoadPicturesAndWindows() {
-    auto* assets = Orca::GetSystem<Systems::AssetLoadingSystem>();
+namespace {
+// Every asset of the labels, loaded a frame a file.
+std::vector<std::any> LoadLabelled(const Systems::AssetLoadingSystem::Keys& labels) {
     std::vector<std::any> loaded;
     bool done = false;
-    assets->LoadAssetAsync(
-        {"pictures", "windows"},
+    Orca::GetSystem<Systems::AssetLoadingSystem>()->LoadAssetAsync(
+        labels,
         [&](const std::vector<std::any>& result) {
             loaded = result;
             done = true;
         },
         MergeMode::Union);
     TickUntil([&] { return done; });
+    return loaded;
+}
+
+std::vector<UI::WindowTemplate> TemplatesAmong(const std::vector<std::any>& loaded) {
     std::vector<UI::WindowTemplate> templates;
-    for (const std::any& asset : loaded) {
-        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset))
-            VectorPictureLibrary::Register(**picture);
-        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset))
-            templates.push_back(**window);
-    }
+    for (const std::any& asset : loaded)
+        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset)) templates.push_back(**window);
+    return templates;
+}
+}  // namespace
+
+void LoadPicturesAndWindows() {
+    const std::vector<std::any> loaded = LoadLabelled({"pictures", "windows"});
+    for (const std::any& asset : loaded)
+        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset)) VectorPictureLibrary::Register(**picture);
+    Orca::GetSystem<UI::PopUpSystem>()->SetPopupTemplates(TemplatesAmong(LoadLabelled({"popups"})));
+    Orca::GetSystem<Systems::TutorialSystem>()->SetHandTutorialTemplates(TemplatesAmong(LoadLabelled({"tutorials"})));
+    Orca::GetSystem<UI::FeedbackSystem>()->SetFeedbackTemplates(TemplatesAmong(LoadLabelled({"feedbacks"})));
+    std::vector<std::shared_ptr<Currencies::CurrencyData>> currencies;
+    for (const std::any& asset : LoadLabelled({"currencies"}))
+        if (const auto* currency = std::any_cast<std::shared_ptr<Currencies::CurrencyData>>(&asset)) currencies.push_back(*currency);
+    Orca::GetSystem<Currencies::CurrencySystem>()->SetCurrencyAssets(std::move(currencies));
     auto* windows = Orca::GetSystem<UI::WindowSystem>();
-    windows->SetWindowTemplates(std::move(templates));
+    windows->SetWindowTemplates(TemplatesAmong(loaded));
     // The main scene's permanent root window, under which pop-ups are made.
     if (windows->FindTemplateFor("StaticMainCanvas")) windows->ForceGet<UI::StaticMainCanvas>();
 }

@@ -24,15 +24,21 @@
 #include "platform/engine/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
 #include "services/AppSystem.h"
 #include "services/CameraSystem.h"
 #include "services/GamePlayPoolSystem.h"
+#include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
-#include "ui/LoadingWindow.h"
-#include "ui/WindowSystem.h"
+#include "services/TutorialSystem.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
+#include "ui/LoadingWindow.h"
+#include "ui/NoRouteToast.h"
+#include "ui/PlayFeedbacks.h"
+#include "ui/WindowSystem.h"
+#include "ui/WonStarsFlight.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -53,7 +59,7 @@ GameSession::GameSession(std::shared_ptr<Systems::LevelData> level, std::uint64_
 }
 
 GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelList, std::uint64_t seed, Start start,
-                         const std::filesystem::path& contentDir)
+                         const std::filesystem::path& contentDir, const std::function<void()>& startServices)
     : levels(std::make_shared<Systems::AllLevels>()) {
     levels->Levels.assign(levelList.begin(), levelList.end());
     Random::Shared().Seed(seed);
@@ -63,6 +69,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     Orca::GetSystem<Systems::AppSystem>();
     Orca::GetSystem<Systems::CameraSystem>();
     Orca::GetSystem<Systems::TimeScaleSystem>();
+    Orca::GetSystem<Systems::ScoreSystem>();
     Orca::GetSystem<UI::WindowSystem>();
     if (GameContent::OpenCatalogue(contentDir)) {
         if (start == Start::MainMenu) GameContent::ShowOpeningScreen();
@@ -74,8 +81,11 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     scenes->SetGameScenes({GAME_SCENE_PATH});
     scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
                                                 : Systems::SceneSystem::StartUp::Caller);
+    if (startServices) startServices();
     // The state machine shows the main menu as it starts, so it comes once the window templates are in.
-    Orca::GetSystem<Systems::GameStateSystem>();
+    for (const auto& state : Orca::GetSystem<Systems::GameStateSystem>()->GameStates())
+        if (auto* ready = dynamic_cast<Systems::GameReadyState*>(state.get()))
+            ready->SetTapHandTutorialPresenter(&Systems::TutorialSystem::ShowTapHandTutorial);
     Orca::GetSystem<Systems::GamePlayPoolSystem>();
     Orca::GetSystem<Systems::InputSystem>();
 
@@ -95,8 +105,11 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     uiCameraObject->GetTransform().SetPosition({0.0f, -UI_CAMERA_DEPTH, 0.0f});
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
+    GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
-
+    GameObject::Create("StarCollector")->AddComponent<StarCollector>();
+    GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
+    GameObject::Create("WonStarsFlight")->AddComponent<UIs::WonStarsFlight>();
 
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
 
     // Boots the framework with `levels` as the level list, in play order, and loads the content of
     // `contentDir` (settings, pictures, window templates). With Start::Level no level loads until LoadLevel.
+    // `startServices` runs once the framework and the content are in, before the first screen is made: the window
+    // game starts its devices and sound there, so that every screen's buttons already have their click.
     GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levels, std::uint64_t seed, Start start = Start::Level,
-                const std::filesystem::path& contentDir = DefaultContentDir());
+                const std::filesystem::path& contentDir = DefaultContentDir(),
+                const std::function<void()>& startServices = {});
     // The content folder of the source tree.
     static std::filesystem::path DefaultContentDir();
 

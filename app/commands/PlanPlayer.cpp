@@ -128,7 +128,7 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
         // Whole milliseconds at or before this frame's time, so a replay of them taps in this very frame.
         lastTap = since();
         const double at = std::floor(lastTap * 1000.0) / 1000.0;
-        run.replay.taps.push_back({at, plan[i].cell, std::nullopt, std::nullopt});
+        run.replay.taps.push_back({at, plan[i].cell, std::nullopt, std::nullopt, {}, {}});
         const Grids::GridElement& cell = *session.Board()->GetGridElements().at(plan[i].cell).Get();
         const Vector2 point = session.ScreenPointOfCell(cell);
         TouchInput::Current().QueuePointerDown(POINTER_ID, point);

@@ -152,9 +152,10 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
-    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir);
-    Frontend::InstallDesktopDevices();
-    Systems::GameAudio::Start((options.contentDir / "audio").string());
+    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir, [&options] {
+        Frontend::InstallDesktopDevices();
+        Systems::GameAudio::Start((options.contentDir / "audio").string());
+    });
     Systems::GamePublishing::Start(options.contentDir.string());
     std::optional<SessionRecording> recording;
     std::optional<LoadWatch> loads;

@@ -3,16 +3,21 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "board/OrcaConstants.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRecorder.h"
 #include "commands/VisibleButtons.h"
 #include "commands/WindowWatch.h"
+#include "content/ReplayFileWriter.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
+#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/ui/EventSystem.h"
+#include "rewards/CurrencySystem.h"
+#include "rewards/StarCollectEvent.h"
 #include "slots/Slot.h"
 #include "slots/TargetSlot.h"
 
@@ -36,13 +41,26 @@ std::string OutcomeOf(const Ref<Characters::Character>& tapped, int refusals) {
     return "ignored";
 }
 
-json TapJson(const Content::ReplayTap& tap) {
-    json entry{{"at", tap.at}};
-    if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
-    if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
-    if (tap.button) entry["button"] = *tap.button;
-    return entry;
-}
+// Notes each star collected, with when and where it lay on the board.
+class StarWatch {
+public:
+    struct Collected {
+        double at;  // unscaled seconds since the engine started
+        Vector3 position;
+    };
+    StarWatch() { Systems::EventManager::RegisterHandler<StarCollectEvent>(this, &StarWatch::OnStarCollect); }
+    ~StarWatch() { Systems::EventManager::UnregisterHandler<StarCollectEvent>(this, &StarWatch::OnStarCollect); }
+    StarWatch(const StarWatch&) = delete;
+    StarWatch& operator=(const StarWatch&) = delete;
+    const std::vector<Collected>& Stars() const { return stars; }
+
+private:
+    void OnStarCollect(const StarCollectEvent& e) {
+        if (const Star* star = e.GetStar())
+            stars.push_back({Engine::Current().GetClock().unscaledTime, star->GetTransform().Position()});
+    }
+    std::vector<Collected> stars;
+};
 
 // A replay in progress: the session, its clock origin and what it notes.
 class ReplayRun {
@@ -84,6 +102,13 @@ public:
         report["states"] = states;
         report["windows"] = watch.Changes();
         report["taps"] = taps;
+        json stars = json::array();
+        for (const auto& star : starWatch.Stars())
+            stars.push_back({{"at", star.at - origin}, {"position", {star.position.x, star.position.z}}});
+        report["starsCollected"] = stars;
+        if (auto* currencies = Systems::Orca::GetSystem<Currencies::CurrencySystem>())
+            if (const auto gold = currencies->GetCurrency(std::string(OrcaConstants::GOLD_CURRENCY)))
+                report["gold"] = gold->Currency();
         if (auto* gameStates = Systems::Orca::GetSystem<Systems::GameStateSystem>()) {
             report["gamesStarted"] = gameStates->GamesStarted();
             report["gamesWon"] = gameStates->GamesWon();
@@ -96,7 +121,8 @@ public:
 
 private:
     static GameSession::Start StartOf(const Content::ReplayFile& replay) {
-        return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu : GameSession::Start::Level;
+        return replay.start == Content::ReplayStart::MainMenu ? GameSession::Start::MainMenu
+                                                              : GameSession::Start::Level;
     }
     // A replay from the menu plays its level at every place of a list as long as the game needs (a new game
     // plays index 1, and play loops back to LOOP_LEVEL_INDEX), so the won screen's button loads it again.
@@ -116,7 +142,7 @@ private:
     }
 
     json Tap(const Content::ReplayTap& tap) {
-        json entry = TapJson(tap);
+        json entry = Content::ReplayFileWriter::TapToJson(tap);
         Vector2 point;
         Ref<Characters::Character> tapped;
         Ref<Button> button;
@@ -146,6 +172,22 @@ private:
         recorder.TakeRefusals();
         TouchInput::Current().QueuePointerDown(POINTER_ID, point);
         Tick();
+        // A sweep: the held pointer moves a point a frame and is lifted at the last one.
+        for (const Vector2Int& cell : tap.sweepCells) {
+            Grids::GridManager* board = session.Board();
+            if (board == nullptr || !board->GetGridElements().ContainsKey(cell)) {
+                entry["note"] = "the sweep leaves the board";
+                break;
+            }
+            point = session.ScreenPointOfCell(*board->GetGridElements().at(cell).Get());
+            TouchInput::Current().QueuePointerMove(POINTER_ID, point);
+            Tick();
+        }
+        for (const Vector2& screen : tap.sweepScreen) {
+            point = screen;
+            TouchInput::Current().QueuePointerMove(POINTER_ID, point);
+            Tick();
+        }
         // A button counts as pressed when the pointer holds it; a curtain or screen over it takes the press.
         const bool pressed = button && EventSystem::Current().PressedControl(POINTER_ID) == button.Get();
         entry["outcome"] = tap.button ? (pressed ? "pressed" : "blocked") : OutcomeOf(tapped, recorder.TakeRefusals());
@@ -156,6 +198,7 @@ private:
 
     const Content::ReplayFile& replay;
     ReplayRecorder recorder;  // listens from before the session boots, so the first states are noted
+    StarWatch starWatch;
     GameSession session;
     WindowWatch watch;
     double origin = 0.0;

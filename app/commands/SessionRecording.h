@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "content/ReplayFile.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     void OnFingerDown(const Platform::Finger& finger);
+    void OnFingerUpdate(const Platform::Finger& finger);
 
     std::filesystem::path file;
     std::uint64_t seed;
@@ -38,6 +40,8 @@ private:
     double readyAt = 0.0;
     bool recording = false;
     int listener = 0;
+    int moveListener = 0;
+    std::optional<int> sweepingFinger;  // the finger of the last tap recorded
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

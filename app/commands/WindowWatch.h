@@ -11,13 +11,19 @@ namespace OrcaWorks::TrailKnot::App {
 
 class WindowWatch {
 public:
-    // Looks at every registered window after a frame; `at` is the time to note for changes seen now.
+    // Looks at every registered window after a frame; `at` is the time to note for changes seen now. A window
+    // that is gone (a pop-up destroys itself once closed) counts as hidden when it was last seen shown.
     void Observe(double at);
     // Each change: {"window": short class name, "shown" or "hidden": seconds}, in the order seen.
     const nlohmann::json& Changes() const { return changes; }
 
 private:
-    std::map<const void*, bool> visible;  // by window, what was seen last
+    struct Seen {
+        std::string name;
+        bool visible = false;
+    };
+    // By window. A window's address may be taken by a later one, so gone windows are dropped at once.
+    std::map<const void*, Seen> seen;
     nlohmann::json changes = nlohmann::json::array();
 };
 

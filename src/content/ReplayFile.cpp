@@ -29,7 +29,7 @@ double NonNegativeNumber(const json& value, const std::string& path, const std::
 ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
     if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
     for (const auto& [key, value] : entry.items())
-        if (key != "at" && key != "cell" && key != "screen" && key != "button")
+        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep")
             Fail(path, where, "unknown field '" + key + "'");
     ReplayTap tap;
     if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
@@ -39,36 +39,63 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
     const bool hasButton = entry.contains("button");
     if (static_cast<int>(hasCell) + static_cast<int>(hasScreen) + static_cast<int>(hasButton) != 1)
         Fail(path, where, "needs exactly one of 'cell', 'screen' or 'button'");
+    if (hasButton && entry.contains("sweep")) Fail(path, where + ".sweep", "a button is tapped, not swept over");
     if (hasButton) {
         if (!entry["button"].is_string() || entry["button"].get<std::string>().empty())
             Fail(path, where + ".button", "must name a button of the visible window, like \"Play\"");
         tap.button = entry["button"].get<std::string>();
         return tap;
     }
+    // A point of the tap or of its sweep: a cell on a board, or a pixel within the screen's bounds.
+    const auto readPair = [&](const json& point, const std::string& pointWhere) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+            Fail(path, pointWhere, "must be a pair of numbers [x, y]");
+        if (hasCell) {
+            const auto isCoordinate = [](const json& value) {
+                // Unsigned values beyond the signed range read as negative here, which is refused as well.
+                return value.is_number_integer() && value.get<long long>() >= 0 &&
+                       value.get<long long>() < LevelFile::MAX_BOARD_SIDE;
+            };
+            if (!isCoordinate(point[0]) || !isCoordinate(point[1]))
+                Fail(path, pointWhere,
+                     "must be a pair of cell coordinates [column, row] from 0 to " +
+                         std::to_string(LevelFile::MAX_BOARD_SIDE - 1));
+        } else {
+            const auto isScreenCoordinate = [](const json& value) {
+                return std::abs(value.get<double>()) <= ReplayFileReader::MAX_SCREEN_COORDINATE;
+            };
+            if (!isScreenCoordinate(point[0]) || !isScreenCoordinate(point[1]))
+                Fail(path, pointWhere,
+                     "must be a pair of pixel coordinates from -" +
+                         std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE) + " to " +
+                         std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE));
+        }
+    };
+    const auto cellOf = [](const json& point) {
+        return Platform::Vector2Int(point[0].get<int>(), point[1].get<int>());
+    };
+    const auto screenOf = [](const json& point) {
+        return Platform::Vector2(point[0].get<float>(), point[1].get<float>());
+    };
     const json& point = hasCell ? entry["cell"] : entry["screen"];
-    const std::string pointWhere = where + (hasCell ? ".cell" : ".screen");
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
-        Fail(path, pointWhere, "must be a pair of numbers [x, y]");
-    if (hasCell) {
-        const auto isCoordinate = [](const json& value) {
-            // Unsigned values beyond the signed range read as negative here, which is refused as well.
-            return value.is_number_integer() && value.get<long long>() >= 0 &&
-                   value.get<long long>() < LevelFile::MAX_BOARD_SIDE;
-        };
-        if (!isCoordinate(point[0]) || !isCoordinate(point[1]))
-            Fail(path, pointWhere,
-                 "must be a pair of cell coordinates [column, row] from 0 to " +
-                     std::to_string(LevelFile::MAX_BOARD_SIDE - 1));
-        tap.cell = Platform::Vector2Int(point[0].get<int>(), point[1].get<int>());
-    } else {
-        const auto isScreenCoordinate = [](const json& value) {
-            return std::abs(value.get<double>()) <= ReplayFileReader::MAX_SCREEN_COORDINATE;
-        };
-        if (!isScreenCoordinate(point[0]) || !isScreenCoordinate(point[1]))
-            Fail(path, pointWhere,
-                 "must be a pair of pixel coordinates from -" + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE) +
-                     " to " + std::to_string(ReplayFileReader::MAX_SCREEN_COORDINATE));
-        tap.screen = Platform::Vector2(point[0].get<float>(), point[1].get<float>());
+    readPair(point, where + (hasCell ? ".cell" : ".screen"));
+    if (hasCell)
+        tap.cell = cellOf(point);
+    else
+        tap.screen = screenOf(point);
+    if (entry.contains("sweep")) {
+        const json& sweep = entry["sweep"];
+        if (!sweep.is_array() || sweep.empty() || sweep.size() > ReplayFileReader::MAX_TAPS)
+            Fail(path, where + ".sweep",
+                 std::string("must be a list of ") + (hasCell ? "cells" : "screen points") +
+                     " the held pointer moves through, at most " + std::to_string(ReplayFileReader::MAX_TAPS));
+        for (std::size_t i = 0; i < sweep.size(); ++i) {
+            readPair(sweep[i], where + ".sweep[" + std::to_string(i) + "]");
+            if (hasCell)
+                tap.sweepCells.push_back(cellOf(sweep[i]));
+            else
+                tap.sweepScreen.push_back(screenOf(sweep[i]));
+        }
     }
     return tap;
 }
@@ -87,8 +114,8 @@ ReplayFile ReplayFileReader::Read(const std::string& path) {
 ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
     json root;
     if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, root))
-        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) + ": not valid JSON: " +
-                              mistake->what);
+        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) +
+                              ": not valid JSON: " + mistake->what);
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())
         if (key != "level" && key != "seed" && key != "start" && key != "taps" && key != "until" && key != "expect")
@@ -121,8 +148,9 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
     if (root.contains("taps")) {
         if (!root["taps"].is_array()) Fail(path, "taps", "must be a list of taps");
         if (root["taps"].size() > MAX_TAPS)
-            Fail(path, "taps", "has " + std::to_string(root["taps"].size()) + " taps; at most " +
-                                   std::to_string(MAX_TAPS) + " are allowed");
+            Fail(path, "taps",
+                 "has " + std::to_string(root["taps"].size()) + " taps; at most " + std::to_string(MAX_TAPS) +
+                     " are allowed");
         double previous = 0.0;
         for (std::size_t i = 0; i < root["taps"].size(); ++i) {
             const std::string where = "taps[" + std::to_string(i) + "]";

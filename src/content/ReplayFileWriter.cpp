@@ -8,6 +8,20 @@
 
 namespace OrcaWorks::TrailKnot::Content {
 
+nlohmann::json ReplayFileWriter::TapToJson(const ReplayTap& tap) {
+    nlohmann::json entry{{"at", tap.at}};
+    if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
+    if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
+    if (tap.button) entry["button"] = *tap.button;
+    if (!tap.sweepCells.empty() || !tap.sweepScreen.empty()) {
+        nlohmann::json sweep = nlohmann::json::array();
+        for (const Platform::Vector2Int& cell : tap.sweepCells) sweep.push_back({cell.x, cell.y});
+        for (const Platform::Vector2& screen : tap.sweepScreen) sweep.push_back({screen.x, screen.y});
+        entry["sweep"] = sweep;
+    }
+    return entry;
+}
+
 std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesystem::path& replayPath) {
     const std::filesystem::path folder = std::filesystem::absolute(replayPath).parent_path();
     const std::filesystem::path level =
@@ -19,11 +33,7 @@ std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesy
     if (replay.expect) text << "  \"expect\": " << nlohmann::json(*replay.expect).dump() << ",\n";
     text << "  \"taps\": [";
     for (std::size_t i = 0; i < replay.taps.size(); ++i) {
-        const ReplayTap& tap = replay.taps[i];
-        nlohmann::json entry{{"at", tap.at}};
-        if (tap.cell) entry["cell"] = {tap.cell->x, tap.cell->y};
-        if (tap.screen) entry["screen"] = {tap.screen->x, tap.screen->y};
-        text << (i == 0 ? "\n" : ",\n") << "    " << entry.dump();
+        text << (i == 0 ? "\n" : ",\n") << "    " << TapToJson(replay.taps[i]).dump();
     }
     text << (replay.taps.empty() ? "]\n}\n" : "\n  ]\n}\n");
     return text.str();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "audio/AudioLibrary.h"
+#include "audio/UiSoundComponent.h"
 #include "content/ContentFile.h"
 #include "content/LevelFileNode.h"
 #include "platform/objects/GameObject.h"
@@ -16,9 +18,20 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
+#include "rewards/CurrencyPanelHandler.h"
 #include "rewards/TimerPanel.h"
+#include "services/FingerCursor.h"
+#include "services/FingerCursorController.h"
+#include "services/InfoTutorial.h"
+#include "services/SwipeHandTutorial.h"
+#include "services/TapHandTutorial.h"
 #include "ui/AnimatedButton.h"
+#include "ui/AnimatedItemView.h"
+#include "ui/AnimatedItemViewPoolController.h"
+#include "ui/AnimatedItemWindow.h"
+#include "ui/EmojiFeedback.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
 #include "ui/GamePlayWindow.h"
@@ -27,8 +40,14 @@
 #include "ui/LoadingWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
+#include "ui/QuitLevelPopUp.h"
 #include "ui/RestartButton.h"
+#include "ui/SettingsPanel.h"
+#include "ui/SettingsPopUp.h"
+#include "ui/SettingsSlider.h"
 #include "ui/StaticMainCanvas.h"
+#include "ui/TextFeedback.h"
+#include "ui/ToastMessageWindow.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -59,6 +78,12 @@ struct ButtonSpec {
     bool animated = false;
 };
 
+// A settings switch's indicator: the node's own image is the track, `mark` names the knob's image below it.
+struct SliderSpec {
+    std::string mark;
+    UI::SettingsSlider::Colors colors;
+};
+
 struct NodeSpec {
     std::string name = "Node";
     bool active = true;
@@ -74,6 +99,12 @@ struct NodeSpec {
     std::optional<std::pair<std::string, std::string>> levelPanel;
     bool safeArea = false;
     bool timerPanel = false;
+    bool canvasGroup = false;
+    std::optional<std::array<std::string, 3>> currencyPanel;  // the currency's key, its text and its image
+    bool toggle = false;
+    std::optional<SliderSpec> settingsSlider;
+    std::optional<Vector2> animatedItems;     // the icon size of the collected-item flights made below this node
+    std::optional<std::string> fingerCursor;  // the cursor node below, whose image follows the pointer
     std::vector<NodeSpec> children;
 };
 
@@ -85,6 +116,11 @@ struct TemplateSpec {
     std::optional<std::string> blocker;
     std::optional<std::string> starRect;
     std::optional<std::pair<std::string, std::string>> openLoading;
+    std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
+    std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
+    std::optional<std::pair<std::string, std::string>> feedback;  // the content, and the text or the image
+    std::shared_ptr<UI::EmojiSpriteData> emojis;                  // an emoji feedback's pictures
+    std::optional<std::array<std::string, 7>> settings;            // the settings pop-up's parts, in SETTINGS_FIELDS order
     NodeSpec root;
 };
 
@@ -99,13 +135,38 @@ UI::BaseWindow* AddWindow(GameObject& root) {
     return root.AddComponent<T>();
 }
 
-const std::array<WindowKind, 7> WINDOW_KINDS{{
+// The toast's parts are named by the template's "toast" paths; it is built with them, below.
+constexpr const char* TOAST_WINDOW = "ToastMessageWindow";
+// The settings pop-up is built with the switches and the button its "settings" paths name.
+constexpr const char* SETTINGS_WINDOW = "SettingsPopUp";
+
+// The hand tutorials are built with their "tutorial" parts, below; only the tap hand has a ring.
+constexpr const char* TAP_HAND_TUTORIAL = "TapHandTutorial";
+constexpr std::array<const char*, 3> TUTORIAL_WINDOWS{TAP_HAND_TUTORIAL, "SwipeHandTutorial", "InfoTutorial"};
+
+// The feedbacks are built with their "feedback" parts, below.
+constexpr const char* TEXT_FEEDBACK = "TextFeedback";
+constexpr const char* EMOJI_FEEDBACK = "EmojiFeedback";
+
+bool IsTutorial(const std::string& window) {
+    return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
+}
+
+const std::array<WindowKind, 15> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
     {"GameFailedWindow", AddWindow<UIs::GameFailedWindow>},
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
+    {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
+    {TOAST_WINDOW, nullptr},
+    {SETTINGS_WINDOW, nullptr},
+    {TUTORIAL_WINDOWS[0], nullptr},
+    {TUTORIAL_WINDOWS[1], nullptr},
+    {TUTORIAL_WINDOWS[2], nullptr},
+    {TEXT_FEEDBACK, nullptr},
+    {EMOJI_FEEDBACK, nullptr},
     {WindowTemplateReader::OPENING_SCREEN, nullptr},
 }};
 
@@ -131,11 +192,24 @@ void BindToOwnComponent(Button& button) {
     BindToWindow<TComponent, Handler>(button);
 }
 
-const std::array<ButtonAction, 4> BUTTON_ACTIONS{{
+// A pop-up listens to its background button (and the settings pop-up to its privacy button) itself; a "Panel"
+// button only keeps taps on a pop-up's panel from reaching the background button behind it.
+void BindNothing(Button& /*button*/) {}
+constexpr const char* PANEL_ACTION = "Panel";
+
+const std::array<ButtonAction, 12> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
     {"Retry", BindToWindow<UIs::GameFailedWindow, &UIs::GameFailedWindow::_RetryButton>},
+    {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
+    {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
+    {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
+    {"PopUpBackground", BindNothing},
+    {"Close", BindToWindow<UI::BasePopUp, &UI::BasePopUp::OnBackgroundTap>},
+    {PANEL_ACTION, BindNothing},
+    {"Settings", BindToOwnComponent<UI::SettingsPanel, &UI::SettingsPanel::_OpenSettingsPopUp>},
+    {"PrivacyPolicy", BindNothing},
 }};
 
 struct AlignmentName {
@@ -154,16 +228,20 @@ constexpr std::array<AlignmentName, 9> ALIGNMENTS{{
     {"LowerRight", TextAlignment::LowerRight},
 }};
 
-constexpr std::array<Field, 9> TEMPLATE_FIELDS{{{"window", true},
-                                                {"starRect", false},
-                                                {"isActiveAtStart", false},
-                                                {"cameraRenderMode", false},
-                                                {"sortingOrder", false},
-                                                {"blocker", false},
-                                                {"openLoading", false},
-                                                {"root", true},
-                                                {"comment", false}}};
-constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
+constexpr std::array<Field, 13> TEMPLATE_FIELDS{{{"window", true},
+                                                 {"starRect", false},
+                                                 {"isActiveAtStart", false},
+                                                 {"cameraRenderMode", false},
+                                                 {"sortingOrder", false},
+                                                 {"blocker", false},
+                                                 {"openLoading", false},
+                                                 {"toast", false},
+                                                 {"tutorial", false},
+                                                 {"settings", false},
+                                                 {"feedback", false},
+                                                 {"root", true},
+                                                 {"comment", false}}};
+constexpr std::array<Field, 20> NODE_FIELDS{{{"name", false},
                                              {"timerPanel", false},
                                              {"active", false},
                                              {"anchors", false},
@@ -176,6 +254,12 @@ constexpr std::array<Field, 14> NODE_FIELDS{{{"name", false},
                                              {"progressBar", false},
                                              {"levelPanel", false},
                                              {"safeArea", false},
+                                             {"canvasGroup", false},
+                                             {"currencyPanel", false},
+                                             {"toggle", false},
+                                             {"settingsSlider", false},
+                                             {"fingerCursor", false},
+                                             {"animatedItems", false},
                                              {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{
     {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
@@ -184,6 +268,24 @@ constexpr std::array<Field, 2> BUTTON_FIELDS{{{"action", true}, {"animated", fal
 constexpr std::array<Field, 1> BAR_FIELDS{{{"fill", true}}};
 constexpr std::array<Field, 2> PANEL_FIELDS{{{"levelText", true}, {"levelNextText", true}}};
 constexpr std::array<Field, 2> OPENING_FIELDS{{{"slider", true}, {"percentageText", true}}};
+constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text", true}, {"image", true}}};
+constexpr std::array<Field, 1> ANIMATED_ITEMS_FIELDS{{{"iconSize", true}}};
+constexpr std::array<Field, 4> FEEDBACK_FIELDS{
+    {{"content", true}, {"text", false}, {"image", false}, {"emojis", false}}};
+constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
+constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
+constexpr std::array<Field, 7> SETTINGS_FIELDS{{{"vibrationToggle", true},
+                                                {"vibrationSlider", true},
+                                                {"soundToggle", true},
+                                                {"soundSlider", true},
+                                                {"musicToggle", true},
+                                                {"musicSlider", true},
+                                                {"privacyPolicyButton", true}}};
+constexpr std::array<Field, 5> SLIDER_FIELDS{{{"mark", true},
+                                              {"activeBackgroundColor", true},
+                                              {"activeMarkColor", true},
+                                              {"inactivateBackgroundColor", true},
+                                              {"inactivateMarkColor", true}}};
 
 bool ReadFlag(const LevelFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
@@ -242,6 +344,50 @@ public:
             spec.openLoading = {ReadPath(parts["slider"], "slider", spec.root),
                                 ReadPath(parts["percentageText"], "percentageText", spec.root)};
         }
+        const bool toast = spec.window == TOAST_WINDOW;
+        if (toast != fields.Has("toast"))
+            (toast ? root : fields["toast"])
+                .Fail(toast ? "the toast needs 'toast' with its 'group', 'panel' and 'text'"
+                            : "'toast' belongs to the toast (\"window\": \"ToastMessageWindow\")");
+        if (toast) {
+            const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
+            spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
+                          ReadPath(parts["text"], "text", spec.root)};
+            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup)
+                parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
+            if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
+        }
+        const bool settings = spec.window == SETTINGS_WINDOW;
+        if (settings != fields.Has("settings"))
+            (settings ? root : fields["settings"])
+                .Fail(settings ? "the settings pop-up needs 'settings' with its switches, indicators and privacy button"
+                               : "'settings' belongs to the settings pop-up (\"window\": \"SettingsPopUp\")");
+        if (settings)
+            spec.settings = ReadSettingsParts(Object(fields["settings"], SETTINGS_FIELDS, "'settings'"), spec.root);
+        const bool tutorial = IsTutorial(spec.window);
+        if (tutorial != fields.Has("tutorial"))
+            (tutorial ? root : fields["tutorial"])
+                .Fail(tutorial ? "a hand tutorial needs 'tutorial' with its 'hand' image"
+                               : "'tutorial' belongs to the hand tutorials (\"TapHandTutorial\", ...)");
+        if (tutorial) {
+            const LevelFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
+            const bool tap = spec.window == TAP_HAND_TUTORIAL;
+            if (tap != parts.Has("ring"))
+                (tap ? fields["tutorial"] : parts["ring"])
+                    .Fail(tap ? "the tap hand needs its 'ring'" : "only the tap hand has a 'ring'");
+            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root),
+                             tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
+            if (!Find(spec.root, spec.tutorial->first)->image)
+                parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
+            if (tap && !Find(spec.root, spec.tutorial->second)->image)
+                parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
+        }
+        const bool feedback = spec.window == TEXT_FEEDBACK || spec.window == EMOJI_FEEDBACK;
+        if (feedback != fields.Has("feedback"))
+            (feedback ? root : fields["feedback"])
+                .Fail(feedback ? "a feedback needs 'feedback' with its 'content'"
+                               : "'feedback' belongs to the feedbacks (\"TextFeedback\", \"EmojiFeedback\")");
+        if (feedback) ReadFeedback(fields["feedback"], spec);
         CheckPaths(rootNode, spec.root, spec.root);
         return spec;
     }
@@ -251,6 +397,28 @@ private:
     static std::string Names(const std::array<WindowKind, N>& kinds) {
         std::string names;
         for (const WindowKind& kind : kinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+        return names;
+    }
+
+    // Each switch names a "toggle" node, each indicator a "settingsSlider" node, the privacy button a button.
+    std::array<std::string, 7> ReadSettingsParts(const LevelFileNode::Fields& parts, const NodeSpec& root) {
+        std::array<std::string, 7> paths;
+        for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i) {
+            const std::string field = SETTINGS_FIELDS[i].name;
+            paths[i] = ReadPath(parts[field], field, root);
+            const NodeSpec& node = *Find(root, paths[i]);
+            if (field.ends_with("Toggle") && !node.toggle) parts[field].Fail("'" + field + "' needs \"toggle\": true");
+            if (field.ends_with("Slider") && !node.settingsSlider)
+                parts[field].Fail("'" + field + "' needs a \"settingsSlider\"");
+            if (field.ends_with("Button") && !node.button) parts[field].Fail("'" + field + "' needs a \"button\"");
+        }
+        return paths;
+    }
+
+    static std::string ActionNames() {
+        std::string names;
+        for (const ButtonAction& action : BUTTON_ACTIONS)
+            names += (names.empty() ? "" : ", ") + std::string(action.name);
         return names;
     }
 
@@ -275,6 +443,41 @@ private:
         std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
+    }
+
+    // A text feedback names its 'text' node, an emoji feedback its 'image' node and the picture of each face.
+    void ReadFeedback(const LevelFileNode& node, TemplateSpec& spec) {
+        const LevelFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
+        const bool text = spec.window == TEXT_FEEDBACK;
+        const char* shown = text ? "text" : "image";
+        if (!parts.Has(shown)) node.Fail(std::string("the ") + spec.window + " needs its '" + shown + "'");
+        if (parts.Has(text ? "image" : "text"))
+            parts[text ? "image" : "text"].Fail(std::string("a ") + spec.window + " has no '" +
+                                                (text ? "image" : "text") + "'");
+        if (text == parts.Has("emojis"))
+            (text ? parts["emojis"] : node)
+                .Fail(text ? "only an emoji feedback has 'emojis'"
+                           : "an emoji feedback needs its 'emojis', like {\"HeartEyes\": \"emoji_heart_eyes\"}");
+        spec.feedback = {ReadPath(parts["content"], "content", spec.root), ReadPath(parts[shown], shown, spec.root)};
+        const NodeSpec& target = *Find(spec.root, spec.feedback->second);
+        if (text ? !target.text : !target.image)
+            parts[shown].Fail(std::string("the feedback's '") + shown + "' needs a \"" + shown + "\"");
+        if (text) return;
+        const LevelFileNode& emojis = parts["emojis"];
+        if (!emojis.Value().is_object())
+            emojis.Fail("'emojis' must map faces to pictures, like {\"HeartEyes\": \"emoji_heart_eyes\"}");
+        spec.emojis = std::make_shared<UI::EmojiSpriteData>();
+        for (const auto& [face, picture] : emojis.Value().items()) {
+            const auto type = UI::EmojiTypeNamed(face);
+            if (!type || *type == UI::EmojiType::None)
+                emojis.Fail("unknown face '" + face + "', like \"HeartEyes\" or \"Sad\"");
+            if (!picture.is_string()) emojis.Fail("the picture of '" + face + "' must be a picture's name");
+            spec.emojis->emojiDetails.push_back({picture.get<std::string>(), *type});
+        }
+    }
+
+    static bool HasImage(const NodeSpec& node) {
+        return node.image || std::any_of(node.children.begin(), node.children.end(), HasImage);
     }
 
     static const NodeSpec* Find(const NodeSpec& from, const std::string& path) {
@@ -304,6 +507,24 @@ private:
         if (spec.levelPanel) {
             check(spec.levelPanel->first, fields["levelPanel"], spec);
             check(spec.levelPanel->second, fields["levelPanel"], spec);
+        }
+        if (spec.settingsSlider) {
+            check(spec.settingsSlider->mark, fields["settingsSlider"], spec);
+            if (!Find(spec, spec.settingsSlider->mark)->image)
+                fields["settingsSlider"].Fail("the knob '" + spec.settingsSlider->mark + "' has no \"image\"");
+        }
+        if (spec.fingerCursor) {
+            check(*spec.fingerCursor, fields["fingerCursor"], spec);
+            if (!HasImage(*Find(spec, *spec.fingerCursor)))
+                fields["fingerCursor"].Fail("the cursor '" + *spec.fingerCursor +
+                                            "' needs an \"image\" on it or below it");
+        }
+        if (spec.currencyPanel) {
+            const auto& [currency, text, image] = *spec.currencyPanel;
+            check(text, fields["currencyPanel"], spec);
+            check(image, fields["currencyPanel"], spec);
+            if (!Find(spec, text)->text) fields["currencyPanel"].Fail("'" + text + "' has no \"text\"");
+            if (!Find(spec, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
         }
         if (!fields.Has("children")) return;
         const std::vector<LevelFileNode> children = fields["children"].Elements();
@@ -341,7 +562,34 @@ private:
         if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
         if (fields.Has("timerPanel")) {
             spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
-            if (spec.timerPanel && !spec.text) fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+            if (spec.timerPanel && !spec.text)
+                fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
+        }
+        if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("animatedItems")) {
+            const LevelFileNode::Fields items =
+                Object(fields["animatedItems"], ANIMATED_ITEMS_FIELDS, "'animatedItems' of " + self);
+            spec.animatedItems = ReadPair(items["iconSize"], "iconSize");
+        }
+        if (fields.Has("fingerCursor"))
+            spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
+        if (fields.Has("currencyPanel")) {
+            const LevelFileNode::Fields panel =
+                Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
+            spec.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
+                                  panel["text"].Text("'text' must name a text node"),
+                                  panel["image"].Text("'image' must name an image node")};
+        }
+        if (fields.Has("toggle")) spec.toggle = ReadFlag(fields["toggle"], "toggle");
+        if (fields.Has("settingsSlider")) {
+            if (!spec.image)
+                fields["settingsSlider"].Fail("a 'settingsSlider' colours the node's own \"image\" as its track");
+            const LevelFileNode::Fields slider =
+                Object(fields["settingsSlider"], SLIDER_FIELDS, "'settingsSlider' of " + self);
+            spec.settingsSlider =
+                SliderSpec{slider["mark"].Text("'mark' must name the knob's image node"),
+                           {ReadColor(slider["activeBackgroundColor"]), ReadColor(slider["activeMarkColor"]),
+                            ReadColor(slider["inactivateBackgroundColor"]), ReadColor(slider["inactivateMarkColor"])}};
         }
         if (fields.Has("children")) {
             const LevelFileNode& list = fields["children"];
@@ -389,7 +637,7 @@ private:
         button.action = action.Text("'action' must name what the button does");
         const bool known = std::any_of(BUTTON_ACTIONS.begin(), BUTTON_ACTIONS.end(),
                                        [&](const ButtonAction& a) { return button.action == a.name; });
-        if (!known) action.Fail("unknown button action '" + button.action + "'; known are Play, Restart, Next, Retry");
+        if (!known) action.Fail("unknown button action '" + button.action + "'; known are " + ActionNames());
         if (fields.Has("animated")) button.animated = ReadFlag(fields["animated"], "animated");
         return button;
     }
@@ -399,6 +647,19 @@ private:
 };
 
 // ---- Building ----------------------------------------------------------------------------------------------
+
+// A flying icon: placed from its parent's lower-left corner, never taking a touch.
+Template AnimatedItemViewTemplate(Vector2 iconSize) {
+    return Template("AnimatedItemView", [iconSize](GameObject& root) {
+        RectTransform& rect = RectTransform::GetOrAdd(root);
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.SetSizeDelta(iconSize);
+        auto* image = root.AddComponent<UIImage>();
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        root.AddComponent<UI::AnimatedItemView>(Ref<UIImage>(image));
+    });
+}
 
 void BuildNode(GameObject& object, const NodeSpec& spec) {
     RectTransform& rect = RectTransform::GetOrAdd(object);
@@ -426,18 +687,43 @@ void BuildNode(GameObject& object, const NodeSpec& spec) {
                                          [&](const ButtonAction& a) { return spec.button->action == a.name; });
         action->bind(*button);
         if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
+        // Every button clicks (when the game has its sounds) but a panel's, which only holds taps.
+        if (spec.button->action != PANEL_ACTION)
+            if (auto click = Systems::AudioLibrary::Shipped().FindSound(Systems::SoundType::ButtonClick))
+                object.AddComponent<Systems::UiSoundComponent>(std::move(click));
     }
     if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
     if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
+    if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
+    if (spec.toggle) object.AddComponent<Toggle>();
     for (const NodeSpec& childSpec : spec.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
         child.SetActive(childSpec.active);
     }
     // Parts that refer to nodes below this one come once those exist.
+    if (spec.settingsSlider) {
+        object.AddComponent<UI::SettingsSlider>(
+            Ref<UIImage>(object.GetComponent<UIImage>()),
+            Ref<UIImage>(object.Find(spec.settingsSlider->mark)->GetComponent<UIImage>()), spec.settingsSlider->colors);
+    }
     if (spec.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
         bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
+    }
+    if (spec.animatedItems) {
+        object.AddComponent<UI::AnimatedItemWindow>(Ref<RectTransform>(&RectTransform::GetOrAdd(object)));
+        object.AddComponent<UI::AnimatedItemViewPoolController>(AnimatedItemViewTemplate(*spec.animatedItems));
+    }
+    if (spec.fingerCursor) {
+        object.Find(*spec.fingerCursor)->AddComponent<Systems::FingerCursor>();
+        object.AddComponent<Systems::FingerCursorController>();
+    }
+    if (spec.currencyPanel) {
+        const auto& [currency, text, image] = *spec.currencyPanel;
+        object.AddComponent<Currencies::CurrencyPanelHandler>(
+            currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
+            Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
     if (spec.levelPanel) {
         object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
@@ -458,14 +744,52 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
                                                Ref<Text>(label->GetComponent<Text>()));
         return;
     }
-    const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
-                                   [&](const WindowKind& k) { return spec.window == k.name; });
-    UI::BaseWindow* window = kind->add(root);
+    UI::BaseWindow* window = nullptr;
+    if (spec.feedback) {
+        Ref<RectTransform> content(root.Find(spec.feedback->first)->GetComponent<RectTransform>());
+        GameObject* shown = root.Find(spec.feedback->second);
+        if (spec.window == TEXT_FEEDBACK)
+            window = root.AddComponent<UI::TextFeedback>(content, Ref<Text>(shown->GetComponent<Text>()));
+        else
+            window = root.AddComponent<UI::EmojiFeedback>(content, Ref<UIImage>(shown->GetComponent<UIImage>()),
+                                                          spec.emojis);
+    } else if (spec.tutorial) {
+        Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
+        if (spec.window == TAP_HAND_TUTORIAL)
+            window = root.AddComponent<Systems::TapHandTutorial>(
+                hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
+        else if (spec.window == TUTORIAL_WINDOWS[1])
+            window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
+        else
+            window = root.AddComponent<Systems::InfoTutorial>(hand);
+    } else if (spec.toast) {
+        const auto& [group, panel, label] = *spec.toast;
+        window = root.AddComponent<UI::ToastMessageWindow>(
+            Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
+            Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
+            Ref<Text>(root.Find(label)->GetComponent<Text>()));
+    } else if (spec.settings) {
+        const auto part = [&root](const std::string& path) { return root.Find(path); };
+        const auto& paths = *spec.settings;
+        window = root.AddComponent<UI::SettingsPopUp>(
+            UI::SettingsPopUp::Parts{Ref<Toggle>(part(paths[0])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[1])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Toggle>(part(paths[2])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[3])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Toggle>(part(paths[4])->GetComponent<Toggle>()),
+                                     Ref<UI::SettingsSlider>(part(paths[5])->GetComponent<UI::SettingsSlider>()),
+                                     Ref<Button>(part(paths[6])->GetComponent<Button>())});
+    } else {
+        const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
+                                       [&](const WindowKind& k) { return spec.window == k.name; });
+        window = kind->add(root);
+    }
     window->SetActiveAtStart(spec.isActiveAtStart);
     window->SetCameraRenderMode(spec.renderMode);
     if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
     if (spec.starRect)
-        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(root.Find(*spec.starRect)->GetComponent<RectTransform>());
+        dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(
+            root.Find(*spec.starRect)->GetComponent<RectTransform>());
 }
 
 }  // namespace

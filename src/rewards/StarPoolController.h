@@ -1,5 +1,8 @@
-// The pool of stars the base characters drop along their walks.
+// The pool of stars the base characters drop along their walks; a collected star becomes one gold, flown from
+// where it lay to the gold panels, and goes back to the pool.
 #pragma once
+
+#include <memory>
 
 #include "platform/math/Vector3.h"
 #include "platform/objects/Template.h"
@@ -7,6 +10,13 @@
 #include "services/BaseInGamePoolController.h"
 
 namespace OrcaWorks::TrailKnot {
+
+class StarCollectEvent;
+
+namespace Currencies {
+class CurrencyData;
+class CurrencySystem;
+}  // namespace Currencies
 
 class StarPoolController : public Systems::BaseInGamePoolController<Star> {
 public:
@@ -16,8 +26,18 @@ public:
     // A star from the pool at `position`, unrotated and without parent.
     Star* Get(Platform::Vector3 position);
 
+    void Initialize() override;
+    void DeInitialize() override;
+
 private:
+    // A star counts once: an event for a star this pool no longer has out (already collected and put back in
+    // this frame, or emptied with the level) adds nothing.
+    void OnStarCollectEvent(const StarCollectEvent& e);
+    Currencies::CurrencyData* currencyData();
+
     Platform::Template starTemplate;
+    Platform::Ref<Currencies::CurrencySystem> _CurrencySystem;
+    std::shared_ptr<Currencies::CurrencyData> _currencyData;
 };
 
 }  // namespace OrcaWorks::TrailKnot

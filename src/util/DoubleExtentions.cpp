@@ -85,6 +85,14 @@ const std::array<double, MAX_THOUSANDS_EXPONENT + 1>& PowersOfThousand() {
 
 }  // namespace
 
+std::string DoubleExtentions::ToGroupedWholeNumber(double num) { return FormatWholeNumber(num); }
+
+std::string DoubleExtentions::ToWholeNumberDigits(double num) {
+    if (!std::isfinite(num)) return FormatWholeNumber(num);
+    const std::string plain = FormatFixed(num, 0);
+    return plain == "0" ? "" : plain;
+}
+
 std::string DoubleExtentions::AbbrivateNum(double num) {
     if (!(num >= 1000.0) || std::isinf(num)) return FormatWholeNumber(num);
 

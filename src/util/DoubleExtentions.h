@@ -14,6 +14,10 @@ public:
     // thousand followed by that power's suffix (1234 gives "1.23k", 123456 gives "123k", 1.5e6 gives "1.50m").
     // Not-a-number and the infinities give "NaN", "Infinity" and "-Infinity".
     static std::string AbbrivateNum(double num);
+    // The whole number with "," group separators ("N0"): 1234567 gives "1,234,567".
+    static std::string ToGroupedWholeNumber(double num);
+    // The whole number's digits only ("#"): 1234567 gives "1234567", and zero gives an empty text.
+    static std::string ToWholeNumberDigits(double num);
 };
 
 }  // namespace OrcaWorks::Utility

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "audio/GameAudio.h"
+#include "audio/UiSoundComponent.h"
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
 #include "flow/GameStateSystem.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
 #include "support/FrameworkTest.h"
+#include "ui/MainMenuWindow.h"
+#include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
@@ -73,6 +78,20 @@ TEST_F(GameSessionTest, LoadingALevelOutsideTheListIsRefused) {
     const Content::LoadedLevel only = Shipped("level01");
     GameSession session(std::vector{only.data}, 1);
     EXPECT_THROW(session.LoadLevel(1), std::out_of_range);
+}
+
+TEST_F(GameSessionTest, ServicesStartedWithTheSessionComeBeforeTheMainMenuSoItsButtonsClick) {
+    const Content::LoadedLevel only = Shipped("level01");
+    GameSession session(std::vector{only.data}, 1, GameSession::Start::MainMenu, GameSession::DefaultContentDir(),
+                        [] { Systems::GameAudio::Start(TRAILKNOT_SOURCE_DIR "/content/audio"); });
+    Platform::Engine::Current().RunFrames(1);  // the menu the game shows registers as it starts
+    auto* menu = Systems::Orca::GetSystem<UI::WindowSystem>()->Get<UIs::MainMenuWindow>();
+    ASSERT_NE(menu, nullptr);
+    for (const char* button : {"Play", "Settings"}) {
+        const Platform::GameObject* object = menu->GetGameObject().Find(std::string("SafeArea/") + button);
+        ASSERT_NE(object, nullptr) << button;
+        EXPECT_NE(object->GetComponent<Systems::UiSoundComponent>(), nullptr) << button;
+    }
 }
 
 }  // namespace

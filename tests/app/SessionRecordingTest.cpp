@@ -1,5 +1,8 @@
 #include "commands/SessionRecording.h"
 
+#include "persistence/SaveSystem.h"
+#include "rewards/CurrencySystem.h"
+
 #include <gtest/gtest.h>
 
 #include "board/GridManager.h"
@@ -52,6 +55,52 @@ TEST_F(SessionRecordingTest, ARecordedSessionReplaysToTheSameResult) {
     EXPECT_TRUE(recorded.taps[0].screen.has_value());
     RestartApplication();
     EXPECT_EQ(ReplayRunner::Run(recorded, level.data)["result"], "won");
+}
+
+// A sweep of the held pointer is recorded as the tap's "sweep" and collects the same stars when played back.
+TEST_F(SessionRecordingTest, ARecordedSweepReplaysToTheSameStarsAndGold) {
+    const std::string levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.json";
+    const Content::LoadedLevel level = Content::LevelLoader::Load(levelPath);
+    const std::filesystem::path file = TempDir() / "swept.replay.json";
+    Platform::Engine& engine = Platform::Engine::Current();
+    double goldLive = 0;
+    {
+        SessionRecording recording(file, 3);
+        recording.BeforeLoad();
+        GameSession session(level.data, 3);
+        ASSERT_TRUE(session.RunUntilReady());
+        recording.Begin(levelPath);
+        const auto point = [&](int x, int y) {
+            return session.ScreenPointOfCell(*session.Board()->GetGridElements().at({x, y}).Get());
+        };
+        Platform::TouchInput& touch = Platform::TouchInput::Current();
+        for (int x : {0, 1}) {
+            touch.QueuePointerDown(0, point(x, 0));
+            engine.Tick();
+            touch.QueuePointerUp(0, point(x, 0));
+            engine.RunSeconds(0.8);
+        }
+        touch.QueuePointerDown(0, point(0, 1));
+        engine.Tick();
+        for (const auto& cell : {std::pair{0, 2}, {1, 2}, {2, 2}}) {
+            touch.QueuePointerMove(0, point(cell.first, cell.second));
+            engine.Tick();
+        }
+        touch.QueuePointerUp(0, point(2, 2));
+        engine.RunSeconds(1.5);
+        goldLive = Systems::Orca::GetSystem<Currencies::CurrencySystem>()->GetCurrency("GOLD")->Currency();
+        ASSERT_GT(goldLive, 0);
+        recording.Write("unfinished");
+    }
+    Content::ReplayFile recorded = Content::ReplayFileReader::Read(file.string());
+    ASSERT_EQ(recorded.taps.size(), 3u);
+    EXPECT_EQ(recorded.taps[2].sweepScreen.size(), 3u);
+    recorded.until = recorded.taps.back().at + 1.0;
+    RestartApplication();
+    Systems::SaveSystem::DeleteSave();  // the live run's gold is not the replay's
+    Systems::SaveSystem::DeleteBackup();
+    const nlohmann::json report = ReplayRunner::Run(recorded, level.data);
+    EXPECT_EQ(report["gold"], goldLive) << report.dump();
 }
 
 }  // namespace

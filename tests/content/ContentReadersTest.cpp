@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/AppSettingsReader.h"
+#include "content/CurrencyDataReader.h"
 #include "content/LevelFileReader.h"
 #include "content/VectorPictureReader.h"
 #include "content/WindowTemplateReader.h"
@@ -13,13 +14,13 @@
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/RectTransform.h"
+#include "rewards/TimerPanel.h"
 #include "support/FrameworkTest.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
 #include "ui/PlayButton.h"
 #include "ui/StaticMainCanvas.h"
-#include "rewards/TimerPanel.h"
-#include "platform/ui/RectTransform.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 namespace {
@@ -104,6 +105,28 @@ TEST_F(ContentReadersTest, BrokenScreensAreRefusedWhereTheyAreWrong) {
         {R"({"window": "GameOpenLoading", "root": {}})", "w.json:1:1: the opening screen needs 'openLoading'"},
         {R"({"window": "GameWonWindow", "root": {"progressBar": {"fill": "Fill"}}})",
          "w.json:1:53: 'Fill' names no node below"},
+        {R"({"window": "SettingsPopUp", "root": {}})", "w.json:1:1: the settings pop-up needs 'settings'"},
+        {R"({"window": "SettingsPopUp", "settings": {"vibrationToggle": "A", "vibrationSlider": "A", "soundToggle": "A",
+             "soundSlider": "A", "musicToggle": "A", "musicSlider": "A", "privacyPolicyButton": "A"},
+             "root": {"children": [{"name": "A"}]}})",
+         "w.json:1:61: 'vibrationToggle' needs \"toggle\": true"},
+        {R"({"window": "GameWonWindow", "root": {"image": {}, "settingsSlider": {"mark": "Knob",
+             "activeBackgroundColor": "#ffffff", "activeMarkColor": "#ffffff", "inactivateBackgroundColor": "#ffffff",
+             "inactivateMarkColor": "#ffffff"}}})",
+         "w.json:1:69: 'Knob' names no node below"},
+        {R"({"window": "ToastMessageWindow", "root": {}})", "w.json:1:1: the toast needs 'toast'"},
+        {R"({"window": "ToastMessageWindow", "toast": {"group": "L", "panel": "L", "text": "L"}, "root": {"children": [{"name": "L", "text": {}}]}})",
+         "w.json:1:53: the toast's 'group' needs \"canvasGroup\": true"},
+        {R"({"window": "TapHandTutorial", "tutorial": {"hand": "H"}, "root": {"children": [{"name": "H", "image": {}}]}})",
+         "w.json:1:43: the tap hand needs its 'ring'"},
+        {R"({"window": "SwipeHandTutorial", "tutorial": {"hand": "H", "ring": "H"}, "root": {"children": [{"name": "H", "image": {}}]}})",
+         "w.json:1:67: only the tap hand has a 'ring'"},
+        {R"({"window": "EmojiFeedback", "feedback": {"content": "C", "image": "C", "emojis": {"Grin": "g"}}, "root": {"children": [{"name": "C", "image": {}}]}})",
+         "w.json:1:82: unknown face 'Grin'"},
+        {R"({"window": "GamePlayWindow", "root": {"children": [{"name": "G", "currencyPanel": {"currency": "GOLD", "text": "T", "image": "T"}, "children": [{"name": "T", "text": {}}]}]}})",
+         "w.json:1:83: 'T' has no \"image\""},
+        {R"({"window": "GamePlayWindow", "root": {"fingerCursor": "Tip", "children": [{"name": "Tip"}]}})",
+         "w.json:1:55: the cursor 'Tip' needs an \"image\""},
     };
     for (const auto& c : cases) {
         const std::string message = Refusal([&] { WindowTemplateReader::Parse(c.text, "w.json"); });
@@ -141,6 +164,26 @@ TEST_F(ContentReadersTest, BrokenPicturesAndSettingsAreRefusedWhereTheyAreWrong)
                   AppSettingsReader::Parse(R"({"logFilterType": "Loud"})", "s.json");
               }).rfind("s.json:1:19: 'logFilterType' must be", 0),
               0u);
+}
+
+TEST_F(ContentReadersTest, TheGoldReadsAndBrokenCurrenciesAreRefusedWhereTheyAreWrong) {
+    const Currencies::CurrencyData gold = CurrencyDataReader::Load(CONTENT / "currencies/gold.json");
+    EXPECT_EQ(gold.key, "GOLD");
+    EXPECT_EQ(gold.icon, "coin");
+    EXPECT_TRUE(gold.willAbbrivate);
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"icon": "coin"})", "c.json:1:1: missing field 'key'"},
+        {R"({"key": "GOLD", "specialFormat": "gold"})", "c.json:1:34: 'specialFormat' must hold {0}"},
+        {R"({"key": "GOLD", "willFormat": 1})", "c.json:1:31: 'willFormat' must be true or false"},
+        {R"({"key": "GOLD", "colour": "gold"})", "c.json:1:17: unknown field 'colour'"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = Refusal([&] { CurrencyDataReader::Parse(c.text, "c.json"); });
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.text << "\n  gave: " << message;
+    }
 }
 
 }  // namespace

@@ -11,18 +11,23 @@ namespace {
 TEST(ReplayFileTest, ReadsLevelSeedTapsAndUntilWithTheLevelRelativeToTheReplay) {
     const ReplayFile replay = ReplayFileReader::Parse(
         R"({"level": "../levels/a.json", "seed": 7, "until": 30, "expect": "won",
-            "taps": [{"at": 0.5, "cell": [2, 0]}, {"at": 1.25, "screen": [540, 900.5]}]})",
+            "taps": [{"at": 0.5, "cell": [2, 0]}, {"at": 1.25, "screen": [540, 900.5]},
+                     {"at": 2, "cell": [0, 1], "sweep": [[1, 1], [2, 2]]}, {"at": 3, "screen": [1, 2], "sweep": [[3, 4]]}]})",
         "content/replays/a.replay.json");
     EXPECT_EQ(replay.levelPath, "content/levels/a.json");
     EXPECT_EQ(replay.seed, 7u);
     EXPECT_EQ(replay.expect, "won");
     ASSERT_TRUE(replay.until.has_value());
     EXPECT_DOUBLE_EQ(*replay.until, 30.0);
-    ASSERT_EQ(replay.taps.size(), 2u);
+    ASSERT_EQ(replay.taps.size(), 4u);
     EXPECT_EQ(replay.taps[0].cell, Platform::Vector2Int(2, 0));
     EXPECT_FALSE(replay.taps[0].screen.has_value());
     EXPECT_EQ(replay.taps[1].screen->x, 540.0f);
     EXPECT_DOUBLE_EQ(replay.taps[1].at, 1.25);
+    EXPECT_TRUE(replay.taps[0].sweepCells.empty());
+    EXPECT_EQ(replay.taps[2].sweepCells, (std::vector<Platform::Vector2Int>{{1, 1}, {2, 2}}));
+    ASSERT_EQ(replay.taps[3].sweepScreen.size(), 1u);
+    EXPECT_EQ(replay.taps[3].sweepScreen[0].y, 4.0f);
 }
 
 TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
@@ -55,6 +60,12 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
         {R"({"level": "a.json", "start": "title"})", "r.json: start: must be \"level\" or \"menu\""},
         {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, -1]}]})", "r.json: taps[0].cell: must be a pair of cell"},
         {R"({"level": "a.json", "taps": [{"at": 1, "screen": [1]}]})", "r.json: taps[0].screen: must be a pair"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweep": []}]})",
+         "r.json: taps[0].sweep: must be a list of cells"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweep": [[1, 0.5]]}]})",
+         "r.json: taps[0].sweep[0]: must be a pair of cell"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "button": "Play", "sweep": [[1, 1]]}]})",
+         "r.json: taps[0].sweep: a button is tapped"},
         {R"({"level": "a.json", "taps": [{"at": 2, "cell": [0, 0]}, {"at": 1, "cell": [0, 0]}]})",
          "r.json: taps[1].at: taps must be in time order"},
     };

@@ -1,0 +1,115 @@
+#include "rewards/StarCollector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "board/Character.h"
+#include "board/PanExecutingEvent.h"
+#include "board/PointerDownEvent.h"
+#include "framework/EventManager.h"
+#include "framework/Orca.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Finger.h"
+#include "platform/objects/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/pool/PoolManager.h"
+#include "rewards/Star.h"
+#include "rewards/StarCollectEvent.h"
+#include "rewards/StarPoolController.h"
+#include "services/GamePlayPoolSystem.h"
+
+namespace OrcaWorks::TrailKnot {
+
+using namespace Platform;
+using Systems::EventManager;
+
+namespace {
+// Where a ray through the screen meets the level plane at `height`; none for a ray along the plane.
+std::optional<Vector2> OnPlane(const Ray& ray, float height) {
+    if (std::fabs(ray.direction.y) < 1e-6f) return std::nullopt;
+    const float t = (height - ray.origin.y) / ray.direction.y;
+    const Vector3 point = ray.origin + ray.direction * t;
+    return Vector2{point.x, point.z};
+}
+
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y;
+    float t = length2 > 0.0f ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const Vector2 nearest{a.x + ab.x * t, a.y + ab.y * t};
+    return std::hypot(p.x - nearest.x, p.y - nearest.y);
+}
+}  // namespace
+
+bool StarCollector::TryCollect(Star& star) {
+    // A star put back in the pool reads as uncollected again, so being out on the board is checked too.
+    if (star.Collected() || !star.IsSpriteVisible() || !PoolManager::IsSpawned(&star.GetGameObject())) return false;
+    star.SetCollected();
+    StarCollectEvent::Create(&star);
+    return true;
+}
+
+void StarCollector::OnEnabled() {
+    EventManager::RegisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
+    EventManager::RegisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
+}
+
+void StarCollector::OnDisabled() {
+    EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
+    EventManager::UnregisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
+}
+
+void StarCollector::OnPointerDown(const Systems::PointerDownEvent& e) {
+    Camera* camera = mainCamera();
+    if (camera == nullptr) return;
+    const auto hit = Physics::Raycast(e.GetFinger().GetRay(*camera));
+    if (hit && hit->collider->GetGameObject().GetComponent<Characters::Character>() != nullptr) return;
+    const Vector2 point = e.GetFinger().ScreenPosition();
+    CollectAlong(point, point);
+}
+
+void StarCollector::OnPanExecuting(const Systems::PanExecutingEvent& e) {
+    // A held finger is updated every frame; only a move sweeps, so a finger resting on a character after its
+    // press never takes the star beneath it.
+    const Finger& finger = e.GetFinger();
+    if (finger.ScreenPosition() == finger.LastScreenPosition()) return;
+    CollectAlong(finger.LastScreenPosition(), finger.ScreenPosition());
+}
+
+void StarCollector::CollectAlong(Vector2 fromScreen, Vector2 toScreen) {
+    Camera* camera = mainCamera();
+    StarPoolController* pool = starPool();
+    if (camera == nullptr || pool == nullptr || pool->SpawnedObjects().empty()) return;
+    const Ray fromRay = camera->ScreenPointToRay(fromScreen);
+    const Ray toRay = camera->ScreenPointToRay(toScreen);
+    // Collecting despawns, which changes the pool's list: the stars within reach are picked first.
+    std::vector<Ref<Star>> reached;
+    for (const Ref<Star>& entry : pool->SpawnedObjects()) {
+        Star* star = entry.Get();
+        if (star == nullptr) continue;
+        const Vector3 at = star->SpritePosition();
+        const auto from = OnPlane(fromRay, at.y);
+        const auto to = OnPlane(toRay, at.y);
+        if (from && to && DistanceToSegment({at.x, at.z}, *from, *to) <= COLLECT_RADIUS) reached.push_back(entry);
+    }
+    for (const Ref<Star>& star : reached)
+        if (Star* s = star.Get()) TryCollect(*s);
+}
+
+Camera* StarCollector::mainCamera() {
+    if (!_mainCamera) _mainCamera = Camera::FindByTag(Camera::MAIN_CAMERA_TAG);
+    return _mainCamera.Get();
+}
+
+StarPoolController* StarCollector::starPool() {
+    if (!_starPool)
+        if (auto* pools = Systems::Orca::GetSystem<Systems::GamePlayPoolSystem>())
+            _starPool = pools->GetPoolManager<StarPoolController>();
+    return _starPool.Get();
+}
+
+}  // namespace OrcaWorks::TrailKnot

@@ -1,0 +1,51 @@
+// What collects a star: the pointer pressing on it, or sweeping over it while held. A press that lands on a
+// character is that character's tap and collects nothing, so a star never takes a touch meant for a
+// character; a sweep that began anywhere on the board (on a character too) collects every star it passes.
+// Only stars that can be seen count, each once.
+#pragma once
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+
+namespace OrcaWorks::Platform {
+class Camera;
+}
+
+namespace OrcaWorks::Systems {
+class PointerDownEvent;
+class PanExecutingEvent;
+}  // namespace OrcaWorks::Systems
+
+namespace OrcaWorks::TrailKnot {
+
+class Star;
+class StarPoolController;
+
+class StarCollector : public Platform::Component {
+public:
+    // How near (world units, across the board) the pointer must come to a star: a little over half a cell of
+    // the usual spacing, so a sweep through a row of cells takes the stars on the edges between them too.
+    static constexpr float COLLECT_RADIUS = 0.6f;
+
+    // Collects `star` unless it is hidden, already collected or back in the pool; true when it was collected.
+    static bool TryCollect(Star& star);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void OnPointerDown(const Systems::PointerDownEvent& e);
+    void OnPanExecuting(const Systems::PanExecutingEvent& e);
+    // Every star within reach of the pointer's path between the two screen points.
+    void CollectAlong(Platform::Vector2 fromScreen, Platform::Vector2 toScreen);
+    Platform::Camera* mainCamera();
+    StarPoolController* starPool();
+
+    Platform::Ref<Platform::Camera> _mainCamera;
+    Platform::Ref<StarPoolController> _starPool;
+};
+
+}  // namespace OrcaWorks::TrailKnot

@@ -1,0 +1,30 @@
+#include "ui/NoRouteToast.h"
+
+#include "board/CharacterSelectDisableEvent.h"
+#include "framework/EventManager.h"
+#include "framework/Orca.h"
+#include "ui/ToastMessageWindow.h"
+#include "ui/WindowSystem.h"
+
+namespace OrcaWorks::TrailKnot::UIs {
+
+using Systems::EventManager;
+
+void NoRouteToast::OnEnabled() {
+    EventManager::RegisterHandler<Grids::CharacterSelectDisableEvent>(this, &NoRouteToast::OnCharacterSelectDisable);
+}
+
+void NoRouteToast::OnDisabled() {
+    EventManager::UnregisterHandler<Grids::CharacterSelectDisableEvent>(this, &NoRouteToast::OnCharacterSelectDisable);
+}
+
+void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) {
+    auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>();
+    UI::ToastMessageWindow* toast = windows != nullptr ? windows->ForceGet<UI::ToastMessageWindow>() : nullptr;
+    if (toast == nullptr) return;
+    // Shown once; afterwards its line is only transparent between messages.
+    if (!toast->IsVisible() && !toast->IsAppearing()) toast->Appear(std::nullopt, std::nullopt);
+    toast->ShowPanel(MESSAGE);
+}
+
+}  // namespace OrcaWorks::TrailKnot::UIs

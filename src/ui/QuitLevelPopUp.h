@@ -1,0 +1,37 @@
+// The "Quit the level?" confirmation, opened from the in-game screen: quitting gives the level up (the failed
+// screen follows, with its retry button); staying, or a tap beside the panel, closes it and play goes on. It
+// closes by itself once play ends another way, so it never stands over the won or failed screen.
+#pragma once
+
+#include "ui/BasePopUp.h"
+
+namespace OrcaWorks::Systems {
+class GamePlayingEndEvent;
+}
+
+namespace OrcaWorks::UI {
+
+class QuitLevelPopUp : public BasePopUp {
+public:
+    // Button handlers.
+    void _Quit();
+    void _Stay();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // The panel grows in from nothing.
+    void OnPreAppear() override;
+    Platform::Routine AppearProgress() override;
+
+private:
+    void OnGamePlayingEnd(const Systems::GamePlayingEndEvent& e);
+};
+
+// The in-game screen's button that opens the confirmation.
+class QuitLevelButton : public Platform::Component {
+public:
+    void _OpenQuitPopUp();
+};
+
+}  // namespace OrcaWorks::UI

@@ -1,0 +1,80 @@
+// The "Quit the level?" pop-up in the game's own flow, from the in-game screen's button, through the real input
+// path: it covers the board, staying closes it, quitting fails the level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/ReplayRunner.h"
+#include "content/LevelLoader.h"
+#include "content/ReplayFile.h"
+#include "support/FrameworkTest.h"
+
+namespace OrcaWorks::TrailKnot::App {
+namespace {
+
+using Content::ReplayTap;
+using nlohmann::json;
+
+ReplayTap Button(double at, const std::string& name) {
+    ReplayTap tap;
+    tap.at = at;
+    tap.button = name;
+    return tap;
+}
+
+ReplayTap Cell(double at, int x, int y) {
+    ReplayTap tap;
+    tap.at = at;
+    tap.cell = Platform::Vector2Int(x, y);
+    return tap;
+}
+
+class PopUpFlowTest : public Testing::FrameworkTest {
+protected:
+    json Play(std::vector<ReplayTap> taps, double until) {
+        Content::ReplayFile replay;
+        replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json";
+        replay.start = Content::ReplayStart::MainMenu;
+        replay.taps = std::move(taps);
+        replay.until = until;
+        return ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
+    }
+    static std::vector<std::string> Outcomes(const json& report) {
+        std::vector<std::string> outcomes;
+        for (const json& tap : report["taps"]) outcomes.push_back(tap["outcome"].get<std::string>());
+        return outcomes;
+    }
+    static int Count(const json& report, const std::string& window, const std::string& change) {
+        int count = 0;
+        for (const json& entry : report["windows"]) count += entry["window"] == window && entry.contains(change);
+        return count;
+    }
+};
+
+TEST_F(PopUpFlowTest, StayingOrATapBesideThePanelClosesThePopUpAndQuittingFailsTheLevel) {
+    const json report =
+        Play({Button(1.0, "Play"), Cell(2.2, 0, 0), Button(2.5, "QuitLevel"), Button(3.0, "Stay"),
+              Button(3.4, "QuitLevel"), Cell(4.0, 1, 0),  // on the pop-up's background: it closes, the character stays
+              Button(4.4, "QuitLevel"), Button(5.0, "Quit")},
+             6.0);
+    EXPECT_EQ(Outcomes(report), (std::vector<std::string>{"pressed", "target", "pressed", "pressed", "pressed",
+                                                          "ignored", "pressed", "pressed"}))
+        << report.dump();
+    EXPECT_EQ(Count(report, "QuitLevelPopUp", "shown"), 3);
+    EXPECT_EQ(Count(report, "QuitLevelPopUp", "hidden"), 3);
+    EXPECT_EQ(report["result"], "failed");
+    EXPECT_EQ(Count(report, "GameFailedWindow", "shown"), 1);
+    EXPECT_EQ(report["gamesFailed"], 1);
+}
+
+TEST_F(PopUpFlowTest, ThePopUpClosesByItselfWhenTheLevelEndsBehindIt) {
+    // The last two moves are under way when the pop-up opens; the won screen follows with no pop-up over it.
+    const json report =
+        Play({Button(1.0, "Play"), Cell(2.2, 0, 0), Cell(2.25, 1, 0), Cell(2.3, 2, 0), Button(2.35, "QuitLevel")}, 5.0);
+    EXPECT_EQ(report["result"], "won") << report.dump();
+    EXPECT_EQ(Count(report, "QuitLevelPopUp", "hidden"), Count(report, "QuitLevelPopUp", "shown"));
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::App
