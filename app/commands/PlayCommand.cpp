@@ -74,6 +74,7 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
     if (files.empty()) throw CommandInputError(levelsDir.string() + ": no level files (*.json)");
     SortIntoPlayOrder(files);
     std::vector<Content::LoadedLevel> levels;
+    levels.reserve(files.size());
     for (const auto& file : files) levels.push_back(LoadLevelInput(file));
     return levels;
 }
@@ -146,6 +147,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
+    list.reserve(levels.size());
     for (const auto& level : levels) list.push_back(level.data);
     // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
     // expects: the opening loading screen, then the main menu, whose play button loads the level.

@@ -48,11 +48,11 @@ void PathFinderDistances::Compute(const RouteGrid& grid, int maxTurns) {
         }
         ++layerCount;
     }
-    steps.resize(static_cast<std::size_t>(layerCount * DIRECTION_COUNT * paddedCells));
+    steps.resize(static_cast<std::size_t>(layerCount) * DIRECTION_COUNT * static_cast<std::size_t>(paddedCells));
 }
 
 void PathFinderDistances::FillLayer(int turnsLeft) {
-    steps.resize(static_cast<std::size_t>((turnsLeft + 1) * DIRECTION_COUNT * paddedCells));
+    steps.resize(static_cast<std::size_t>(turnsLeft + 1) * DIRECTION_COUNT * static_cast<std::size_t>(paddedCells));
     std::array<int, DIRECTION_COUNT> offsets{};
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
         const Vector2Int step = DIRECTIONS[static_cast<std::size_t>(direction)];
@@ -101,7 +101,8 @@ bool PathFinderDistances::LayerRepeatsPrevious(int turnsLeft) const {
 }
 
 std::size_t PathFinderDistances::StateIndex(int paddedIndex, int direction, int layer) const {
-    return static_cast<std::size_t>((layer * DIRECTION_COUNT + direction) * paddedCells + paddedIndex);
+    return static_cast<std::size_t>(layer * DIRECTION_COUNT + direction) * static_cast<std::size_t>(paddedCells) +
+           static_cast<std::size_t>(paddedIndex);
 }
 
 int PathFinderDistances::StepsAfterEntering(Vector2Int cell, int direction, int turnsLeft) const {

@@ -28,7 +28,9 @@ public:
     void SetWalkable(Vector2Int cell, bool walkable);
 
 private:
-    std::size_t IndexOf(Vector2Int cell) const { return static_cast<std::size_t>(cell.x * height + cell.y); }
+    std::size_t IndexOf(Vector2Int cell) const {
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.y);
+    }
 
     int width = 0;
     int height = 0;

@@ -93,7 +93,7 @@ SlotAreaLayout LayoutOf(const LevelFile& level, std::shared_ptr<Characters::Char
 }  // namespace
 
 LevelTemplateBuilder::LevelTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> characterDatas)
-    : characters(characterDatas), snakes(characters.CharacterDatas()) {}
+    : characters(std::move(characterDatas)), snakes(characters.CharacterDatas()) {}
 
 Template LevelTemplateBuilder::BuildCharacter(const LevelFile& level, int type, LevelElementType element,
                                               int bombTurnCount) const {
@@ -151,8 +151,8 @@ Template LevelTemplateBuilder::Build(const LevelFile& level, std::optional<Templ
     groups->targetTypes = level.targets;
     const SlotAreaLayout layout = LayoutOf(level, characters.CharacterDatas());
 
-    return Template(level.name, [level, slotArea, layout, groups, cellTemplate, characterTemplates, pipes,
-                                 drone](GameObject& root) {
+    return Template(level.name, [level, slotArea = std::move(slotArea), layout, groups, cellTemplate,
+                                 characterTemplates, pipes, drone](GameObject& root) {
         GameObject* board = GameObject::CreateChild(LevelTemplateParts::BOARD, root);
         GameObject* grids = GameObject::CreateChild(LevelTemplateParts::GRIDS, *board);
         Platform::Ref<Slots::SlotsHandler> slotsHandler;

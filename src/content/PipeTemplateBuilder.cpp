@@ -46,7 +46,8 @@ Platform::Template PipeTemplateBuilder::Build(std::vector<int> characterTypes, P
     const bool sideways = facing == PipeFacing::Left || facing == PipeFacing::Right;
     const float reach = sideways ? gridScaleSize.x : gridScaleSize.y;
 
-    return Platform::Template("Pipe", [characterTypes, facing, reach, look](GameObject& root) {
+    return Platform::Template("Pipe", [characterTypes = std::move(characterTypes), facing, reach,
+                                       look](GameObject& root) {
         LevelElements::PipeParts parts;
         parts.characterTypes = characterTypes;
         parts.scaleDuration = SCALE_DURATION;

@@ -440,7 +440,7 @@ private:
 
     // A path of node names below the root; a path that names no node is refused where it is written.
     std::string ReadPath(const LevelFileNode& node, const std::string& field, const NodeSpec& root) {
-        const std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
+        std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
     }

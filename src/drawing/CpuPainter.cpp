@@ -58,10 +58,13 @@ private:
     float alpha;
 };
 
+// The first channel of pixel `x` of a row; the offset is widened before the multiply.
+std::uint8_t* PixelAt(std::uint8_t* row, int x) { return row + static_cast<std::ptrdiff_t>(x) * Image::Channels; }
+
 // Every pixel of row `row` from `begin` to `end` set to one colour, by doubling copies.
 void FillSpan(std::uint8_t* row, int begin, int end, const std::uint8_t* rgba) {
     if (begin >= end) return;
-    std::uint8_t* start = row + static_cast<std::ptrdiff_t>(begin) * Image::Channels;
+    std::uint8_t* start = PixelAt(row, begin);
     const std::size_t total = static_cast<std::size_t>(end - begin) * Image::Channels;
     std::memcpy(start, rgba, Image::Channels);
     for (std::size_t done = Image::Channels; done < total;) {
@@ -128,12 +131,12 @@ void CpuPainter::FillRectFast(const DrawCommand& command) {
         std::uint8_t* row = image.RowData(image.Height() - 1 - y);
         if (rowCoverage >= 1.0f && blender.Opaque() && innerLeft < innerRight) {
             FillSpan(row, innerLeft, innerRight, blender.Source());
-            for (int x = left; x < innerLeft; ++x) blender.Blend(row + x * Image::Channels, Overlap(x0, x1, x));
+            for (int x = left; x < innerLeft; ++x) blender.Blend(PixelAt(row, x), Overlap(x0, x1, x));
             for (int x = std::max(innerRight, innerLeft); x < right; ++x)
-                blender.Blend(row + x * Image::Channels, Overlap(x0, x1, x));
+                blender.Blend(PixelAt(row, x), Overlap(x0, x1, x));
             continue;
         }
-        for (int x = left; x < right; ++x) blender.Blend(row + x * Image::Channels, Overlap(x0, x1, x) * rowCoverage);
+        for (int x = left; x < right; ++x) blender.Blend(PixelAt(row, x), Overlap(x0, x1, x) * rowCoverage);
     }
 }
 
@@ -223,13 +226,13 @@ void CpuPainter::FillShape(const DrawCommand& command) {
                 }
                 if (blender.Opaque()) FillSpan(row, solidBegin, solidEnd, blender.Source());
                 else
-                    for (int x = solidBegin; x < solidEnd; ++x) blender.Blend(row + x * Image::Channels, 1.0f);
+                    for (int x = solidBegin; x < solidEnd; ++x) blender.Blend(PixelAt(row, x), 1.0f);
             }
         }
         for (int x = left; x < right; ++x) {
             if (x == solidBegin) x = solidEnd;
             if (x >= right) break;
-            if (coverage[x] > 0.0f) blender.Blend(row + x * Image::Channels, coverage[x]);
+            if (coverage[x] > 0.0f) blender.Blend(PixelAt(row, x), coverage[x]);
             coverage[x] = 0.0f;
         }
     }
@@ -249,7 +252,7 @@ void CpuPainter::DrawGlyphs(const DrawCommand& command) {
             std::uint8_t* row = image.RowData(image.Height() - 1 - y);
             const std::uint8_t* source = bitmap.coverage.data() + static_cast<std::ptrdiff_t>(r) * bitmap.width;
             for (int c = std::max(0, clip.left - columnStart); c < bitmap.width && columnStart + c < clip.right; ++c)
-                if (source[c] != 0) blender.Blend(row + (columnStart + c) * Image::Channels, source[c] / 255.0f);
+                if (source[c] != 0) blender.Blend(PixelAt(row, columnStart + c), static_cast<float>(source[c]) / 255.0f);
         }
     }
 }

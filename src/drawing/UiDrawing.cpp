@@ -178,7 +178,8 @@ void DrawImage(DrawList& list, const CanvasView& view, Platform::UIImage& image,
 
 Vector2 AlignmentFractions(Platform::TextAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;  // three alignments to a row
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 void DrawText(DrawList& list, const CanvasView& view, Platform::Text& text, Rect clip) {

@@ -18,7 +18,7 @@ void AssetLoadingSystem::LoadAssetAsync(const Keys& keys,
                                         Platform::MergeMode mergeMode, Percentage percentageAction) {
     Start(
         AssetCatalog::Current().LoadAssetsAsync(keys, mergeMode), keys,
-        [completionCallback](const std::any& result) {
+        [completionCallback = std::move(completionCallback)](const std::any& result) {
             const auto* assets = std::any_cast<std::vector<std::any>>(&result);
             if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
         },
@@ -32,7 +32,7 @@ void AssetLoadingSystem::LoadAssetsFromLocationsAsync(
     for (const auto& location : locations) keys.push_back(location.key);
     Start(
         AssetCatalog::Current().LoadAssetsAsync(locations), keys,
-        [completionCallback](const std::any& result) {
+        [completionCallback = std::move(completionCallback)](const std::any& result) {
             const auto* assets = std::any_cast<std::vector<std::any>>(&result);
             if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
         },
@@ -44,7 +44,7 @@ void AssetLoadingSystem::LoadResourceLocationsAsync(
     Platform::MergeMode mergeMode, const std::string& type, Percentage percentageAction) {
     Start(
         AssetCatalog::Current().LoadResourceLocationsAsync(keys, mergeMode, type), keys,
-        [completionCallback](const std::any& result) {
+        [completionCallback = std::move(completionCallback)](const std::any& result) {
             const auto* found = std::any_cast<std::vector<Platform::AssetLocation>>(&result);
             if (completionCallback)
                 completionCallback(found != nullptr ? *found : std::vector<Platform::AssetLocation>{});

@@ -32,10 +32,10 @@ public:
     // The asset as a T (none when it is of another type or failed to load).
     template <typename T>
     void LoadAssetAsync(const std::string& key, std::function<void(std::shared_ptr<T>)> completionCallback,
-                        Percentage percentageAction = {}) {
+                        Percentage percentageAction = {}) {  // NOLINT(performance-unnecessary-value-param): moved below
         Start(
             Platform::AssetCatalog::Current().LoadAssetAsync(key), {key},
-            [completionCallback](const std::any& result) {
+            [completionCallback = std::move(completionCallback)](const std::any& result) {
                 if (!completionCallback) return;
                 const auto* asset = std::any_cast<std::shared_ptr<T>>(&result);
                 completionCallback(asset != nullptr ? *asset : nullptr);

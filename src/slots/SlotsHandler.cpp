@@ -107,7 +107,7 @@ void SlotsHandler::CreateSlotsHandlers() {
     }
 }
 
-void SlotsHandler::MovePathAsync(Character* character, std::vector<Vector3> pathPositions) {
+void SlotsHandler::MovePathAsync(Character* character, const std::vector<Vector3>& pathPositions) {
     if (character == nullptr) return;
     SendOffBoard(character, Paths::PathHelper::ZigzagPath(pathPositions)).Forget();
 }

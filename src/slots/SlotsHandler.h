@@ -81,7 +81,7 @@ public:
     // walk; a walk into a waiting slot is then followed by CheckSlotsToTarget with the group current at that
     // moment. The caller makes sure a waiting slot is free: without one a character that cannot go to the group
     // is not sent (and a warning is logged).
-    virtual void MovePathAsync(Characters::Character* character, std::vector<Platform::Vector3> pathPositions);
+    virtual void MovePathAsync(Characters::Character* character, const std::vector<Platform::Vector3>& pathPositions);
     // Returns at once. From the next frame on, once `targetSlots` is ready, every waiting character of its type
     // that has arrived walks from where it stands into the group, in waiting-slot order, while the group has
     // room. These walks take part in no failure check.

@@ -188,7 +188,7 @@ bool LevelSolver::BombGoesOff(const SolverState& state) const {
 
 std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2Int cell, SolverTap& tap) const {
     SolverState state = from;
-    const int type = state.types[IndexOf(cell)];
+    const int type = state.types[IndexOf(cell)];  // NOLINT(bugprone-signed-char-misuse): a number, EMPTY is -1
     tap = {cell, false, false};
     Vacate(state, cell);
     if (hasBombs) ++state.moves;

@@ -61,7 +61,8 @@ public:
 
 private:
     std::size_t IndexOf(Platform::Vector2Int cell) const {
-        return static_cast<std::size_t>(cell.x * level.gridSize.y + cell.y);
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(level.gridSize.y) +
+               static_cast<std::size_t>(cell.y);
     }
     Grids::RouteGrid RouteGridOf(const SolverState& state) const;
     std::vector<bool> ReachesTop(const Grids::RouteGrid& grid) const;

@@ -24,7 +24,8 @@ void ShowFace(UI::EmojiType face) {
     UI::EmojiFeedback* feedback = feedbacks != nullptr ? feedbacks->Create<UI::EmojiFeedback>() : nullptr;
     if (feedback == nullptr) return;
     // Overlay canvases have screen pixels as world space.
-    const Vector3 above{Screen::Width() * 0.5f, Screen::Height() * PlayFeedbacks::FACE_HEIGHT, 0.0f};
+    const Vector3 above{static_cast<float>(Screen::Width()) * 0.5f,
+                        static_cast<float>(Screen::Height()) * PlayFeedbacks::FACE_HEIGHT, 0.0f};
     UI::IFeedbackExtentions::SetAppearPosition(feedback, above)->SetEmojiType(face)->Appear(std::nullopt, std::nullopt);
 }
 }  // namespace

@@ -18,7 +18,7 @@ const char* Word(bool value) { return value ? "True" : "False"; }
 
 // Shows the system's flag on a switch and its indicator, then has every later flip call `change`.
 template <typename Flip>
-void Bind(Toggle* toggle, SettingsSlider* slider, bool isEnabled, Ref<SettingsPopUp> popUp, Flip change) {
+void Bind(Toggle* toggle, SettingsSlider* slider, bool isEnabled, const Ref<SettingsPopUp>& popUp, Flip change) {
     if (toggle == nullptr) return;
     toggle->SetIsOn(isEnabled);
     if (slider != nullptr) slider->OnStatusChange(toggle->IsOn(), 0.0f);

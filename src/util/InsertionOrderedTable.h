@@ -29,8 +29,8 @@ public:
         return *this;
     }
     // Moving a list keeps iterators to its nodes valid; they then belong to the destination.
-    InsertionOrderedTable(InsertionOrderedTable&&) = default;
-    InsertionOrderedTable& operator=(InsertionOrderedTable&&) = default;
+    InsertionOrderedTable(InsertionOrderedTable&&) noexcept = default;
+    InsertionOrderedTable& operator=(InsertionOrderedTable&&) noexcept = default;
     ~InsertionOrderedTable() = default;
 
     std::size_t Size() const { return nodes.size(); }

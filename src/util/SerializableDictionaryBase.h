@@ -25,9 +25,9 @@ public:
 
     SerializableDictionaryBase() = default;
     SerializableDictionaryBase(const SerializableDictionaryBase&) = default;
-    SerializableDictionaryBase(SerializableDictionaryBase&&) = default;
+    SerializableDictionaryBase(SerializableDictionaryBase&&) noexcept = default;
     SerializableDictionaryBase& operator=(const SerializableDictionaryBase&) = default;
-    SerializableDictionaryBase& operator=(SerializableDictionaryBase&&) = default;
+    SerializableDictionaryBase& operator=(SerializableDictionaryBase&&) noexcept = default;
     virtual ~SerializableDictionaryBase() = default;
 
     // Just before the serializer reads the arrays: fills them from the live dictionary in enumeration order.

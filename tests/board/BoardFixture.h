@@ -54,9 +54,9 @@ public:
     RecordingSlotsHandler(std::vector<Platform::Ref<Slots::Slot>> waitingSlots, std::shared_ptr<Journal> journal)
         : SlotsHandler(std::move(waitingSlots)), journal(std::move(journal)) {}
 
-    void MovePathAsync(Character* character, std::vector<Vector3> pathPositions) override {
+    void MovePathAsync(Character* character, const std::vector<Vector3>& pathPositions) override {
         journal->push_back("move " + CellName(character->GetGridElement()));
-        moves.push_back({character, std::move(pathPositions)});
+        moves.push_back({character, pathPositions});
     }
 
     std::vector<Move> moves;

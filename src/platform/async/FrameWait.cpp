@@ -37,7 +37,7 @@ bool FrameWait::IsSatisfied(const Clock& clock) const {
     constexpr double EPSILON = 1e-9;
     switch (kind) {
         case Kind::Ready: return true;
-        case Kind::EndOfFrame: return clock.frameCount > frame;
+        case Kind::EndOfFrame:
         case Kind::NextFrame: return clock.frameCount > frame;
         case Kind::GameSeconds: return clock.frameCount > frame && clock.time + EPSILON >= until;
         case Kind::RealSeconds: return clock.frameCount > frame && clock.unscaledTime + EPSILON >= until;

@@ -6,7 +6,7 @@
 
 namespace OrcaWorks::Platform {
 
-void Detail::ReportForgottenTaskError(std::exception_ptr error) {
+void Detail::ReportForgottenTaskError(const std::exception_ptr& error) {
     if (!error) return;
     try {
         std::rethrow_exception(error);

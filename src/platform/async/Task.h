@@ -21,7 +21,7 @@ class Task;
 namespace Detail {
 
 // Logs an error that a forgotten task ended with; cancellations are silent.
-void ReportForgottenTaskError(std::exception_ptr error);
+void ReportForgottenTaskError(const std::exception_ptr& error);
 
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;

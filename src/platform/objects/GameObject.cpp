@@ -56,7 +56,7 @@ void GameObject::RefreshSubtreeActivity() {
     }
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(const std::shared_ptr<Component>& component) {
     component->gameObject = this;
     components.push_back(component);
     Engine::Current().RegisterComponent(component);

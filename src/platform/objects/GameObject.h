@@ -104,7 +104,7 @@ private:
     friend class Engine;
 
     GameObject(std::string name);
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(const std::shared_ptr<Component>& component);
     void RefreshSubtreeActivity();
     void RunDestroy();
     void RemoveComponent(Component* component);

@@ -105,7 +105,7 @@ void SceneManager::RemoveListener(int id) {
 }
 
 void SceneManager::Notify(const std::vector<std::pair<int, SceneListener>>& listeners, Scene& scene) {
-    const auto copy = listeners;
+    const auto copy = listeners;  // NOLINT(performance-unnecessary-copy-initialization): a listener may change the list
     for (const auto& [id, listener] : copy) listener(scene);
 }
 

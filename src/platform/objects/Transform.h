@@ -104,7 +104,7 @@ private:
     // Setting a value with the very same bits keeps the cache (a layout that re-applies itself every frame).
     template <typename T>
     static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+        return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison): bits are meant
     }
 
     GameObject* gameObject;

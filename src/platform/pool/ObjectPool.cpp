@@ -34,7 +34,7 @@ void ForEachPoolable(GameObject& copy, Fn&& fn) {
 }
 
 void NotifyListeners(const std::vector<std::pair<int, ObjectPool::Listener>>& listeners, GameObject& copy) {
-    const auto current = listeners;  // listeners may add or remove others
+    const auto current = listeners;  // NOLINT(performance-unnecessary-copy-initialization): a listener may change them
     const std::shared_ptr<Object> keepAlive = copy.shared_from_this();
     for (const auto& [id, listener] : current) {
         if (copy.IsDestroyed()) return;

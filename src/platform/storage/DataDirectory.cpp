@@ -43,7 +43,7 @@ std::string Resolve() {
 std::string DataDirectory::ProductName() { return "TrailKnot"; }
 
 std::string DataDirectory::Get() {
-    const std::string path = Resolve();
+    std::string path = Resolve();
     FileSystem::CreateDirectory(path);
     return path;
 }

@@ -5,7 +5,7 @@
 
 namespace OrcaWorks::Platform {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> initialKeys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& initialKeys) {
     for (const Keyframe& key : initialKeys) AddKey(key);
 }
 

@@ -14,7 +14,7 @@ public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
     // Keys are sorted by time; of keys sharing a time only the last one is kept.
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
