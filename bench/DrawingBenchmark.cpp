@@ -1,10 +1,10 @@
 // One 1080x1920 frame of a busy shipped level: building the command list from the scene, then each back end.
 #include <benchmark/benchmark.h>
 
+#include "content/LevelLoader.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
 #include "drawing/NullPainter.h"
-#include "content/LevelLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -67,7 +67,8 @@ BENCHMARK(BM_NullPainter)->Unit(benchmark::kMicrosecond);
 // The headless frame as `trailknot render` makes it: the scene walk and the CPU back end together.
 void BM_HeadlessFrame(benchmark::State& state) {
     const LevelScene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*scene.camera)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*scene.camera)));
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 

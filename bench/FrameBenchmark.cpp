@@ -74,8 +74,8 @@ std::string SnakeLevelText(int size, int timer) {
 std::shared_ptr<Systems::LevelData> SnakeLevel(int size, int timer) {
     using TrailKnot::Content::LevelFileReader;
     const int paletteTypeCount = TrailKnot::Characters::CharacterDatas::CreateDefault()->TypeCount();
-    TrailKnot::Content::LevelFile file = LevelFileReader::Parse(SnakeLevelText(size, timer), "snake" + std::to_string(size),
-                                            paletteTypeCount, LevelFileReader::Purpose::Play);
+    TrailKnot::Content::LevelFile file = LevelFileReader::Parse(
+        SnakeLevelText(size, timer), "snake" + std::to_string(size), paletteTypeCount, LevelFileReader::Purpose::Play);
     return TrailKnot::Content::LevelLoader::Build(std::move(file)).data;
 }
 
@@ -106,9 +106,8 @@ struct Board {
 };
 
 void SetFrameCounter(benchmark::State& state, double framesPerIteration) {
-    state.counters["per_frame"] =
-        benchmark::Counter(framesPerIteration * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(framesPerIteration * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One frame of a board on which one character has walked off and nothing moves any more.
@@ -130,8 +129,8 @@ BENCHMARK(BM_IdleFrameBySize)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(32
 // The whole busy board, from the first tap to the win; per_frame is the mean over its frames.
 void BM_BusyFrame12x12(benchmark::State& state) {
     constexpr int SIZE = 12;
-    constexpr int TAP_GAP_FRAMES = 6;     // 0.1 s
-    constexpr int GROUP_GAP_FRAMES = 96;  // 1.6 s
+    constexpr int TAP_GAP_FRAMES = 6;       // 0.1 s
+    constexpr int GROUP_GAP_FRAMES = 96;    // 1.6 s
     constexpr int MAX_FRAMES_TO_WIN = 600;  // after the last tap
     long frames = 0;
     for (auto _ : state) {

@@ -58,8 +58,8 @@ void BM_LiteralFindShortestPath(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(Literal::FindShortestPath(board.grid, board.start, maxTurns));
     }
-    const double literalSeconds = std::chrono::duration<double>(Clock::now() - begin).count() /
-                                  static_cast<double>(state.iterations());
+    const double literalSeconds =
+        std::chrono::duration<double>(Clock::now() - begin).count() / static_cast<double>(state.iterations());
     state.counters["speedup"] = literalSeconds / ProductionSecondsPerCall(board, maxTurns);
 }
 

@@ -22,13 +22,10 @@ std::string Decimal(double number) {
 // "a whole number from 0 to 100", for help lines and complaints.
 std::string RangeText(const FlagSpec& flag) {
     switch (flag.kind) {
-        case FlagSpec::Kind::Whole:
-            return "a whole number from " + Decimal(flag.min) + " to " + Decimal(flag.max);
-        case FlagSpec::Kind::Number:
-            return "a number from " + Decimal(flag.min) + " to " + Decimal(flag.max);
+        case FlagSpec::Kind::Whole: return "a whole number from " + Decimal(flag.min) + " to " + Decimal(flag.max);
+        case FlagSpec::Kind::Number: return "a number from " + Decimal(flag.min) + " to " + Decimal(flag.max);
         case FlagSpec::Kind::Text:
-        case FlagSpec::Kind::Switch:
-            break;
+        case FlagSpec::Kind::Switch: break;
     }
     return "a value";
 }
@@ -37,11 +34,9 @@ bool ValueFits(const FlagSpec& flag, const std::string& value) {
     switch (flag.kind) {
         case FlagSpec::Kind::Whole:
             return ParseNumber<int>(value, static_cast<int>(flag.min), static_cast<int>(flag.max)).has_value();
-        case FlagSpec::Kind::Number:
-            return ParseNumber<double>(value, flag.min, flag.max).has_value();
+        case FlagSpec::Kind::Number: return ParseNumber<double>(value, flag.min, flag.max).has_value();
         case FlagSpec::Kind::Text:
-        case FlagSpec::Kind::Switch:
-            break;
+        case FlagSpec::Kind::Switch: break;
     }
     return !value.empty();
 }
@@ -95,8 +90,7 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
             args.operands.push_back(word);
             continue;
         }
-        const auto flag =
-            std::find_if(flags.begin(), flags.end(), [&](const FlagSpec& f) { return word == f.name; });
+        const auto flag = std::find_if(flags.begin(), flags.end(), [&](const FlagSpec& f) { return word == f.name; });
         if (flag == flags.end()) return refuse("unknown flag '" + word + "'");
         if (args.Has(word)) return refuse(word + " is given twice");
         if (flag->kind == FlagSpec::Kind::Switch) {
@@ -121,7 +115,8 @@ std::string CommandLine::UsageLine(const CommandSpec& spec) {
     std::string line = std::string("usage: trailknot ") + spec.name;
     if (spec.operand != nullptr) line += std::string(" ") + spec.operand + (spec.manyOperands ? "..." : "");
     for (const FlagSpec& flag : FlagsOf(spec))
-        line += std::string(" [") + flag.name + (flag.valueName != nullptr ? std::string(" ") + flag.valueName : "") + "]";
+        line +=
+            std::string(" [") + flag.name + (flag.valueName != nullptr ? std::string(" ") + flag.valueName : "") + "]";
     return line;
 }
 

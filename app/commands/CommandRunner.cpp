@@ -61,7 +61,8 @@ std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
     }
     const char* variable = std::getenv(DATA_DIR_VARIABLE);
     if (variable == nullptr || *variable == '\0') return std::nullopt;
-    if (const auto problem = DataDirectoryProblem()) return std::string(DATA_DIR_VARIABLE) + "=" + variable + ": " + *problem;
+    if (const auto problem = DataDirectoryProblem())
+        return std::string(DATA_DIR_VARIABLE) + "=" + variable + ": " + *problem;
     return std::nullopt;
 }
 
@@ -69,8 +70,7 @@ std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
 class ScratchData {
 public:
     explicit ScratchData(const std::string& command)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("trailknot-" + command + "-" + std::to_string(::getpid()))) {
+        : folder(std::filesystem::temp_directory_path() / ("trailknot-" + command + "-" + std::to_string(::getpid()))) {
         DataDirectory::SetOverride(folder.string());
     }
     ~ScratchData() {
@@ -198,8 +198,10 @@ void CommandRunner::PrintUsage(std::ostream& out) {
         << "Usage: trailknot [COMMAND] [FLAGS]\n\nCommands:\n"
         << std::left << std::setw(10) << "  (none)"
         << "start the game in a window (the headless demo when there is no display); takes play's flags\n";
-    for (const CommandSpec& spec : CommandTable::All()) out << "  " << std::setw(8) << spec.name << spec.summary << '\n';
-    out << "  " << std::setw(8) << "help" << "show this text; `help COMMAND` shows a command's flags\n"
+    for (const CommandSpec& spec : CommandTable::All())
+        out << "  " << std::setw(8) << spec.name << spec.summary << '\n';
+    out << "  " << std::setw(8) << "help"
+        << "show this text; `help COMMAND` shows a command's flags\n"
         << std::right << "\nEvery command takes --help. Exit status: 0 done, 1 the run failed, 2 bad input.\n"
         << "trailknot --version prints the version.\n";
 }

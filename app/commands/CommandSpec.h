@@ -18,7 +18,7 @@ struct FlagSpec {
         Switch,  // no value: on when given
     };
 
-    const char* name;       // "--max-turns"
+    const char* name;  // "--max-turns"
     Kind kind;
     const char* valueName;  // "N", "DIR", "SECONDS"; nullptr for a switch
     const char* help;       // one line
@@ -49,8 +49,8 @@ using CommandHandler = int (*)(const CommandArgs& args, std::ostream& out, std::
 
 struct CommandSpec {
     const char* name;
-    const char* summary;  // one line for the usage text
-    const char* operand;  // "FILE", or nullptr for a command that takes no words besides its flags
+    const char* summary;        // one line for the usage text
+    const char* operand;        // "FILE", or nullptr for a command that takes no words besides its flags
     bool manyOperands = false;  // one or more operands rather than exactly one
     std::vector<FlagSpec> flags;
     CommandHandler handler;

@@ -29,17 +29,18 @@ const std::vector<CommandSpec>& CommandTable::All() {
                       {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"}},
             .handler = RunPlayCommand,
             .bootsGame = true,
-            .details = "The opening bar and the main menu come first; Play (or Space, Enter) starts the level behind the\n"
-                       "loading curtain. The won screen's Next and the failed screen's Try again load the next or the\n"
-                       "same level; R restarts. Escape quits (the game saves when it quits or loses focus).",
+            .details =
+                "The opening bar and the main menu come first; Play (or Space, Enter) starts the level behind the\n"
+                "loading curtain. The won screen's Next and the failed screen's Try again load the next or the\n"
+                "same level; R restarts. Escape quits (the game saves when it quits or loses focus).",
         },
         {
             .name = "demo",
             .summary = "boot the game headless, play a shipped replay, save, and print a summary (JSON)",
             .operand = nullptr,
-            .flags = {{"--replay", Kind::Text, "FILE", "the replay to play; default the tour from the main menu through a won level"},
-                      {"--seconds", Kind::Number, "S", "play at most S seconds after the level is ready", 0.001,
-                       3600}},
+            .flags = {{"--replay", Kind::Text, "FILE",
+                       "the replay to play; default the tour from the main menu through a won level"},
+                      {"--seconds", Kind::Number, "S", "play at most S seconds after the level is ready", 0.001, 3600}},
             .handler = RunDemoCommand,
             .bootsGame = true,
         },

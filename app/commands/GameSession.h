@@ -20,7 +20,7 @@
 namespace OrcaWorks::TrailKnot::Grids {
 class GridManager;
 class GridElement;
-}
+}  // namespace OrcaWorks::TrailKnot::Grids
 
 namespace OrcaWorks::TrailKnot::App {
 

@@ -54,8 +54,7 @@ std::string LevelProver::DescribeSearch(const LevelProof& proof) {
             return "no solution: every reachable position examined (" + figures + ", " +
                    std::to_string(search.deadEnds) + " dead ends, at most " + std::to_string(search.longest) +
                    " taps deep), none wins";
-        case Solver::SolverResult::Outcome::GaveUp:
-            break;
+        case Solver::SolverResult::Outcome::GaveUp: break;
     }
     return "gave up after " + figures + " (at most " + std::to_string(search.longest) +
            " taps deep): no win found, nothing proved";

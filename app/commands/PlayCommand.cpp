@@ -15,12 +15,12 @@
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
+#include "drawing/ColorSymbols.h"
+#include "drawing/DrawListBuilder.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
-#include "drawing/ColorSymbols.h"
-#include "drawing/DrawListBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/PreferenceStore.h"
@@ -131,7 +131,9 @@ Platform::Button* ShortcutButton(const Frontend::SdlWindow::Events& events) {
 
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
 int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
-    const char* result = outcome == LevelOutcome::Won ? "won" : outcome == LevelOutcome::Failed ? "failed" : "unfinished";
+    const char* result = outcome == LevelOutcome::Won      ? "won"
+                         : outcome == LevelOutcome::Failed ? "failed"
+                                                           : "unfinished";
     try {
         recording.Write(result);
     } catch (const std::runtime_error& e) {

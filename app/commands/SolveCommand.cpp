@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "commands/LevelProver.h"
 #include "commands/LevelInput.h"
+#include "commands/LevelProver.h"
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
 
@@ -31,8 +31,8 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     const std::filesystem::path levelPath = args.operands.at(0);
     std::optional<std::filesystem::path> replayPath;
     if (const auto path = args.Text("--out")) replayPath = *path;
-    const long maxStates = args.Has("--max-states") ? args.Whole("--max-states", 0)
-                                                    : Solver::LevelSolver::DEFAULT_MAX_STATES;
+    const long maxStates =
+        args.Has("--max-states") ? args.Whole("--max-states", 0) : Solver::LevelSolver::DEFAULT_MAX_STATES;
     const Content::LoadedLevel level = LoadLevelInput(levelPath);
     const std::string name = level.file.name;
     const LevelProof proof = LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {

@@ -47,17 +47,10 @@ void HapticManager::OnCharacterMove(const Characters::CharacterMoveEvent& e) {
     if (vibration == nullptr) return;
     switch (e.GetCharacterMoveStatus()) {
         case CharacterMoveStatus::SuccessMoveBegin:
-        case CharacterMoveStatus::FailMoveBegin:
-            vibration->TriggerSoft();
-            break;
-        case CharacterMoveStatus::FailMoveMiddle:
-            vibration->TriggerFailure();
-            break;
-        case CharacterMoveStatus::FailMoveEnd:
-            vibration->TriggerHeavy();
-            break;
-        case CharacterMoveStatus::SuccessMoveEnd:
-            break;
+        case CharacterMoveStatus::FailMoveBegin: vibration->TriggerSoft(); break;
+        case CharacterMoveStatus::FailMoveMiddle: vibration->TriggerFailure(); break;
+        case CharacterMoveStatus::FailMoveEnd: vibration->TriggerHeavy(); break;
+        case CharacterMoveStatus::SuccessMoveEnd: break;
     }
 }
 

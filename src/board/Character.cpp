@@ -77,8 +77,8 @@ void Character::SetRandomType() { SetType(Platform::Random::Shared().Range(0, ch
 
 StarPoolController* Character::GetStarPoolController() {
     if (!_starPoolController)
-        _starPoolController = Systems::Orca::GetSystem<Systems::GamePlayPoolSystem>()
-                                  ->GetPoolManager<StarPoolController>();
+        _starPoolController =
+            Systems::Orca::GetSystem<Systems::GamePlayPoolSystem>()->GetPoolManager<StarPoolController>();
     return _starPoolController.Get();
 }
 
@@ -191,7 +191,7 @@ void Character::OnDisabled() {
     EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &Character::OnGameFailedEvent);
     EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &Character::OnGameWonEvent);
     EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                           &Character::OnBombExplodeTriggerEvent);
+                                                                            &Character::OnBombExplodeTriggerEvent);
     EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &Character::OnCustomGameEndEvent);
 }
 

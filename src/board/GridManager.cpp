@@ -224,9 +224,8 @@ void GridManager::OnEnabled() {
     EventManager::RegisterHandler<Systems::GameWonEvent>(this, &GridManager::OnGameWonEvent);
     EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &GridManager::OnCustomGameEndEvent);
     EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                         &GridManager::OnBombExplodeTriggerEvent);
-    EventManager::RegisterHandler<RecalculatePathAvailableEvent>(this,
-                                                                  &GridManager::OnRecalculatePathAvailableEvent);
+                                                                          &GridManager::OnBombExplodeTriggerEvent);
+    EventManager::RegisterHandler<RecalculatePathAvailableEvent>(this, &GridManager::OnRecalculatePathAvailableEvent);
     CheckPathAvailableCharacters();
 }
 
@@ -236,9 +235,8 @@ void GridManager::OnDisabled() {
     EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &GridManager::OnGameWonEvent);
     EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &GridManager::OnCustomGameEndEvent);
     EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                           &GridManager::OnBombExplodeTriggerEvent);
-    EventManager::UnregisterHandler<RecalculatePathAvailableEvent>(this,
-                                                                    &GridManager::OnRecalculatePathAvailableEvent);
+                                                                            &GridManager::OnBombExplodeTriggerEvent);
+    EventManager::UnregisterHandler<RecalculatePathAvailableEvent>(this, &GridManager::OnRecalculatePathAvailableEvent);
 }
 
 void GridManager::OnSelectableTapEvent(const GridElementTapEvent& e) {

@@ -27,8 +27,7 @@ void InputController::OnEnabled() {
 
 void InputController::OnDisabled() {
     EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &InputController::OnPointerDownEvent);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                           &InputController::OnBombExplodeEvent);
+    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &InputController::OnBombExplodeEvent);
     EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &InputController::OnLevelLoadedEvent);
 }
 

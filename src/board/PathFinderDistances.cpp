@@ -14,8 +14,8 @@ namespace {
 using Platform::Vector2Int;
 
 // The order in which every search tries directions; it decides which of equally short routes wins.
-constexpr std::array<Vector2Int, 4> DIRECTIONS = {
-    Vector2Int::Up(), Vector2Int::Left(), Vector2Int::Right(), Vector2Int::Down()};
+constexpr std::array<Vector2Int, 4> DIRECTIONS = {Vector2Int::Up(), Vector2Int::Left(), Vector2Int::Right(),
+                                                  Vector2Int::Down()};
 constexpr int DIRECTION_COUNT = static_cast<int>(DIRECTIONS.size());
 constexpr int UNREACHABLE = std::numeric_limits<int>::max();
 
@@ -109,9 +109,7 @@ int PathFinderDistances::StepsAfterEntering(Vector2Int cell, int direction, int 
     return steps[StateIndex(PaddedIndex(cell), direction, std::min(turnsLeft, layerCount - 1))];
 }
 
-bool PathFinderDistances::HasRoute(Vector2Int start) const {
-    return StepsFromStart(start) != UNREACHABLE;
-}
+bool PathFinderDistances::HasRoute(Vector2Int start) const { return StepsFromStart(start) != UNREACHABLE; }
 
 std::optional<std::vector<Vector2Int>> PathFinderDistances::ShortestRoute(Vector2Int start) const {
     const int total = StepsFromStart(start);
@@ -151,8 +149,8 @@ int PathFinderDistances::StepsFromStart(Vector2Int start) const {
     // The first step never turns, so every allowed turn is still left after it.
     int best = UNREACHABLE;
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
-        best = std::min(best, StepsAfterEntering(start + DIRECTIONS[static_cast<std::size_t>(direction)], direction,
-                                                 turnLimit));
+        best = std::min(
+            best, StepsAfterEntering(start + DIRECTIONS[static_cast<std::size_t>(direction)], direction, turnLimit));
     }
     return best == UNREACHABLE ? UNREACHABLE : best + 1;
 }

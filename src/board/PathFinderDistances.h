@@ -1,8 +1,8 @@
 // Distances to the top row for every way of standing on a cell, the table behind all route searches.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,7 +55,7 @@ private:
     int paddedHeight = 0;  // the board is kept with a blocked border, so neighbours never fall outside
     int paddedCells = 0;
     int turnLimit = -1;
-    int layerCount = 0;  // turn counts in the table; beyond the last one more turns change nothing
+    int layerCount = 0;           // turn counts in the table; beyond the last one more turns change nothing
     std::vector<CellKind> kinds;  // by padded index
     std::vector<int> steps;       // by StateIndex
 };

@@ -13,9 +13,7 @@ bool RouteGrid::IsInside(Vector2Int cell) const {
     return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height;
 }
 
-bool RouteGrid::IsWalkable(Vector2Int cell) const {
-    return IsInside(cell) && walkableCells[IndexOf(cell)];
-}
+bool RouteGrid::IsWalkable(Vector2Int cell) const { return IsInside(cell) && walkableCells[IndexOf(cell)]; }
 
 void RouteGrid::SetWalkable(Vector2Int cell, bool walkable) {
     if (IsInside(cell)) {

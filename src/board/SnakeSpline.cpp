@@ -88,8 +88,7 @@ void SnakeSpline::OnLateUpdate() {
     if (first == nullptr) return;
     const auto look = first->GetMaterials();
     for (std::size_t i = 1; i < segments.size(); ++i) {
-        Platform::MeshRenderer* renderer =
-            segments[i] ? segments[i]->GetComponent<Platform::MeshRenderer>() : nullptr;
+        Platform::MeshRenderer* renderer = segments[i] ? segments[i]->GetComponent<Platform::MeshRenderer>() : nullptr;
         if (renderer != nullptr && renderer->GetMaterials() != look) renderer->SetMaterials(look);
     }
 }

@@ -13,7 +13,7 @@
 namespace OrcaWorks::Platform {
 class GameObject;
 class MeshRenderer;
-}
+}  // namespace OrcaWorks::Platform
 
 namespace OrcaWorks::TrailKnot::Characters {
 

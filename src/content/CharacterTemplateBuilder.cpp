@@ -58,7 +58,7 @@ CharacterTemplateBuilder::CharacterTemplateBuilder(std::shared_ptr<Characters::C
 
 Platform::Template CharacterTemplateBuilder::Build(int type, LevelElementType levelElement, int bombTurnCount) const {
     return Platform::Template("Character", [type, levelElement, bombTurnCount, datas = characterDatas,
-                                                  merge = mergeTemplate](GameObject& root) {
+                                            merge = mergeTemplate](GameObject& root) {
         CharacterParts parts;
         parts.characterDatas = datas;
         parts.characterMergeTemplate = merge;

@@ -43,29 +43,31 @@ Platform::Template DroneTemplateBuilder::Build(Vector3 parkPoint, LevelElements:
     cageLook->outlined = true;  // a dark frame reads as bars round whatever it holds
     cageLook->outlineColor = {0.2f, 0.2f, 0.25f, 1.0f};
     cageLook->outlineWidth = 0.04f;
-    return Platform::Template("DroneController", [parkPoint, settings, droneLook, rotorLook, cageLook](GameObject& root) {
-        GameObject* park = GameObject::CreateChild(DroneTemplateParts::PARK_POINT, root);
-        park->GetTransform().SetLocalPosition(parkPoint);
+    return Platform::Template(
+        "DroneController", [parkPoint, settings, droneLook, rotorLook, cageLook](GameObject& root) {
+            GameObject* park = GameObject::CreateChild(DroneTemplateParts::PARK_POINT, root);
+            park->GetTransform().SetLocalPosition(parkPoint);
 
-        GameObject* droneObject = GameObject::CreateChild(DroneTemplateParts::DRONE, root);
-        droneObject->GetTransform().SetLocalPosition(parkPoint + settings.takeCageOffset);
-        AddShape(*droneObject, "Body", PrimitiveShape::Cube, Vector3::Zero(), {0.8f, 0.15f, 0.8f}, droneLook);
-        // A rotor over each corner makes it a drone at a glance.
-        for (const float x : {-0.4f, 0.4f})
-            for (const float z : {-0.4f, 0.4f})
-                AddShape(*droneObject, "Rotor", PrimitiveShape::Cylinder, {x, 0.1f, z}, {0.38f, 0.02f, 0.38f}, rotorLook);
+            GameObject* droneObject = GameObject::CreateChild(DroneTemplateParts::DRONE, root);
+            droneObject->GetTransform().SetLocalPosition(parkPoint + settings.takeCageOffset);
+            AddShape(*droneObject, "Body", PrimitiveShape::Cube, Vector3::Zero(), {0.8f, 0.15f, 0.8f}, droneLook);
+            // A rotor over each corner makes it a drone at a glance.
+            for (const float x : {-0.4f, 0.4f})
+                for (const float z : {-0.4f, 0.4f})
+                    AddShape(*droneObject, "Rotor", PrimitiveShape::Cylinder, {x, 0.1f, z}, {0.38f, 0.02f, 0.38f},
+                             rotorLook);
 
-        // Held below the drone by exactly the hovering offset, so it lands on a cell's centre when dropped there.
-        GameObject* cageObject = GameObject::CreateChild(DroneTemplateParts::CAGE, *droneObject);
-        cageObject->GetTransform().SetLocalPosition(-settings.takeCageOffset);
-        AddShape(*cageObject, "Bars", PrimitiveShape::Cylinder, {0.0f, 0.5f, 0.0f}, {0.8f, 0.5f, 0.8f}, cageLook);
+            // Held below the drone by exactly the hovering offset, so it lands on a cell's centre when dropped there.
+            GameObject* cageObject = GameObject::CreateChild(DroneTemplateParts::CAGE, *droneObject);
+            cageObject->GetTransform().SetLocalPosition(-settings.takeCageOffset);
+            AddShape(*cageObject, "Bars", PrimitiveShape::Cylinder, {0.0f, 0.5f, 0.0f}, {0.8f, 0.5f, 0.8f}, cageLook);
 
-        LevelElements::DroneControllerParts parts;
-        parts.parkPoint = park;
-        parts.drone = droneObject->AddComponent<LevelElements::Drone>(settings);
-        parts.cage = cageObject->AddComponent<LevelElements::Cage>();
-        root.AddComponent<LevelElements::DroneController>(std::move(parts));
-    });
+            LevelElements::DroneControllerParts parts;
+            parts.parkPoint = park;
+            parts.drone = droneObject->AddComponent<LevelElements::Drone>(settings);
+            parts.cage = cageObject->AddComponent<LevelElements::Cage>();
+            root.AddComponent<LevelElements::DroneController>(std::move(parts));
+        });
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

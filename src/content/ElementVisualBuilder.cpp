@@ -34,8 +34,8 @@ std::shared_ptr<Platform::Material> MakeMaterial(const char* name, Platform::Col
     return material;
 }
 
-GameObject* AddShape(GameObject& parent, const std::string& name, PrimitiveShape shape, Vector3 position,
-                     Vector3 scale, std::shared_ptr<Platform::Material> material) {
+GameObject* AddShape(GameObject& parent, const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,
+                     std::shared_ptr<Platform::Material> material) {
     GameObject* part = GameObject::CreateChild(name, parent);
     part->GetTransform().SetLocalPosition(position);
     part->GetTransform().SetLocalScale(scale);
@@ -67,20 +67,21 @@ LevelElements::Barrel* ElementVisualBuilder::BuildBarrel(GameObject& element) {
     PlaceAtFeet(element);
     const auto wood = MakeMaterial("Barrel", {0.55f, 0.35f, 0.17f, 1.0f});
     LevelElements::BarrelParts parts;
-    parts.fullModel = AddShape(element, ElementVisualParts::BARREL_FULL, PrimitiveShape::Cylinder,
-                               {0.0f, 0.45f, 0.0f}, {0.55f, 0.45f, 0.55f}, wood);
+    parts.fullModel = AddShape(element, ElementVisualParts::BARREL_FULL, PrimitiveShape::Cylinder, {0.0f, 0.45f, 0.0f},
+                               {0.55f, 0.45f, 0.55f}, wood);
     // Seen from above: the rim, an iron hoop and the lid's boards.
     parts.fullModel->GetComponent<Platform::MeshRenderer>()->SetMaterials(
-        {wood, MakeMaterial("BarrelHoop", {0.3f, 0.3f, 0.32f, 1.0f}), MakeMaterial("BarrelLid", {0.7f, 0.48f, 0.25f, 1.0f})});
+        {wood, MakeMaterial("BarrelHoop", {0.3f, 0.3f, 0.32f, 1.0f}),
+         MakeMaterial("BarrelLid", {0.7f, 0.48f, 0.25f, 1.0f})});
     GameObject* fracture = GameObject::CreateChild(ElementVisualParts::BARREL_FRACTURE, element);
     fracture->SetActive(false);
     parts.fracture = fracture;
     // Staves standing round the barrel's axis, so the burst throws each one outwards.
     for (int i = 0; i < BARREL_PIECE_COUNT; ++i) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / BARREL_PIECE_COUNT;
-        GameObject* piece = AddShape(*fracture, "Piece" + std::to_string(i), PrimitiveShape::Cube,
-                                     {0.2f * std::cos(angle), 0.45f, 0.2f * std::sin(angle)}, {0.2f, 0.85f, 0.2f},
-                                     wood);
+        GameObject* piece =
+            AddShape(*fracture, "Piece" + std::to_string(i), PrimitiveShape::Cube,
+                     {0.2f * std::cos(angle), 0.45f, 0.2f * std::sin(angle)}, {0.2f, 0.85f, 0.2f}, wood);
         parts.fractures.emplace_back(piece->AddComponent<Platform::Rigidbody>());
     }
     return element.AddComponent<LevelElements::Barrel>(std::move(parts));

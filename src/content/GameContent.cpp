@@ -93,7 +93,8 @@ std::vector<std::any> LoadLabelled(const Systems::AssetLoadingSystem::Keys& labe
 std::vector<UI::WindowTemplate> TemplatesAmong(const std::vector<std::any>& loaded) {
     std::vector<UI::WindowTemplate> templates;
     for (const std::any& asset : loaded)
-        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset)) templates.push_back(**window);
+        if (const auto* window = std::any_cast<std::shared_ptr<UI::WindowTemplate>>(&asset))
+            templates.push_back(**window);
     return templates;
 }
 }  // namespace
@@ -101,13 +102,15 @@ std::vector<UI::WindowTemplate> TemplatesAmong(const std::vector<std::any>& load
 void LoadPicturesAndWindows() {
     const std::vector<std::any> loaded = LoadLabelled({"pictures", "windows"});
     for (const std::any& asset : loaded)
-        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset)) VectorPictureLibrary::Register(**picture);
+        if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset))
+            VectorPictureLibrary::Register(**picture);
     Orca::GetSystem<UI::PopUpSystem>()->SetPopupTemplates(TemplatesAmong(LoadLabelled({"popups"})));
     Orca::GetSystem<Systems::TutorialSystem>()->SetHandTutorialTemplates(TemplatesAmong(LoadLabelled({"tutorials"})));
     Orca::GetSystem<UI::FeedbackSystem>()->SetFeedbackTemplates(TemplatesAmong(LoadLabelled({"feedbacks"})));
     std::vector<std::shared_ptr<Currencies::CurrencyData>> currencies;
     for (const std::any& asset : LoadLabelled({"currencies"}))
-        if (const auto* currency = std::any_cast<std::shared_ptr<Currencies::CurrencyData>>(&asset)) currencies.push_back(*currency);
+        if (const auto* currency = std::any_cast<std::shared_ptr<Currencies::CurrencyData>>(&asset))
+            currencies.push_back(*currency);
     Orca::GetSystem<Currencies::CurrencySystem>()->SetCurrencyAssets(std::move(currencies));
     auto* windows = Orca::GetSystem<UI::WindowSystem>();
     windows->SetWindowTemplates(TemplatesAmong(loaded));

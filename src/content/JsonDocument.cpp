@@ -54,7 +54,8 @@ public:
         // just read.
         const std::size_t stop = position > 0 ? position - 1 : 0;
         const bool wholeToken = std::is_same_v<Exception, nlohmann::json::out_of_range> && token.size() <= position;
-        if (!mistake) mistake = JsonDocument::Mistake{wholeToken ? position - token.size() : stop, Detail(error.what())};
+        if (!mistake)
+            mistake = JsonDocument::Mistake{wholeToken ? position - token.size() : stop, Detail(error.what())};
         return json_sax_dom_parser::parse_error(position, token, error);
     }
 

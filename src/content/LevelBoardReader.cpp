@@ -100,8 +100,8 @@ void LevelBoardReader::Read(const LevelFileNode& board, CharacterTypeRange types
     if (!board.Value().is_array()) board.Fail("'board' must be an array of text rows, top row first");
     if (board.Value().empty()) board.Fail("'board' has no rows");
     const std::vector<LevelFileNode> rowNodes = board.Elements();
-    const std::string limits = "; a board has at most " + std::to_string(LevelFile::MAX_BOARD_SIDE) +
-                               " rows, " + std::to_string(LevelFile::MAX_BOARD_SIDE) + " cells in a row and " +
+    const std::string limits = "; a board has at most " + std::to_string(LevelFile::MAX_BOARD_SIDE) + " rows, " +
+                               std::to_string(LevelFile::MAX_BOARD_SIDE) + " cells in a row and " +
                                std::to_string(LevelFile::MAX_BOARD_CELLS) + " cells";
     if (rowNodes.size() > static_cast<std::size_t>(LevelFile::MAX_BOARD_SIDE))
         rowNodes[LevelFile::MAX_BOARD_SIDE].Fail("'board' has " + std::to_string(rowNodes.size()) + " rows" + limits);

@@ -21,12 +21,12 @@ struct LevelFile {
 
     // What a file may not exceed, so that every level loads at once, plays at frame rate and keeps its positions
     // finite. docs/levels.md lists them.
-    static constexpr int MAX_BOARD_SIDE = 40;        // cells in a row, and rows
-    static constexpr int MAX_BOARD_CELLS = 1024;     // cells of the whole board
-    static constexpr float MAX_TIMER = 3600.0f;      // seconds
-    static constexpr int MAX_QUEUE_LENGTH = 100;     // entries of a pipe's queue; target groups of a level
-    static constexpr float MAX_DISTANCE = 1000.0f;   // any position or distance of the level's space, either sign
-    static constexpr float MIN_GRID_SCALE = 0.1f;    // each component of 'gridScaleSize'
+    static constexpr int MAX_BOARD_SIDE = 40;       // cells in a row, and rows
+    static constexpr int MAX_BOARD_CELLS = 1024;    // cells of the whole board
+    static constexpr float MAX_TIMER = 3600.0f;     // seconds
+    static constexpr int MAX_QUEUE_LENGTH = 100;    // entries of a pipe's queue; target groups of a level
+    static constexpr float MAX_DISTANCE = 1000.0f;  // any position or distance of the level's space, either sign
+    static constexpr float MIN_GRID_SCALE = 0.1f;   // each component of 'gridScaleSize'
     static constexpr float MAX_GRID_SCALE = 10.0f;
     static constexpr float MAX_RUN_SPEED = 1000.0f;  // world units per second
 
@@ -52,14 +52,10 @@ struct LevelFile {
         // The cell in front of the mouth, which the pipe releases onto.
         Platform::Vector2Int SpawnCell() const {
             switch (facing) {
-                case LevelElements::PipeFacing::Up:
-                    return cell + Platform::Vector2Int::Up();
-                case LevelElements::PipeFacing::Down:
-                    return cell + Platform::Vector2Int::Down();
-                case LevelElements::PipeFacing::Left:
-                    return cell + Platform::Vector2Int::Left();
-                case LevelElements::PipeFacing::Right:
-                    break;
+                case LevelElements::PipeFacing::Up: return cell + Platform::Vector2Int::Up();
+                case LevelElements::PipeFacing::Down: return cell + Platform::Vector2Int::Down();
+                case LevelElements::PipeFacing::Left: return cell + Platform::Vector2Int::Left();
+                case LevelElements::PipeFacing::Right: break;
             }
             return cell + Platform::Vector2Int::Right();
         }
@@ -107,9 +103,7 @@ struct LevelFile {
     std::string note;  // the designer's note on what the level is for; the game ignores it
 
     // y = 0 is the bottom row. The cell must lie on the board.
-    const Cell& At(Platform::Vector2Int cell) const {
-        return cells[Index(cell)];
-    }
+    const Cell& At(Platform::Vector2Int cell) const { return cells[Index(cell)]; }
     Cell& At(Platform::Vector2Int cell) { return cells[Index(cell)]; }
     // Where the board ends towards the slots: the top row's centre and its far edge, along z.
     float TopRowZ() const { return 0.5f * static_cast<float>(gridSize.y - 1) * gridScaleSize.y; }

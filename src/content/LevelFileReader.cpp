@@ -27,9 +27,9 @@ using Platform::Vector2Int;
 // Every field a level file may have. A field missing from these tables is refused, so that a misspelt name
 // never goes unnoticed. 'targets' is required when the level is to be played.
 constexpr FieldRule FIELDS[] = {
-    {"board", true},          {"gridScaleSize", true}, {"pathOffset", false}, {"timer", false}, {"targets", false},
-    {"characterKind", false}, {"pipes", false},        {"slots", false},      {"drone", false}, {"tuning", false},
-    {"note", false},
+    {"board", true},    {"gridScaleSize", true},  {"pathOffset", false}, {"timer", false},
+    {"targets", false}, {"characterKind", false}, {"pipes", false},      {"slots", false},
+    {"drone", false},   {"tuning", false},        {"note", false},
 };
 constexpr FieldRule TUNING_FIELDS[] = {{"runSpeed", false}, {"runEase", false}, {"colors", false}};
 constexpr FieldRule PIPE_FIELDS[] = {{"cell", true}, {"facing", true}, {"queue", true}};
@@ -80,7 +80,8 @@ std::string Decimal(float number) {
 }
 
 // How every position and distance of the level's space is bounded, for messages.
-const std::string WITHIN_DISTANCE = " from -" + Decimal(LevelFile::MAX_DISTANCE) + " to " + Decimal(LevelFile::MAX_DISTANCE);
+const std::string WITHIN_DISTANCE =
+    " from -" + Decimal(LevelFile::MAX_DISTANCE) + " to " + Decimal(LevelFile::MAX_DISTANCE);
 
 std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
@@ -116,9 +117,9 @@ public:
             fields["gridScaleSize"].Numbers(2, LevelFile::MIN_GRID_SCALE, LevelFile::MAX_GRID_SCALE, spacingShape);
         level.gridScaleSize = {spacing[0], spacing[1]};
         if (fields.Has("pathOffset")) {
-            const std::vector<float> offset =
-                fields["pathOffset"].Numbers(3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
-                                         "'pathOffset' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 0]");
+            const std::vector<float> offset = fields["pathOffset"].Numbers(
+                3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                "'pathOffset' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 0]");
             level.pathOffset = {offset[0], offset[1], offset[2]};
         }
         if (fields.Has("timer"))
@@ -180,10 +181,9 @@ private:
 
     static LevelFile::Drone ReadDrone(const LevelFileNode& node) {
         const LevelFileNode::Fields fields = ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
-        const std::vector<float> park =
-            fields["parkPoint"].Numbers(3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
-                                       "'parkPoint' in 'drone' must be three numbers" + WITHIN_DISTANCE +
-                                           ", like [0, 0, 6]");
+        const std::vector<float> park = fields["parkPoint"].Numbers(
+            3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+            "'parkPoint' in 'drone' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 6]");
         return {{park[0], park[1], park[2]}};
     }
 
@@ -242,26 +242,25 @@ private:
                 "'targetSlots' in 'slots' must be a whole number from 1 to " + std::to_string(MAX_TARGET_SLOTS));
         const auto positive = [&](const char* name, float& value) {
             if (fields.Has(name))
-                value =
-                    Positive(fields[name], LevelFile::MAX_DISTANCE,
-                             std::string("'") + name + "' in 'slots' must be a number above 0 and at most " +
-                                 Decimal(LevelFile::MAX_DISTANCE) + ", like 1");
+                value = Positive(fields[name], LevelFile::MAX_DISTANCE,
+                                 std::string("'") + name + "' in 'slots' must be a number above 0 and at most " +
+                                     Decimal(LevelFile::MAX_DISTANCE) + ", like 1");
         };
         positive("slotSpacing", slots.slotSpacing);
         positive("entranceLength", slots.entranceLength);
         positive("groupSpacing", slots.groupSpacing);
         if (fields.Has("waitingRowZ")) {
-            slots.waitingRowZ = fields["waitingRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
-                                                           "'waitingRowZ' in 'slots' must be a number" +
-                                                               WITHIN_DISTANCE);
+            slots.waitingRowZ =
+                fields["waitingRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                             "'waitingRowZ' in 'slots' must be a number" + WITHIN_DISTANCE);
             if (*slots.waitingRowZ <= level.TopEdgeZ())
                 fields["waitingRowZ"].Fail("'waitingRowZ' in 'slots' must lie beyond the board's top edge at z = " +
                                            Decimal(level.TopEdgeZ()));
         }
         if (fields.Has("targetRowZ")) {
-            slots.targetRowZ = fields["targetRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
-                                                         "'targetRowZ' in 'slots' must be a number" +
-                                                             WITHIN_DISTANCE);
+            slots.targetRowZ =
+                fields["targetRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
+                                            "'targetRowZ' in 'slots' must be a number" + WITHIN_DISTANCE);
             if (*slots.targetRowZ <= level.WaitingRowZ())
                 fields["targetRowZ"].Fail("'targetRowZ' in 'slots' must lie beyond the waiting row at z = " +
                                           Decimal(level.WaitingRowZ()));

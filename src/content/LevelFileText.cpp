@@ -23,14 +23,12 @@ std::string LevelFileText::Where(std::size_t offset) const {
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
     const std::string_view lineText = before.substr(lineStart);
-    const std::size_t column = 1 + static_cast<std::size_t>(std::count_if(lineText.begin(), lineText.end(),
-                                                                          StartsCharacter));
+    const std::size_t column =
+        1 + static_cast<std::size_t>(std::count_if(lineText.begin(), lineText.end(), StartsCharacter));
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-std::size_t LevelFileText::DocumentOffset() const {
-    return SkipSpace(InputFile::TextStart(text));
-}
+std::size_t LevelFileText::DocumentOffset() const { return SkipSpace(InputFile::TextStart(text)); }
 
 std::size_t LevelFileText::SkipSpace(std::size_t offset) const {
     while (offset < text.size() && IsSpace(text[offset])) ++offset;

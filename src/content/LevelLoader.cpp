@@ -1,7 +1,7 @@
 #include "content/LevelLoader.h"
 
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>

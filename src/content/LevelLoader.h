@@ -18,7 +18,7 @@ struct LoadedLevel {
     std::shared_ptr<Systems::LevelData> data;
     // The data every character, cell and target group of the template shares.
     std::shared_ptr<Characters::CharacterDatas> characterDatas;
-    LevelFile file;  // what the file says, for tools
+    LevelFile file;              // what the file says, for tools
     std::filesystem::path path;  // the file it was loaded from; empty for a level built from memory
 };
 

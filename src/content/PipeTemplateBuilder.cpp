@@ -46,37 +46,37 @@ Platform::Template PipeTemplateBuilder::Build(std::vector<int> characterTypes, P
     const bool sideways = facing == PipeFacing::Left || facing == PipeFacing::Right;
     const float reach = sideways ? gridScaleSize.x : gridScaleSize.y;
 
-    return Platform::Template("Pipe", [characterTypes = std::move(characterTypes), facing, reach,
-                                       look](GameObject& root) {
-        LevelElements::PipeParts parts;
-        parts.characterTypes = characterTypes;
-        parts.scaleDuration = SCALE_DURATION;
-        parts.scaleUpEase = PumpCurve();
+    return Platform::Template(
+        "Pipe", [characterTypes = std::move(characterTypes), facing, reach, look](GameObject& root) {
+            LevelElements::PipeParts parts;
+            parts.characterTypes = characterTypes;
+            parts.scaleDuration = SCALE_DURATION;
+            parts.scaleUpEase = PumpCurve();
 
-        GameObject* turn = GameObject::CreateChild(PipeTemplateParts::TURN, root);
-        parts.turnParent = turn;
+            GameObject* turn = GameObject::CreateChild(PipeTemplateParts::TURN, root);
+            parts.turnParent = turn;
 
-        GameObject* body = GameObject::CreateChild(PipeTemplateParts::BODY, *turn);
-        body->GetTransform().SetLocalPosition({0.0f, 0.4f, -0.15f});
-        body->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // lying along the facing
-        body->GetTransform().SetLocalScale({0.6f, 0.35f, 0.6f});
-        auto* renderer = body->AddComponent<Platform::SkinnedMeshRenderer>();
-        renderer->SetShape(Platform::PrimitiveShape::Cylinder);
-        renderer->SetMaterial(look);
-        parts.skinnedMeshRenderer = renderer;
+            GameObject* body = GameObject::CreateChild(PipeTemplateParts::BODY, *turn);
+            body->GetTransform().SetLocalPosition({0.0f, 0.4f, -0.15f});
+            body->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // lying along the facing
+            body->GetTransform().SetLocalScale({0.6f, 0.35f, 0.6f});
+            auto* renderer = body->AddComponent<Platform::SkinnedMeshRenderer>();
+            renderer->SetShape(Platform::PrimitiveShape::Cylinder);
+            renderer->SetMaterial(look);
+            parts.skinnedMeshRenderer = renderer;
 
-        GameObject* mouth = GameObject::CreateChild(PipeTemplateParts::MOUTH, *turn);
-        mouth->GetTransform().SetLocalPosition({0.0f, MOUTH_HEIGHT, -reach});
-        parts.spawnPoint = mouth;
+            GameObject* mouth = GameObject::CreateChild(PipeTemplateParts::MOUTH, *turn);
+            mouth->GetTransform().SetLocalPosition({0.0f, MOUTH_HEIGHT, -reach});
+            parts.spawnPoint = mouth;
 
-        GameObject* count = GameObject::CreateChild(PipeTemplateParts::COUNT, root);
-        count->GetTransform().SetLocalPosition({0.0f, LABEL_HEIGHT, 0.0f});
-        auto* label = count->AddComponent<Platform::TextLabel3D>();
-        label->SetFontSize(LABEL_FONT_SIZE);
-        parts.countText = label;
+            GameObject* count = GameObject::CreateChild(PipeTemplateParts::COUNT, root);
+            count->GetTransform().SetLocalPosition({0.0f, LABEL_HEIGHT, 0.0f});
+            auto* label = count->AddComponent<Platform::TextLabel3D>();
+            label->SetFontSize(LABEL_FONT_SIZE);
+            parts.countText = label;
 
-        Face(*root.AddComponent<LevelElements::Pipe>(std::move(parts)), facing);
-    });
+            Face(*root.AddComponent<LevelElements::Pipe>(std::move(parts)), facing);
+        });
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

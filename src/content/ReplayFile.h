@@ -15,8 +15,8 @@ namespace OrcaWorks::TrailKnot::Content {
 struct ReplayTap {
     double at = 0.0;  // seconds of unscaled time since the level became ready (or the run began, from the menu)
     std::optional<Platform::Vector2Int> cell;  // a tap on the character of this cell, through the main camera
-    std::optional<Platform::Vector2> screen;  // or a tap at this screen point (pixels, origin bottom-left)
-    std::optional<std::string> button;        // or a tap on the button of this name in a visible window
+    std::optional<Platform::Vector2> screen;   // or a tap at this screen point (pixels, origin bottom-left)
+    std::optional<std::string> button;         // or a tap on the button of this name in a visible window
     // Where the pointer moves while held, one point a frame after the press, and is lifted at the last one:
     // cells (for a tap on a cell) or screen points (for a tap at a screen point). Empty: a plain tap.
     std::vector<Platform::Vector2Int> sweepCells{};
@@ -30,8 +30,8 @@ struct ReplayFile {
     std::string levelPath;  // resolved against the replay file's folder
     std::uint64_t seed = 1;
     ReplayStart start = ReplayStart::Level;  // "start": "level" or "menu"
-    std::vector<ReplayTap> taps;  // in time order
-    std::optional<double> until;  // stop after this many seconds past ready; default: the level's end
+    std::vector<ReplayTap> taps;             // in time order
+    std::optional<double> until;             // stop after this many seconds past ready; default: the level's end
     // The result the recording ended with ("won", "failed" or "unfinished"), for checks that it still does.
     std::optional<std::string> expect;
 };

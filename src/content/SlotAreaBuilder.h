@@ -32,8 +32,8 @@ struct SlotAreaLayout {
     int targetSlotCount = 3;  // the capacity of every group
     float waitingRowZ = 5.0f;
     float targetRowZ = 7.0f;
-    float slotSpacing = 1.0f;     // x distance between neighbouring slots of a row; rows are centred on x = 0
-    float entranceLength = 1.0f;  // a slot's path runs this far straight in from the board's side (-z)
+    float slotSpacing = 1.0f;               // x distance between neighbouring slots of a row; rows are centred on x = 0
+    float entranceLength = 1.0f;            // a slot's path runs this far straight in from the board's side (-z)
     float targetSlotsHandlersSpace = 5.0f;  // the queue of groups extends to -x
     // Supplies the groups' type colours; the default palette when empty.
     std::shared_ptr<Characters::CharacterDatas> characterDatas;

@@ -32,8 +32,7 @@ constexpr float HEAD_SIZE = 0.36f;  // segment diameters taper from the head to 
 constexpr float TAIL_SIZE = 0.24f;
 
 // The body spline with one round segment per joint; the head segment's renderer is the character's look.
-SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& datas, int type,
-                       CharacterParts& parts) {
+SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& datas, int type, CharacterParts& parts) {
     GameObject* body = GameObject::CreateChild(SnakeTemplateParts::BODY, model);
     std::vector<Vector3> joints;
     std::vector<Ref<GameObject>> segments;
@@ -45,8 +44,10 @@ SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& data
         const float size = HEAD_SIZE + (TAIL_SIZE - HEAD_SIZE) * static_cast<float>(i) / static_cast<float>(last);
         segment->GetTransform().SetLocalScale(Vector3::One() * size);
         auto* renderer = segment->AddComponent<Platform::MeshRenderer>();
-        if (i == 0) renderer->SetCustomShape("SnakeHead");  // a ball with a face
-        else renderer->SetShape(Platform::PrimitiveShape::Sphere);
+        if (i == 0)
+            renderer->SetCustomShape("SnakeHead");  // a ball with a face
+        else
+            renderer->SetShape(Platform::PrimitiveShape::Sphere);
         if (type >= 0 && type < datas.TypeCount())
             renderer->SetMaterial(datas.materials[static_cast<std::size_t>(type)]);
         if (i == 0) parts.skinnedMesh = renderer;

@@ -14,10 +14,10 @@ namespace OrcaWorks::TrailKnot::Content {
 // Object names inside a snake copy and the body's shape, for tools and tests. The element visuals keep the
 // names of CharacterTemplateParts.
 struct SnakeTemplateParts {
-    static constexpr const char* MODEL = "Model";  // the body, hidden under a barrel
-    static constexpr const char* BODY = "Body";    // below MODEL: the body spline and its segments
+    static constexpr const char* MODEL = "Model";          // the body, hidden under a barrel
+    static constexpr const char* BODY = "Body";            // below MODEL: the body spline and its segments
     static constexpr const char* SEGMENT = "Segment {0}";  // below BODY; segment 0 is the head and shows the look
-    static constexpr const char* HEAD = "Head";    // the head marker
+    static constexpr const char* HEAD = "Head";            // the head marker
     static constexpr const char* GUIDE = "Guide";
     static constexpr int JOINT_COUNT = 5;
     // The body lies in its cell along the snake's forward axis, head first, its joints this far apart.

@@ -69,8 +69,7 @@ TextGridReader::Grid TextGridReader::Parse(std::string_view text, const std::str
     const auto maxSide = static_cast<std::size_t>(LevelFile::MAX_BOARD_SIDE);
     if (rows.size() > maxSide)
         throw fail(maxSide + 1, 1, "the grid has " + std::to_string(rows.size()) + " rows" + limits());
-    if (width > maxSide)
-        throw fail(1, maxSide + 1, "the first row has " + std::to_string(width) + " cells" + limits());
+    if (width > maxSide) throw fail(1, maxSide + 1, "the first row has " + std::to_string(width) + " cells" + limits());
     if (width * rows.size() > static_cast<std::size_t>(LevelFile::MAX_BOARD_CELLS))
         throw fail(1, 1, "the grid has " + std::to_string(width * rows.size()) + " cells" + limits());
     Grid grid;

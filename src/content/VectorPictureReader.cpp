@@ -44,8 +44,8 @@ std::vector<Platform::Vector2> ReadPoints(const LevelFileNode& node, const std::
     if (!node.Value().is_array() || node.Value().size() < least) node.Fail(mistake);
     std::vector<Platform::Vector2> points;
     for (const LevelFileNode& point : node.Elements()) {
-        const std::vector<float> xy = point.Numbers(2, -COORDINATE_LIMIT, COORDINATE_LIMIT,
-                                                       "a point must be two numbers like [0.5, 0.5]");
+        const std::vector<float> xy =
+            point.Numbers(2, -COORDINATE_LIMIT, COORDINATE_LIMIT, "a point must be two numbers like [0.5, 0.5]");
         points.emplace_back(xy[0], xy[1]);
     }
     return points;
@@ -68,9 +68,8 @@ VectorShape ReadShape(const LevelFileNode& node, std::size_t index) {
     const LevelFileNode& geometry = fields[kindName];
     if (kindName == "rectangle" || kindName == "ellipse") {
         shape.kind = kindName == "rectangle" ? VectorShapeKind::Rectangle : VectorShapeKind::Ellipse;
-        const std::vector<float> box =
-            geometry.Numbers(4, -COORDINATE_LIMIT, COORDINATE_LIMIT,
-                             "'" + kindName + "' must be four numbers [x, y, width, height]");
+        const std::vector<float> box = geometry.Numbers(
+            4, -COORDINATE_LIMIT, COORDINATE_LIMIT, "'" + kindName + "' must be four numbers [x, y, width, height]");
         if (box[2] <= 0.0f || box[3] <= 0.0f) geometry.Fail("'" + kindName + "' needs a width and a height above 0");
         shape.bounds = Platform::Rect(box[0], box[1], box[2], box[3]);
     } else {

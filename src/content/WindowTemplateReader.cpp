@@ -120,7 +120,7 @@ struct TemplateSpec {
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
     std::optional<std::pair<std::string, std::string>> feedback;  // the content, and the text or the image
     std::shared_ptr<UI::EmojiSpriteData> emojis;                  // an emoji feedback's pictures
-    std::optional<std::array<std::string, 7>> settings;            // the settings pop-up's parts, in SETTINGS_FIELDS order
+    std::optional<std::array<std::string, 7>> settings;  // the settings pop-up's parts, in SETTINGS_FIELDS order
     NodeSpec root;
 };
 
@@ -241,26 +241,12 @@ constexpr std::array<Field, 13> TEMPLATE_FIELDS{{{"window", true},
                                                  {"feedback", false},
                                                  {"root", true},
                                                  {"comment", false}}};
-constexpr std::array<Field, 20> NODE_FIELDS{{{"name", false},
-                                             {"timerPanel", false},
-                                             {"active", false},
-                                             {"anchors", false},
-                                             {"pivot", false},
-                                             {"size", false},
-                                             {"position", false},
-                                             {"image", false},
-                                             {"text", false},
-                                             {"button", false},
-                                             {"progressBar", false},
-                                             {"levelPanel", false},
-                                             {"safeArea", false},
-                                             {"canvasGroup", false},
-                                             {"currencyPanel", false},
-                                             {"toggle", false},
-                                             {"settingsSlider", false},
-                                             {"fingerCursor", false},
-                                             {"animatedItems", false},
-                                             {"children", false}}};
+constexpr std::array<Field, 20> NODE_FIELDS{
+    {{"name", false},           {"timerPanel", false},   {"active", false},        {"anchors", false},
+     {"pivot", false},          {"size", false},         {"position", false},      {"image", false},
+     {"text", false},           {"button", false},       {"progressBar", false},   {"levelPanel", false},
+     {"safeArea", false},       {"canvasGroup", false},  {"currencyPanel", false}, {"toggle", false},
+     {"settingsSlider", false}, {"fingerCursor", false}, {"animatedItems", false}, {"children", false}}};
 constexpr std::array<Field, 4> IMAGE_FIELDS{
     {{"picture", false}, {"color", false}, {"preserveAspect", false}, {"raycast", false}}};
 constexpr std::array<Field, 4> TEXT_FIELDS{{{"text", false}, {"size", false}, {"color", false}, {"align", false}}};
@@ -300,7 +286,8 @@ Color ReadColor(const LevelFileNode& node) {
 }
 
 Vector2 ReadPair(const LevelFileNode& node, const std::string& field) {
-    const std::vector<float> xy = node.Numbers(2, -CANVAS_LIMIT, CANVAS_LIMIT, "'" + field + "' must be two numbers like [0.5, 0.5]");
+    const std::vector<float> xy =
+        node.Numbers(2, -CANVAS_LIMIT, CANVAS_LIMIT, "'" + field + "' must be two numbers like [0.5, 0.5]");
     return {xy[0], xy[1]};
 }
 
@@ -538,9 +525,8 @@ private:
         const std::string self = fields.Has("name") ? "node '" + spec.name + "'" : owner;
         if (fields.Has("active")) spec.active = ReadFlag(fields["active"], "active");
         if (fields.Has("anchors")) {
-            const std::vector<float> a =
-                fields["anchors"].Numbers(4, -CANVAS_LIMIT, CANVAS_LIMIT,
-                                      "'anchors' must be four numbers [minX, minY, maxX, maxY]");
+            const std::vector<float> a = fields["anchors"].Numbers(
+                4, -CANVAS_LIMIT, CANVAS_LIMIT, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
             spec.anchorMin = {a[0], a[1]};
             spec.anchorMax = {a[2], a[3]};
         }

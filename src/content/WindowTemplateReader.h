@@ -24,9 +24,9 @@
 // "soundToggle", "soundSlider", "musicToggle", "musicSlider", "privacyPolicyButton": PATHs}, a hand tutorial
 // ("TapHandTutorial", "SwipeHandTutorial", "InfoTutorial") with "tutorial" {"hand": PATH, "ring": PATH (the tap
 // hand's only)}, a feedback ("TextFeedback" with "feedback" {"content": PATH, "text": PATH}, "EmojiFeedback" with
-// "feedback" {"content": PATH, "image": PATH, "emojis": {"HeartEyes": PICTURE, ...}}), or "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH,
-// "percentageText": PATH}.
-// Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
+// "feedback" {"content": PATH, "image": PATH, "emojis": {"HeartEyes": PICTURE, ...}}), or "GameOpenLoading" for the
+// opening screen with "openLoading" {"slider": PATH, "percentageText": PATH}. Mistakes throw LevelFileReader::Error
+// "FILE:LINE:COLUMN: what".
 #pragma once
 
 #include <filesystem>

@@ -50,7 +50,8 @@ std::vector<std::vector<Vector2>> ColorSymbols::Contours(std::string_view textur
     const std::string_view name = textureName.substr(PREFIX.size());
     const float r = radius;
     if (name == "circle") return {Geometry::Ellipse(centre, {r * 0.85f, r * 0.85f}, 32)};
-    if (name == "square") return {Geometry::RectPoints({centre.x - r * 0.75f, centre.y - r * 0.75f, r * 1.5f, r * 1.5f})};
+    if (name == "square")
+        return {Geometry::RectPoints({centre.x - r * 0.75f, centre.y - r * 0.75f, r * 1.5f, r * 1.5f})};
     if (name == "triangle") return {Regular(centre - Vector2{0.0f, r * 0.15f}, r * 1.05f, 3, Mathf::PI * 0.5f)};
     if (name == "diamond") return {Regular(centre, r, 4, Mathf::PI * 0.5f)};
     if (name == "star") return {Geometry::Star(centre, r * 1.05f, r * 0.45f, 5, 0.0f)};
@@ -58,10 +59,18 @@ std::vector<std::vector<Vector2>> ColorSymbols::Contours(std::string_view textur
     if (name == "heart") return {Heart(centre, r * 0.95f)};
     if (name == "cross") {
         const float a = r * 0.3f, b = r * 0.9f;
-        return {{{centre.x - a, centre.y - b}, {centre.x + a, centre.y - b}, {centre.x + a, centre.y - a},
-                 {centre.x + b, centre.y - a}, {centre.x + b, centre.y + a}, {centre.x + a, centre.y + a},
-                 {centre.x + a, centre.y + b}, {centre.x - a, centre.y + b}, {centre.x - a, centre.y + a},
-                 {centre.x - b, centre.y + a}, {centre.x - b, centre.y - a}, {centre.x - a, centre.y - a}}};
+        return {{{centre.x - a, centre.y - b},
+                 {centre.x + a, centre.y - b},
+                 {centre.x + a, centre.y - a},
+                 {centre.x + b, centre.y - a},
+                 {centre.x + b, centre.y + a},
+                 {centre.x + a, centre.y + a},
+                 {centre.x + a, centre.y + b},
+                 {centre.x - a, centre.y + b},
+                 {centre.x - a, centre.y + a},
+                 {centre.x - b, centre.y + a},
+                 {centre.x - b, centre.y - a},
+                 {centre.x - a, centre.y - a}}};
     }
     return {};
 }

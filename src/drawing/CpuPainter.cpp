@@ -48,7 +48,8 @@ public:
             std::memcpy(pixel, source, 4);
             return;
         }
-        for (int c = 0; c < 4; ++c) pixel[c] = static_cast<std::uint8_t>((source[c] * a + pixel[c] * (255 - a) + 127) / 255);
+        for (int c = 0; c < 4; ++c)
+            pixel[c] = static_cast<std::uint8_t>((source[c] * a + pixel[c] * (255 - a) + 127) / 255);
     }
     bool Opaque() const { return alpha >= 1.0f; }
     const std::uint8_t* Source() const { return source; }
@@ -108,9 +109,12 @@ void CpuPainter::Paint(const DrawList& list) {
     for (int y = 0; y < image.Height(); ++y) FillSpan(image.RowData(y), 0, image.Width(), clear);
     coverage.assign(static_cast<std::size_t>(image.Width()) + 1, 0.0f);
     for (const DrawCommand& command : list.commands) {
-        if (command.kind == DrawCommand::Kind::Glyphs) DrawGlyphs(command);
-        else if (IsAxisAlignedRect(command)) FillRectFast(command);
-        else FillShape(command);
+        if (command.kind == DrawCommand::Kind::Glyphs)
+            DrawGlyphs(command);
+        else if (IsAxisAlignedRect(command))
+            FillRectFast(command);
+        else
+            FillShape(command);
     }
 }
 
@@ -149,7 +153,8 @@ void CpuPainter::FillShape(const DrawCommand& command) {
         for (std::size_t i = start; i < end; ++i) {
             Vector2 a = command.points[i];
             Vector2 b = command.points[i + 1 < end ? i + 1 : start];
-            minX = std::min(minX, a.x), maxX = std::max(maxX, a.x), minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
+            minX = std::min(minX, a.x), maxX = std::max(maxX, a.x), minY = std::min(minY, a.y),
+            maxY = std::max(maxY, a.y);
             if (a.y == b.y) continue;
             if (a.y > b.y) std::swap(a, b);
             edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
@@ -224,7 +229,8 @@ void CpuPainter::FillShape(const DrawCommand& command) {
                     addSpan(spanLeft[s], std::min(spanRight[s], solidLeft));
                     addSpan(std::max(spanLeft[s], solidRight), spanRight[s]);
                 }
-                if (blender.Opaque()) FillSpan(row, solidBegin, solidEnd, blender.Source());
+                if (blender.Opaque())
+                    FillSpan(row, solidBegin, solidEnd, blender.Source());
                 else
                     for (int x = solidBegin; x < solidEnd; ++x) blender.Blend(PixelAt(row, x), 1.0f);
             }
@@ -252,7 +258,8 @@ void CpuPainter::DrawGlyphs(const DrawCommand& command) {
             std::uint8_t* row = image.RowData(image.Height() - 1 - y);
             const std::uint8_t* source = bitmap.coverage.data() + static_cast<std::ptrdiff_t>(r) * bitmap.width;
             for (int c = std::max(0, clip.left - columnStart); c < bitmap.width && columnStart + c < clip.right; ++c)
-                if (source[c] != 0) blender.Blend(PixelAt(row, columnStart + c), static_cast<float>(source[c]) / 255.0f);
+                if (source[c] != 0)
+                    blender.Blend(PixelAt(row, columnStart + c), static_cast<float>(source[c]) / 255.0f);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "drawing/Font.h"
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #define STB_TRUETYPE_IMPLEMENTATION

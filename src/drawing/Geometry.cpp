@@ -18,8 +18,7 @@ float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
-    std::sort(points.begin(), points.end(),
-              [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     std::vector<Vector2> hull(2 * points.size());
@@ -114,9 +113,9 @@ std::vector<Vector2> RoundedRect(Rect rect, float radius, int segmentsPerCorner)
     std::vector<Vector2> points;
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= segmentsPerCorner; ++i) {
-            const float angle = Platform::Mathf::PI * 0.5f *
-                                (static_cast<float>(corner) - 1.0f +
-                                 static_cast<float>(i) / static_cast<float>(segmentsPerCorner));
+            const float angle =
+                Platform::Mathf::PI * 0.5f *
+                (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / static_cast<float>(segmentsPerCorner));
             points.push_back(centres[corner] + Vector2{std::cos(angle), std::sin(angle)} * radius);
         }
     points.erase(std::unique(points.begin(), points.end()), points.end());
@@ -126,8 +125,8 @@ std::vector<Vector2> RoundedRect(Rect rect, float radius, int segmentsPerCorner)
 std::vector<Vector2> Star(Vector2 centre, float outerRadius, float innerRadius, int tips, float rotation) {
     std::vector<Vector2> points;
     for (int i = 0; i < 2 * tips; ++i) {
-        const float angle = rotation + Platform::Mathf::PI * 0.5f + Platform::Mathf::PI * static_cast<float>(i) /
-                                                                        static_cast<float>(tips);
+        const float angle = rotation + Platform::Mathf::PI * 0.5f +
+                            Platform::Mathf::PI * static_cast<float>(i) / static_cast<float>(tips);
         const float r = i % 2 == 0 ? outerRadius : innerRadius;
         points.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * r);
     }

@@ -7,8 +7,10 @@ void NullPainter::Paint(const DrawList& list) {
     shapes = 0;
     glyphs = 0;
     for (const DrawCommand& command : list.commands) {
-        if (command.kind == DrawCommand::Kind::Shape) ++shapes;
-        else glyphs += command.glyphs.size();
+        if (command.kind == DrawCommand::Kind::Shape)
+            ++shapes;
+        else
+            glyphs += command.glyphs.size();
     }
 }
 

@@ -27,8 +27,8 @@ namespace Mathf = Platform::Mathf;
 using Platform::PrimitiveShape;
 using Platform::Vector3;
 
-constexpr int SPHERE_RINGS = 10;     // latitude steps from pole to pole
-constexpr int CIRCLE_SEGMENTS = 24;  // points round every ring
+constexpr int SPHERE_RINGS = 10;      // latitude steps from pole to pole
+constexpr int CIRCLE_SEGMENTS = 24;   // points round every ring
 constexpr float INSET_FACTOR = 0.7f;  // each further material paints the previous part shrunk by this much
 // Flat fills of one colour merge where shapes touch (a character standing in a group of its colour), so every
 // part gets a thin darker rim: this many world units wide, at least a pixel.
@@ -38,7 +38,7 @@ constexpr float RIM_SHADE = 0.6f;
 // A burst: sparks fly out over the first seconds of the effect and fade.
 constexpr int SPARKS = 12;
 constexpr float BURST_SECONDS = 0.6f;
-constexpr float BURST_REACH = 0.9f;   // world units at a scale of 1
+constexpr float BURST_REACH = 0.9f;  // world units at a scale of 1
 constexpr float SPARK_RADIUS = 0.12f;
 
 std::vector<Vector3> CirclePoints(float radius, float y) {
@@ -82,8 +82,10 @@ std::vector<Vector3> BuildShapePoints(PrimitiveShape shape) {
             for (const Vector3& p : CirclePoints(0.5f, -1.0f)) points.push_back(p);
             return points;
         }
-        case PrimitiveShape::Quad: return {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
-        case PrimitiveShape::Plane: return {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, {-5.0f, 0.0f, 5.0f}};
+        case PrimitiveShape::Quad:
+            return {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+        case PrimitiveShape::Plane:
+            return {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, {-5.0f, 0.0f, 5.0f}};
         case PrimitiveShape::Cube:
         case PrimitiveShape::Custom: break;  // a model known only by name stands in as its box
     }
@@ -93,9 +95,9 @@ std::vector<Vector3> BuildShapePoints(PrimitiveShape shape) {
 // Points whose projected convex hull is the shape's outline.
 const std::vector<Vector3>& ShapePoints(PrimitiveShape shape) {
     static const std::array<std::vector<Vector3>, 7> table{
-        BuildShapePoints(PrimitiveShape::Cube),     BuildShapePoints(PrimitiveShape::Sphere),
-        BuildShapePoints(PrimitiveShape::Capsule),  BuildShapePoints(PrimitiveShape::Cylinder),
-        BuildShapePoints(PrimitiveShape::Quad),     BuildShapePoints(PrimitiveShape::Plane),
+        BuildShapePoints(PrimitiveShape::Cube),    BuildShapePoints(PrimitiveShape::Sphere),
+        BuildShapePoints(PrimitiveShape::Capsule), BuildShapePoints(PrimitiveShape::Cylinder),
+        BuildShapePoints(PrimitiveShape::Quad),    BuildShapePoints(PrimitiveShape::Plane),
         BuildShapePoints(PrimitiveShape::Custom),
     };
     return table[static_cast<std::size_t>(shape)];
@@ -106,8 +108,8 @@ constexpr int OUTLINE_SEGMENTS = 28;  // points round a round outline
 // The outline of a ball of diameter 1 at `local` through the shape's placement and an orthographic view: an
 // ellipse, found from the projected axes A as the curve c + L (cos t, sin t) / 2 with L L^T = A A^T. Empty when a
 // point lies outside the depth range.
-std::vector<Vector2> OrthographicBallOutline(const ScreenProjection& projection,
-                                             const Platform::Matrix4x4& placement, Vector3 local) {
+std::vector<Vector2> OrthographicBallOutline(const ScreenProjection& projection, const Platform::Matrix4x4& placement,
+                                             Vector3 local) {
     const Vector3 centre = projection.Project(placement.MultiplyPoint3x4(local));
     if (!projection.InDepthRange(centre.z)) return {};
     Vector2 axes[3];
@@ -144,14 +146,15 @@ std::vector<Vector2> OrthographicRoundOutline(const ScreenProjection& projection
 }
 
 // Named models of Custom shapes.
-constexpr std::string_view CHARACTER_MODEL = "Character";  // a capsule with a face
+constexpr std::string_view CHARACTER_MODEL = "Character";   // a capsule with a face
 constexpr std::string_view SNAKE_HEAD_MODEL = "SnakeHead";  // a ball with a face
-constexpr std::string_view STAR_MODEL = "Star";            // a five-pointed star in the local xy plane
+constexpr std::string_view STAR_MODEL = "Star";             // a five-pointed star in the local xy plane
 
 Rect Bounds(const std::vector<Vector2>& points) {
     float left = points[0].x, right = left, bottom = points[0].y, top = bottom;
     for (const Vector2 p : points)
-        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y),
+        top = std::max(top, p.y);
     return {left, bottom, right - left, top - bottom};
 }
 
@@ -284,8 +287,8 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
     const PrimitiveShape shape = DrawnShape(mesh);
     const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
     if (shape == PrimitiveShape::Sphere) {
-        if (const Platform::MeshRenderer* before = Sibling(mesh, -1); before != nullptr && before->IsActiveAndEnabled() &&
-                                                                      ContinuesBody(*before, &mesh))
+        if (const Platform::MeshRenderer* before = Sibling(mesh, -1);
+            before != nullptr && before->IsActiveAndEnabled() && ContinuesBody(*before, &mesh))
             return;  // drawn with the body's first ball
         std::vector<const Platform::MeshRenderer*> balls{&mesh};
         while (ContinuesBody(*balls.back(), Sibling(*balls.back(), 1))) balls.push_back(Sibling(*balls.back(), 1));

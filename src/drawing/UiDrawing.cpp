@@ -77,16 +77,18 @@ void ShapeContours(const VectorShape& shape, Pieces& fill, Pieces& outline) {
         return Geometry::RoundedRect(r, std::max(0.0f, shape.cornerRadius + grow), CORNER_SEGMENTS);
     };
     switch (shape.kind) {
-    case VectorShapeKind::Rectangle:
-    case VectorShapeKind::Ellipse:
-        fill.contours.push_back(rectLike(0.0f));
-        if (halfOutline > 0.0f) outline.contours = {rectLike(halfOutline), rectLike(-halfOutline)};
-        break;
-    case VectorShapeKind::Polygon:
-        fill.contours.push_back(shape.points);
-        if (halfOutline > 0.0f) outline = {Geometry::StrokePieces(shape.points, shape.outlineWidth, true), false};
-        break;
-    case VectorShapeKind::Stroke: fill = {Geometry::StrokePieces(shape.points, shape.strokeWidth, false), false}; break;
+        case VectorShapeKind::Rectangle:
+        case VectorShapeKind::Ellipse:
+            fill.contours.push_back(rectLike(0.0f));
+            if (halfOutline > 0.0f) outline.contours = {rectLike(halfOutline), rectLike(-halfOutline)};
+            break;
+        case VectorShapeKind::Polygon:
+            fill.contours.push_back(shape.points);
+            if (halfOutline > 0.0f) outline = {Geometry::StrokePieces(shape.points, shape.outlineWidth, true), false};
+            break;
+        case VectorShapeKind::Stroke:
+            fill = {Geometry::StrokePieces(shape.points, shape.strokeWidth, false), false};
+            break;
     }
 }
 
@@ -95,9 +97,9 @@ std::vector<std::vector<Vector2>> FillRegions(const Platform::UIImage& image) {
     const float amount = image.FillAmount();
     if (image.GetImageType() != Platform::ImageType::Filled) return {};
     switch (image.GetFillMethod()) {
-    case Platform::FillMethod::Horizontal: return {Geometry::RectPoints({-1.0f, -1.0f, 1.0f + amount, 3.0f})};
-    case Platform::FillMethod::Vertical: return {Geometry::RectPoints({-1.0f, -1.0f, 3.0f, 1.0f + amount})};
-    case Platform::FillMethod::Radial360: break;
+        case Platform::FillMethod::Horizontal: return {Geometry::RectPoints({-1.0f, -1.0f, 1.0f + amount, 3.0f})};
+        case Platform::FillMethod::Vertical: return {Geometry::RectPoints({-1.0f, -1.0f, 3.0f, 1.0f + amount})};
+        case Platform::FillMethod::Radial360: break;
     }
     // Clockwise from the top, in wedges of at most a quarter turn so that each stays convex.
     std::vector<std::vector<Vector2>> wedges;
@@ -114,8 +116,8 @@ std::vector<std::vector<Vector2>> FillRegions(const Platform::UIImage& image) {
 }
 
 // Adds contours given in the unit square, mapped to the screen, clipped to the fill regions.
-void AddMapped(DrawList& list, const Pieces& unit, const std::vector<std::vector<Vector2>>& regions,
-               bool filledImage, const std::function<Vector2(Vector2)>& toScreen, Color color, Rect clip) {
+void AddMapped(DrawList& list, const Pieces& unit, const std::vector<std::vector<Vector2>>& regions, bool filledImage,
+               const std::function<Vector2(Vector2)>& toScreen, Color color, Rect clip) {
     if (unit.contours.empty() || color.a <= 0.0f) return;
     const auto map = [&](const Contours& contours) {
         Contours screen;
@@ -128,7 +130,8 @@ void AddMapped(DrawList& list, const Pieces& unit, const std::vector<std::vector
         return screen;
     };
     const auto add = [&](const Contours& contours) {
-        if (unit.together) list.AddContours(map(contours), color, clip);
+        if (unit.together)
+            list.AddContours(map(contours), color, clip);
         else
             for (const auto& contour : contours) list.AddContours(map({contour}), color, clip);
     };
@@ -193,12 +196,14 @@ void DrawText(DrawList& list, const CanvasView& view, Platform::Text& text, Rect
     float bottom = left, top = right;
     for (const Vector3& corner : corners) {
         const Vector2 p = view.ToScreen(corner);
-        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y),
+        top = std::max(top, p.y);
     }
     const Platform::Transform& transform = text.GetTransform();
     const Vector3 position = transform.Position();
     const float unitsUp = std::fabs(transform.LossyScale().y);
-    const float pixelsPerUnit = Vector2::Distance(view.ToScreen(position), view.ToScreen(position + transform.Up() * unitsUp));
+    const float pixelsPerUnit =
+        Vector2::Distance(view.ToScreen(position), view.ToScreen(position + transform.Up() * unitsUp));
     TextBlock block = LayoutText(Font::Default(), text.GetText(), static_cast<float>(text.FontSize()) * pixelsPerUnit,
                                  {left, bottom, right - left, top - bottom}, AlignmentFractions(text.Alignment()));
     list.AddGlyphs(std::move(block.glyphs), block.pixelHeight, color, clip);
@@ -208,8 +213,10 @@ void DrawObject(DrawList& list, const CanvasView& view, const Platform::GameObje
     if (!object.IsActiveSelf()) return;
     for (Platform::Graphic* graphic : object.GetComponents<Platform::Graphic>()) {
         if (!graphic->IsEnabled()) continue;
-        if (auto* image = dynamic_cast<Platform::UIImage*>(graphic)) DrawImage(list, view, *image, clip);
-        else if (auto* text = dynamic_cast<Platform::Text*>(graphic)) DrawText(list, view, *text, clip);
+        if (auto* image = dynamic_cast<Platform::UIImage*>(graphic))
+            DrawImage(list, view, *image, clip);
+        else if (auto* text = dynamic_cast<Platform::Text*>(graphic))
+            DrawText(list, view, *text, clip);
     }
     for (const auto& child : object.GetChildren()) DrawObject(list, view, *child, clip);
 }

@@ -55,8 +55,7 @@ void Bomb::SetText() {
     Platform::TextLabel3D* label = countText.Get();
     if (label == nullptr) return;
     label->SetText(std::to_string(remainingCount));
-    const float ratio =
-        std::clamp(static_cast<float>(remainingCount) / static_cast<float>(turnCount), 0.0f, 1.0f);
+    const float ratio = std::clamp(static_cast<float>(remainingCount) / static_cast<float>(turnCount), 0.0f, 1.0f);
     label->SetTextColor({1.0f, ratio, ratio, 1.0f});
     if (remainingCount <= 1)
         Platform::Tweens::Scale(label->GetTransform(), PULSE_SCALE, PULSE_DURATION)
@@ -102,9 +101,8 @@ void Bomb::Explode() {
         .OnComplete([this] {
             SetPartActive(bombModel, false);
             SetPartActive(particle, true);
-            Platform::Tweens::DelayedCall(FAIL_DELAY, [] {
-                Systems::Orca::GetSystem<Systems::GameStateSystem>()->FailGame();
-            })
+            Platform::Tweens::DelayedCall(FAIL_DELAY,
+                                          [] { Systems::Orca::GetSystem<Systems::GameStateSystem>()->FailGame(); })
                 .SetUnscaledTime()
                 .SetTarget(this);
         });

@@ -20,8 +20,8 @@ class Cage;
 
 // The drone's tune, set by its template; the defaults are the shipped one.
 struct DroneSettings {
-    Platform::Vector3 flyOffset{0.0f, 3.0f, 0.0f};  // cruising position relative to a cell or the park point
-    float flySpeed = 6.0f;                           // world units per second
+    Platform::Vector3 flyOffset{0.0f, 3.0f, 0.0f};       // cruising position relative to a cell or the park point
+    float flySpeed = 6.0f;                               // world units per second
     Platform::Ease flyEase = Platform::Ease::InOutSine;  // cruising, and the climbs after pick-up and drop
     Platform::Vector3 takeCageOffset{0.0f, 1.2f, 0.0f};  // hovering position when picking up or dropping
     float takeCageDuration = 0.4f;  // pick-up descent, the climbs, and the last descent at the park point
@@ -29,7 +29,7 @@ struct DroneSettings {
     float dropCageDuration = 0.4f;
     Platform::Ease dropCageEase = Platform::Ease::InSine;
     float rotateDuration = 0.25f;
-    Platform::Ease rotateEase = Platform::Ease::OutSine;  // turns toward a target and back to level
+    Platform::Ease rotateEase = Platform::Ease::OutSine;                    // turns toward a target and back to level
     Platform::AxisConstraint axisConstraint = Platform::AxisConstraint::Y;  // of the turn toward a target
 };
 

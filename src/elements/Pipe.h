@@ -20,7 +20,7 @@ struct PipeParts {
     Platform::Ref<Platform::GameObject> spawnPoint;  // the mouth
     float scaleDuration = 0.5f;  // one release: the pop-in delay of the new character and the pumping
     Platform::AnimationCurve scaleUpEase = Platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    Platform::Ref<Platform::GameObject> turnParent;  // the pivot that sets the facing
+    Platform::Ref<Platform::GameObject> turnParent;                    // the pivot that sets the facing
     Platform::Ref<Platform::SkinnedMeshRenderer> skinnedMeshRenderer;  // the body; blend shape 0 pumps
 };
 

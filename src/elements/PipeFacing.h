@@ -4,7 +4,7 @@
 namespace OrcaWorks::TrailKnot::LevelElements {
 
 enum class PipeFacing {
-    Up,     // towards the top row
+    Up,  // towards the top row
     Down,
     Left,
     Right,

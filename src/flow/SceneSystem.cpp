@@ -93,7 +93,9 @@ bool SceneSystem::IsSceneOpen(const std::string& sceneNameOrPath) const {
     return FindLoaded(sceneNameOrPath) != nullptr;
 }
 
-bool SceneSystem::IsSceneValid(const std::string& sceneNameOrPath) const { return !BuildPathOf(sceneNameOrPath).empty(); }
+bool SceneSystem::IsSceneValid(const std::string& sceneNameOrPath) const {
+    return !BuildPathOf(sceneNameOrPath).empty();
+}
 
 std::string SceneSystem::BuildPathOf(const std::string& sceneNameOrPath) {
     const auto& scenes = Engine::Current().Scenes();

@@ -16,7 +16,7 @@ namespace OrcaWorks::Systems {
 
 struct SavedField {
     std::string key;
-    std::function<Platform::SaveValue()> get;            // empty for direct-writable fields
+    std::function<Platform::SaveValue()> get;             // empty for direct-writable fields
     std::function<void(const Platform::SaveValue&)> set;  // raises on a value of the wrong type
     std::function<std::shared_ptr<IDirectWritable>()> getDirect;
 };
@@ -30,7 +30,8 @@ public:
             fields.push_back(SavedField{std::move(key), {}, {}, [&field] { return field.CloneWritable(); }});
         } else {
             fields.push_back(SavedField{
-                std::move(key), [&field] { return Platform::SaveValueConverter<T>::ToValue(field); },
+                std::move(key),
+                [&field] { return Platform::SaveValueConverter<T>::ToValue(field); },
                 [&field](const Platform::SaveValue& v) { field = Platform::SaveValueConverter<T>::FromValue(v); },
                 {}});
         }

@@ -15,9 +15,7 @@ using Drawing::Vector2;
 
 constexpr float FRINGE = 1.0f;  // output pixels of the soft rim
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(Platform::Mathf::Clamp01(channel) * 255.0f));
-}
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Platform::Mathf::Clamp01(channel) * 255.0f)); }
 
 SDL_Color ToColor(Drawing::Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
@@ -133,7 +131,9 @@ void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
     }
     std::sort(heights.begin(), heights.end());
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    const auto xAt = [](const Edge& e, float y) { return e.low.x + (y - e.low.y) * (e.high.x - e.low.x) / (e.high.y - e.low.y); };
+    const auto xAt = [](const Edge& e, float y) {
+        return e.low.x + (y - e.low.y) * (e.high.x - e.low.x) / (e.high.y - e.low.y);
+    };
     std::vector<std::pair<float, const Edge*>> crossing;
     for (std::size_t h = 0; h + 1 < heights.size(); ++h) {
         const float y0 = heights[h], y1 = heights[h + 1], middle = (y0 + y1) * 0.5f;
@@ -145,8 +145,8 @@ void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
             const Edge& left = *crossing[k].second;
             const Edge& right = *crossing[k + 1].second;
             const int base = static_cast<int>(vertices.size());
-            for (const Vector2 p : {Vector2{xAt(left, y0), y0}, Vector2{xAt(right, y0), y0}, Vector2{xAt(right, y1), y1},
-                                    Vector2{xAt(left, y1), y1}})
+            for (const Vector2 p : {Vector2{xAt(left, y0), y0}, Vector2{xAt(right, y0), y0},
+                                    Vector2{xAt(right, y1), y1}, Vector2{xAt(left, y1), y1}})
                 vertices.push_back({ToOutput(p), color, {0.0f, 0.0f}});
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
@@ -201,8 +201,8 @@ SDL_Texture* GpuPainter::GlyphTexture(int glyph, int pixelHeight) {
         // White with the coverage as alpha, so the vertex colour tints it.
         std::vector<Uint8> pixels(bitmap.coverage.size() * 4, 255);
         for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) pixels[i * 4 + 3] = bitmap.coverage[i];
-        texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                    bitmap.height);
+        texture =
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (texture != nullptr) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), bitmap.width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

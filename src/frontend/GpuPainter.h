@@ -18,8 +18,9 @@ class Font;
 namespace OrcaWorks::Frontend {
 
 // Convex shapes get a one-pixel soft rim for anti-aliased edges; other shapes are cut into trapezoids between
-// their corners' heights (even-odd) and get a soft band outside their contours. Glyphs are textures made from the same font bitmaps as on the CPU, at the
-// output's pixel height. Shapes in a row with the same clip go to the renderer in one call.
+// their corners' heights (even-odd) and get a soft band outside their contours. Glyphs are textures made from the same
+// font bitmaps as on the CPU, at the output's pixel height. Shapes in a row with the same clip go to the renderer in
+// one call.
 class GpuPainter : public Drawing::Painter {
 public:
     GpuPainter(SDL_Renderer& renderer, const Drawing::Font& font);

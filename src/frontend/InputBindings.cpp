@@ -23,7 +23,8 @@ constexpr std::array<std::pair<SDL_GameControllerButton, GameAction>, 4> BUTTONS
 }  // namespace
 
 std::optional<GameAction> InputBindings::ForKey(SDL_Keycode key, Uint16 modifiers) {
-    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) return GameAction::ToggleFullscreen;
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0)
+        return GameAction::ToggleFullscreen;
     for (const auto& [bound, action] : KEYS)
         if (bound == key) return action;
     return std::nullopt;

@@ -127,8 +127,9 @@ Platform::Rect SdlWindow::PictureRect() const {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
     // The same fit as the pointer mapping, so a touch lands where its pixel is shown.
-    const Letterbox box({static_cast<float>(outputWidth), static_cast<float>(outputHeight)},
-                        {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
+    const Letterbox box(
+        {static_cast<float>(outputWidth), static_cast<float>(outputHeight)},
+        {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
     const Platform::Rect r = box.PictureRect();
     return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
@@ -176,7 +177,8 @@ SdlWindow::Events SdlWindow::WaitEvents(int timeoutMs) {
 }
 
 void SdlWindow::WaitForInput(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
@@ -193,19 +195,19 @@ Letterbox SdlWindow::ScreenLetterbox() const {
 
 void SdlWindow::Handle(const SDL_Event& event, Events& events) {
     switch (event.type) {
-    case SDL_QUIT: events.quitRequested = true; break;
-    case SDL_KEYDOWN: HandleKey(event, events); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONUP: HandleMouse(event, events); break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: HandleFinger(event, events); break;
-    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
-    case SDL_CONTROLLERDEVICEADDED:
-    case SDL_CONTROLLERDEVICEREMOVED:
-    case SDL_CONTROLLERBUTTONDOWN: HandleController(event, events); break;
-    default: break;
+        case SDL_QUIT: events.quitRequested = true; break;
+        case SDL_KEYDOWN: HandleKey(event, events); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP: HandleMouse(event, events); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event, events); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN: HandleController(event, events); break;
+        default: break;
     }
 }
 
@@ -219,8 +221,10 @@ void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
         // `which` is a device index here; the controller is known by its joystick's instance id from now on.
         if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
             const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-            if (!controllers.emplace(id, controller).second) SDL_GameControllerClose(controller);
-            else Platform::Log::Info(std::string("game controller connected: ") + SDL_GameControllerName(controller));
+            if (!controllers.emplace(id, controller).second)
+                SDL_GameControllerClose(controller);
+            else
+                Platform::Log::Info(std::string("game controller connected: ") + SDL_GameControllerName(controller));
         }
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
         if (const auto found = controllers.find(event.cdevice.which); found != controllers.end()) {
@@ -235,10 +239,10 @@ void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
 
 void SdlWindow::Apply(GameAction action, Events& events) {
     switch (action) {
-    case GameAction::Quit: events.quitRequested = true; break;
-    case GameAction::Confirm: events.confirmPressed = true; break;
-    case GameAction::Retry: events.retryPressed = true; break;
-    case GameAction::ToggleFullscreen: ToggleFullscreen(); break;
+        case GameAction::Quit: events.quitRequested = true; break;
+        case GameAction::Confirm: events.confirmPressed = true; break;
+        case GameAction::Retry: events.retryPressed = true; break;
+        case GameAction::ToggleFullscreen: ToggleFullscreen(); break;
     }
 }
 
@@ -304,14 +308,14 @@ void SdlWindow::QueueFingerDown(std::int64_t fingerId, Vector2 windowPoint) {
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: SetPausedState(true, focused); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetPausedState(false, focused); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetPausedState(minimised, false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPausedState(minimised, true); break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
-    default: break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPausedState(true, focused); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: SetPausedState(false, focused); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPausedState(minimised, false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPausedState(minimised, true); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
+        default: break;
     }
 }
 

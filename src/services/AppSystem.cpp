@@ -25,12 +25,9 @@ AppSettings& CurrentSettings() {
 
 const char* QualityName(AppQuality quality) {
     switch (quality) {
-        case AppQuality::Low:
-            return "Low";
-        case AppQuality::Medium:
-            return "Medium";
-        case AppQuality::High:
-            break;
+        case AppQuality::Low: return "Low";
+        case AppQuality::Medium: return "Medium";
+        case AppQuality::High: break;
     }
     return "High";
 }

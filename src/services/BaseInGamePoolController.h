@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/Orca.h"
+#include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
-#include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/Template.h"

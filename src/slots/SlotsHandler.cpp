@@ -188,9 +188,8 @@ void SlotsHandler::RemoveActiveCharacter(const Character* character) {
 
 void SlotsHandler::CheckFail() {
     if (gameEnd) return;
-    const bool walking = std::any_of(activeCharacters.begin(), activeCharacters.end(), [](const Ref<Character>& c) {
-        return c && !c->OnSlot();
-    });
+    const bool walking = std::any_of(activeCharacters.begin(), activeCharacters.end(),
+                                     [](const Ref<Character>& c) { return c && !c->OnSlot(); });
     if (walking) return;
     if (GetEmptySlot() != nullptr) return;
     // A full group flies out once the walks into it have ended, and this check runs before the group sees the
@@ -239,9 +238,7 @@ void SlotsHandler::SlideGroupsIn() {
         Platform::TweenManager::Current().Kill(group);
         Platform::Tween slide = Platform::Tweens::MoveX(
             group->GetTransform(), -targetSlotsHandlersSpace * static_cast<float>(x), SLIDE_DURATION);
-        slide.SetEase(Platform::Ease::OutQuad)
-            .SetDelay(static_cast<float>(x + 1) * SLIDE_DELAY_STEP)
-            .SetTarget(group);
+        slide.SetEase(Platform::Ease::OutQuad).SetDelay(static_cast<float>(x + 1) * SLIDE_DELAY_STEP).SetTarget(group);
         if (x != 0) continue;
         // The front group is ready once in place: SLIDE_DELAY_STEP + SLIDE_DURATION after the completion.
         slide.OnComplete([self = Ref<SlotsHandler>(this), front = Ref<TargetSlotsHandler>(group)] {

@@ -34,8 +34,8 @@ class TargetSlotsHandler;
 
 // The parts of a slot area a template fills in; see SlotAreaBuilder.
 struct SlotsHandlerParts {
-    std::vector<Platform::Ref<Slot>> slots;          // the waiting slots in their fixed order
-    Platform::Template targetSlotsHandlerTemplate;   // one group; its root carries a TargetSlotsHandler
+    std::vector<Platform::Ref<Slot>> slots;         // the waiting slots in their fixed order
+    Platform::Template targetSlotsHandlerTemplate;  // one group; its root carries a TargetSlotsHandler
     // The groups are made under it. Its origin should lie at world x = 0, unrotated and unscaled: groups are
     // placed in its space but slide and fly in world x. The handler's own object when empty.
     Platform::Ref<Platform::GameObject> targetSlotsHandlerParent;

@@ -42,17 +42,10 @@ SolverState LevelSolver::Start() const {
         if (!cell.characterType) continue;
         state.types[i] = static_cast<std::int8_t>(*cell.characterType);
         switch (cell.element) {
-            case LevelElementType::Ice:
-                state.covers[i] = SolverState::ICE;
-                break;
-            case LevelElementType::Barrel:
-                state.covers[i] = SolverState::BARREL;
-                break;
-            case LevelElementType::Bomb:
-                state.covers[i] = SolverState::BOMB;
-                break;
-            default:
-                break;
+            case LevelElementType::Ice: state.covers[i] = SolverState::ICE; break;
+            case LevelElementType::Barrel: state.covers[i] = SolverState::BARREL; break;
+            case LevelElementType::Bomb: state.covers[i] = SolverState::BOMB; break;
+            default: break;
         }
     }
     state.released.assign(level.pipes.size(), 0);

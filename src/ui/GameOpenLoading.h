@@ -12,7 +12,7 @@
 namespace OrcaWorks::Systems {
 class GameSceneLoadedEvent;
 class SetGameOpenLoadingPercentageEvent;
-}
+}  // namespace OrcaWorks::Systems
 
 namespace OrcaWorks::UI {
 

@@ -42,9 +42,10 @@ const WindowTemplate* WindowSystem::FindTemplateFor(const std::string& windowTyp
 
 IWindow* WindowSystem::CreateFrom(const WindowTemplate* source, const std::string& typeName) {
     if (source == nullptr || !source->objectTemplate) {
-        Log::Error(Log::Format("{0} window template can't be found in the window template list! Please add it to "
-                               "the WindowSystem's template list.",
-                               typeName));
+        Log::Error(
+            Log::Format("{0} window template can't be found in the window template list! Please add it to "
+                        "the WindowSystem's template list.",
+                        typeName));
         return nullptr;
     }
     GameObject* copy = Instantiate(source->objectTemplate);
@@ -60,7 +61,8 @@ IWindow* WindowSystem::CreateFrom(const WindowTemplate* source, const std::strin
     Platform::Canvas* canvas = window->WindowCanvas();
     if (canvas != nullptr && window->CameraRenderMode() == CanvasRenderMode::ScreenSpaceCamera) {
         canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-        if (auto* cameras = Systems::Orca::GetSystem<Systems::CameraSystem>()) canvas->SetWorldCamera(cameras->UICamera());
+        if (auto* cameras = Systems::Orca::GetSystem<Systems::CameraSystem>())
+            canvas->SetWorldCamera(cameras->UICamera());
         canvas->SetPlaneDistance(static_cast<float>(PLANE_DISTANCE));
     }
     return window;

@@ -45,7 +45,8 @@ public:
     template <typename T>
     T* Create(const WindowTemplate* source = nullptr) {
         const std::string typeName = Platform::FullTypeName<T>();
-        IWindow* made = CreateFrom(source != nullptr ? source : FindTemplateFor(Platform::ShortTypeName<T>()), typeName);
+        IWindow* made =
+            CreateFrom(source != nullptr ? source : FindTemplateFor(Platform::ShortTypeName<T>()), typeName);
         if (made == nullptr) return nullptr;
         if (T* window = dynamic_cast<T*>(made)) return window;
         RefuseCopy(*made, typeName);

@@ -8,7 +8,7 @@ constexpr std::size_t NAMED_SUFFIX_COUNT = std::size(NAMED_SUFFIXES);
 constexpr std::size_t LETTER_COUNT = 26;
 
 // "aaabac...zz": the two-letter suffixes back to back, so the table can view into static storage.
-constexpr std::array<char, LETTER_COUNT * LETTER_COUNT * 2> LETTER_PAIRS = [] {
+constexpr std::array<char, LETTER_COUNT* LETTER_COUNT* 2> LETTER_PAIRS = [] {
     std::array<char, LETTER_COUNT * LETTER_COUNT * 2> pairs{};
     for (std::size_t i = 0; i < LETTER_COUNT * LETTER_COUNT; ++i) {
         pairs[2 * i] = static_cast<char>('a' + i / LETTER_COUNT);

@@ -114,7 +114,10 @@ private:
 
     template <typename T>
     static T CloneElement(const T& element) {
-        if constexpr (requires { element->Clone(); static_cast<bool>(element); })
+        if constexpr (requires {
+                          element->Clone();
+                          static_cast<bool>(element);
+                      })
             return element ? T(element->Clone()) : T{};
         else
             return T(element.Clone());

@@ -66,8 +66,12 @@ public:
     void Clear() { table.Clear(); }
     std::size_t Count() const { return table.Size(); }
 
-    std::vector<TKey> Keys() const { return Collect([](const Pair& pair) { return pair.first; }); }
-    std::vector<TValue> Values() const { return Collect([](const Pair& pair) { return pair.second; }); }
+    std::vector<TKey> Keys() const {
+        return Collect([](const Pair& pair) { return pair.first; });
+    }
+    std::vector<TValue> Values() const {
+        return Collect([](const Pair& pair) { return pair.second; });
+    }
 
     // Replaces the contents with the pairs of `pairs` in their order; a later equal key overwrites an earlier
     // one. `pairs` may be this dictionary itself or a view of it.

@@ -5,7 +5,7 @@
 namespace OrcaWorks::Utility {
 namespace {
 
-constexpr float HALF_ANGLE_RADIANS_TO_DEGREES = 114.59156f;  // 2 × (180 / π)
+constexpr float HALF_ANGLE_RADIANS_TO_DEGREES = 114.59156f;    // 2 × (180 / π)
 constexpr float DEGREES_TO_HALF_ANGLE_RADIANS = 0.008726646f;  // (π / 180) / 2
 
 // Unlike std::clamp, defined for inverted bounds (set in the editor by hand).

@@ -29,9 +29,7 @@ protected:
         wrapper.data = value;
         storage[i] = std::move(wrapper);
     }
-    TValue GetValue(const std::vector<TValueStorage>& storage, std::size_t i) const override {
-        return storage[i].data;
-    }
+    TValue GetValue(const std::vector<TValueStorage>& storage, std::size_t i) const override { return storage[i].data; }
 };
 
 // Plain form, SerializableDictionary<TKey, TValue>: values are stored as they are.

@@ -76,14 +76,14 @@ private:
 
 // Any dictionary built on SerializableDictionaryBase, including products derived from its forms.
 template <typename T>
-concept SerializableDictionaryType =
-    requires {
-        typename T::KeyType;
-        typename T::ValueType;
-        typename T::StorageType;
-        typename T::Hasher;
-    } && std::derived_from<T, SerializableDictionaryBase<typename T::KeyType, typename T::ValueType,
-                                                         typename T::StorageType, typename T::Hasher>>;
+concept SerializableDictionaryType = requires {
+    typename T::KeyType;
+    typename T::ValueType;
+    typename T::StorageType;
+    typename T::Hasher;
+}
+&&std::derived_from<T, SerializableDictionaryBase<typename T::KeyType, typename T::ValueType, typename T::StorageType,
+                                                  typename T::Hasher>>;
 
 }  // namespace OrcaWorks::Utility
 
@@ -92,7 +92,7 @@ NLOHMANN_JSON_NAMESPACE_BEGIN
 // JSON form {"m_keys": [...], "m_values": [...]}. Declared as the serializer of these types so that the JSON
 // library never treats them as a plain range of pairs.
 template <typename T>
-    requires OrcaWorks::Utility::SerializableDictionaryType<T>
+requires OrcaWorks::Utility::SerializableDictionaryType<T>
 struct adl_serializer<T> {
     template <typename TJson>
     static void to_json(TJson& json, const T& dictionary) {

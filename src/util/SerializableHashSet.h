@@ -41,11 +41,11 @@ private:
 };
 
 template <typename T>
-concept SerializableHashSetType =
-    requires {
-        typename T::ElementType;
-        typename T::Hasher;
-    } && std::derived_from<T, SerializableHashSet<typename T::ElementType, typename T::Hasher>>;
+concept SerializableHashSetType = requires {
+    typename T::ElementType;
+    typename T::Hasher;
+}
+&&std::derived_from<T, SerializableHashSet<typename T::ElementType, typename T::Hasher>>;
 
 }  // namespace OrcaWorks::Utility
 
@@ -54,7 +54,7 @@ NLOHMANN_JSON_NAMESPACE_BEGIN
 // JSON form {"m_keys": [...]}. Declared as the serializer of these types so that the JSON library never treats
 // them as a plain range.
 template <typename T>
-    requires OrcaWorks::Utility::SerializableHashSetType<T>
+requires OrcaWorks::Utility::SerializableHashSetType<T>
 struct adl_serializer<T> {
     template <typename TJson>
     static void to_json(TJson& json, const T& set) {

@@ -41,8 +41,8 @@ TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsa
         const std::string name = spec.name;
         std::vector<std::string> base{name};
         if (spec.operand != nullptr) base.push_back(LEVEL);
-        for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
-                 {"--zoom", "2"}, {"-x"}, {"extra"}, {"--help-me"}}) {
+        for (const std::vector<std::string>& extra :
+             std::vector<std::vector<std::string>>{{"--zoom", "2"}, {"-x"}, {"extra"}, {"--help-me"}}) {
             if (spec.manyOperands && extra[0] == "extra") continue;  // a further operand is welcome there
             std::vector<std::string> words = base;
             words.insert(words.end(), extra.begin(), extra.end());
@@ -58,8 +58,8 @@ TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsa
 
 TEST_F(CommandRunnerTest, HelpAndVersionAnswerWithoutRunningAnything) {
     for (const CommandSpec& spec : CommandTable::All()) {
-        for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-                 {spec.name, "--help"}, {spec.name, "-h"}, {"help", spec.name}}) {
+        for (const std::vector<std::string>& words :
+             std::vector<std::vector<std::string>>{{spec.name, "--help"}, {spec.name, "-h"}, {"help", spec.name}}) {
             const Answer run = Command(words);
             EXPECT_EQ(run.status, 0) << spec.name;
             EXPECT_EQ(run.out.rfind(std::string("usage: trailknot ") + spec.name, 0), 0u) << run.out;

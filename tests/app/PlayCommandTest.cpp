@@ -23,8 +23,8 @@ int RunCommand(const std::string& name, std::vector<std::string> args, std::ostr
 
 TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
     std::vector<std::filesystem::path> files = {
-        "levels/snake.json", "levels/level10.json", "other/ice.json", "levels/level02.json",
-        "levels/level2b.json", "levels/levels.json", "levels/level01.json", "levels/barrel.json",
+        "levels/snake.json",   "levels/level10.json", "other/ice.json",      "levels/level02.json",
+        "levels/level2b.json", "levels/levels.json",  "levels/level01.json", "levels/barrel.json",
     };
     SortIntoPlayOrder(files);
     const std::vector<std::filesystem::path> expected = {

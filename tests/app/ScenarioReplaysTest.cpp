@@ -80,8 +80,7 @@ public:
         Systems::EventManager::UnregisterHandler<Systems::GameReadyEvent>(this, &ScenarioWatch::OnReady);
         Systems::EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &ScenarioWatch::OnMove);
         Systems::EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &ScenarioWatch::OnGameEnd);
-        Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                                      &ScenarioWatch::OnBomb);
+        Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &ScenarioWatch::OnBomb);
         Systems::EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &ScenarioWatch::OnWon);
         Systems::EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &ScenarioWatch::OnFailed);
     }
@@ -180,30 +179,28 @@ TEST_P(ScenarioReplaysTest, EndsWithItsResultAndTapOutcomesDecidedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, ScenarioReplaysTest,
-    ::testing::Values(
-        Scenario{"one_group", "won", {"target", "target", "target"}},
-        Scenario{"sliding_group", "won", {"waiting", "target", "waiting"}},
-        // The second tap comes between the decision and the failed state.
-        Scenario{"stuck", "failed", {"waiting", "ignored"}},
-        Scenario{"walk_under_way", "failed", {"waiting", "waiting"}},
-        Scenario{"same_type_groups", "won", {"target", "waiting"}},
-        // The second tap fills the only waiting slot with the type the sliding group wants.
-        Scenario{"ready_group_after_slide", "won", {"target", "waiting"}},
-        Scenario{"ready_group_same_frame", "won", {"target", "waiting"}},
-        // The fourth tap, on the bomb's own character, comes after the explosion.
-        Scenario{"bomb", "failed", {"target", "target", "target", "ignored"}},
-        // The pipe's first release is tapped while it still pops in.
-        Scenario{"pipe", "won", {"target", "ignored", "target", "target"}},
-        // The iced character is tapped after one neighbour has left, then after the second.
-        Scenario{"ice", "won", {"target", "ignored", "target", "target"}},
-        // The caged character, an uncaged one, and the caged one again under its landed cage.
-        Scenario{"drone", "unfinished", {"target", "ignored", "waiting", "ignored"}},
-        // The third tap is on the character the cage held when the second walk ended.
-        Scenario{"drone_move_in_flight", "won", std::vector<std::string>(6, "target")},
-        Scenario{"snake_waiting", "won", {"waiting", "target"}},
-        Scenario{"timer", "failed", {"target"}},
-        // A character boxed in, an empty cell, and a screen point off the board.
-        Scenario{"no_route", "unfinished", {"no-route", "ignored", "ignored"}}),
+    ::testing::Values(Scenario{"one_group", "won", {"target", "target", "target"}},
+                      Scenario{"sliding_group", "won", {"waiting", "target", "waiting"}},
+                      // The second tap comes between the decision and the failed state.
+                      Scenario{"stuck", "failed", {"waiting", "ignored"}},
+                      Scenario{"walk_under_way", "failed", {"waiting", "waiting"}},
+                      Scenario{"same_type_groups", "won", {"target", "waiting"}},
+                      // The second tap fills the only waiting slot with the type the sliding group wants.
+                      Scenario{"ready_group_after_slide", "won", {"target", "waiting"}},
+                      Scenario{"ready_group_same_frame", "won", {"target", "waiting"}},
+                      // The fourth tap, on the bomb's own character, comes after the explosion.
+                      Scenario{"bomb", "failed", {"target", "target", "target", "ignored"}},
+                      // The pipe's first release is tapped while it still pops in.
+                      Scenario{"pipe", "won", {"target", "ignored", "target", "target"}},
+                      // The iced character is tapped after one neighbour has left, then after the second.
+                      Scenario{"ice", "won", {"target", "ignored", "target", "target"}},
+                      // The caged character, an uncaged one, and the caged one again under its landed cage.
+                      Scenario{"drone", "unfinished", {"target", "ignored", "waiting", "ignored"}},
+                      // The third tap is on the character the cage held when the second walk ended.
+                      Scenario{"drone_move_in_flight", "won", std::vector<std::string>(6, "target")},
+                      Scenario{"snake_waiting", "won", {"waiting", "target"}}, Scenario{"timer", "failed", {"target"}},
+                      // A character boxed in, an empty cell, and a screen point off the board.
+                      Scenario{"no_route", "unfinished", {"no-route", "ignored", "ignored"}}),
     [](const ::testing::TestParamInfo<Scenario>& param) { return std::string(param.param.name); });
 
 // ---- Targeted checks ------------------------------------------------------------------------------------------
@@ -405,8 +402,8 @@ TEST_F(ScenarioTest, TargetGroupsAreNamedByTheirPlaceInTheLevel) {
     std::vector<std::string> names;
     for (const auto& group : FindSlots()->GetTargetSlotsHandlersList())
         names.push_back(group->GetGameObject().GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"TargetSlotsHandler 0", "TargetSlotsHandler 1",
-                                               "TargetSlotsHandler 2"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"TargetSlotsHandler 0", "TargetSlotsHandler 1", "TargetSlotsHandler 2"}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "commands/SolveCommand.h"
 #include "commands/CommandRunner.h"
+#include "commands/SolveCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,9 @@ TEST_F(SolveCommandTest, ReportsWhatItProvedWhenThereIsNoWin) {
               "stuck: no solution: every reachable position examined (1 positions in 0.000 s, 1 dead ends, at most 0 "
               "taps deep), none wins\n");
     std::ostringstream limitOut, limitErr;
-    EXPECT_EQ(
-        RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/level02.json", "--max-states", "3"}, limitOut, limitErr),
-        1);
+    EXPECT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/level02.json", "--max-states", "3"}, limitOut,
+                         limitErr),
+              1);
     EXPECT_NE(limitOut.str().find("gave up after"), std::string::npos) << limitOut.str();
 }
 

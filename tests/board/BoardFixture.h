@@ -13,8 +13,8 @@
 
 #include "board/Character.h"
 #include "board/GridElement.h"
-#include "board/GridManager.h"
 #include "board/GridElementTapEvent.h"
+#include "board/GridManager.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"

@@ -11,6 +11,7 @@
 
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMoveEvent.h"
+#include "board/MoveLog.h"
 #include "content/CharacterTemplateBuilder.h"
 #include "content/StarTemplateBuilder.h"
 #include "elements/BombExplodeTriggerEvent.h"
@@ -30,7 +31,6 @@
 #include "rewards/StarPoolController.h"
 #include "slots/CustomGameEndEvent.h"
 #include "support/FrameworkTest.h"
-#include "board/MoveLog.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
 namespace {
@@ -204,10 +204,13 @@ TEST_F(CharacterTest, SimplifyPathKeepsOnlyCorners) {
 // Each level end freezes a walk where it is: idle at once, the walk task cancelled, no end event, no arrival.
 TEST_F(CharacterTest, LevelEndStopsAWalkWhereItIs) {
     const std::vector<std::pair<const char*, std::function<void()>>> levelEnds = {
-        {"failed", [] { Systems::EventManager::Send(Systems::GameFailedEvent::Create(
-                            std::make_shared<Systems::GameFailedState>())); }},
-        {"won", [] { Systems::EventManager::Send(Systems::GameWonEvent::Create(
-                         std::make_shared<Systems::GameWonState>())); }},
+        {"failed",
+         [] {
+             Systems::EventManager::Send(
+                 Systems::GameFailedEvent::Create(std::make_shared<Systems::GameFailedState>()));
+         }},
+        {"won",
+         [] { Systems::EventManager::Send(Systems::GameWonEvent::Create(std::make_shared<Systems::GameWonState>())); }},
         {"custom end", [] { Slots::CustomGameEndEvent::Create(); }},
         {"bomb", [] { LevelElements::BombExplodeTriggerEvent::Create(); }},
     };

@@ -117,10 +117,10 @@ TEST_F(GridManagerTest, TapWithoutFreeWaitingSlotChangesNothing) {
 TEST_F(GridManagerTest, TapsOnEmptyOrBlockedCellsAreIgnored) {
     LoadBoard("small.json");
     EventCount<CharacterSelectDisableEvent> refused;
-    Tap(1, 2);                                 // empty
-    CharacterAt(2, 2)->SetBlocked(true);       // caged, say
+    Tap(1, 2);                            // empty
+    CharacterAt(2, 2)->SetBlocked(true);  // caged, say
     Tap(2, 2);
-    CharacterAt(0, 0)->SetBlocked(true);       // blocked and without a route: no shake either
+    CharacterAt(0, 0)->SetBlocked(true);  // blocked and without a route: no shake either
     Tap(0, 0);
 
     EXPECT_TRUE(slots->moves.empty());

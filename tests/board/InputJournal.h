@@ -65,9 +65,8 @@ private:
 
     template <typename E>
     void RecordFinger() {
-        Record<E>([](const E& e) {
-            return Platform::ShortTypeName<E>() + " " + std::to_string(e.GetFinger().Index());
-        });
+        Record<E>(
+            [](const E& e) { return Platform::ShortTypeName<E>() + " " + std::to_string(e.GetFinger().Index()); });
     }
     void Note(std::string what) { names.push_back(std::move(what)); }
 

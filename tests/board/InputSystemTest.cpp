@@ -41,9 +41,7 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    static void LoadLevel() {
-        EventManager::Send(LevelLoadedEvent::Create(std::make_shared<LevelData>(), {}));
-    }
+    static void LoadLevel() { EventManager::Send(LevelLoadedEvent::Create(std::make_shared<LevelData>(), {})); }
     static Platform::TouchInput& touch() { return Platform::TouchInput::Current(); }
     // One frame with a finger going down (or up) at `point`; returns what was sent in it.
     Names Down(int finger, Vector2 point) {
@@ -127,8 +125,8 @@ TEST_F(InputSystemTest, TouchStartingOverAControlOnlyReportsItsRelease) {
 TEST_F(InputSystemTest, EveryFingerBeginsThePanAndTheFirstReleaseEndsIt) {
     LoadLevel();
     Down(0, BOARD_POINT);
-    EXPECT_EQ(Down(1, {100, 100}), (Names{"PointerDownEvent 1", "PanBeganEvent 1", "PanExecutingEvent 0",
-                                          "PanExecutingEvent 1"}));
+    EXPECT_EQ(Down(1, {100, 100}),
+              (Names{"PointerDownEvent 1", "PanBeganEvent 1", "PanExecutingEvent 0", "PanExecutingEvent 1"}));
     EXPECT_EQ(Up(1, {100, 100}), (Names{"PanExecutingEvent 0", "PanExecutingEvent 1", "PointerUpEvent 1",
                                         "PanEndedEvent 1", "PointerTapEvent 1"}));
     EXPECT_EQ(Frame(), Names{}) << "the pan is over though finger 0 is still down";

@@ -74,8 +74,8 @@ inline std::optional<Route> FindShortestPathWithoutMaxTurn(const RouteGrid& grid
     return FindShortestPath(grid, startGridElement, std::numeric_limits<int>::max());
 }
 
-inline void FindAnyPathRecursive(const RouteGrid& grid, Vector2Int currentGridElement, int maxTurns,
-                                 Route& currentPath, int currentTurns, bool& isAvailablePath) {
+inline void FindAnyPathRecursive(const RouteGrid& grid, Vector2Int currentGridElement, int maxTurns, Route& currentPath,
+                                 int currentTurns, bool& isAvailablePath) {
     if (isAvailablePath) {
         return;
     }

@@ -22,8 +22,8 @@ public:
     ~MoveLog() { Systems::EventManager::UnregisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
 
     int Count(CharacterMoveStatus status) const {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                              [status](const Entry& e) { return e.status == status; }));
+        return static_cast<int>(
+            std::count_if(entries.begin(), entries.end(), [status](const Entry& e) { return e.status == status; }));
     }
     std::vector<Entry> entries;
 

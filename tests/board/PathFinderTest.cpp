@@ -53,7 +53,8 @@ TEST(PathFinderStepsTest, IsDiagonalNeighborOnlyForCornerContact) {
         EXPECT_TRUE(PathFinderWithMaxTurn::IsDiagonalNeighbor(center, corner));
         EXPECT_TRUE(PathFinderWithoutMaxTurn::IsDiagonalNeighbor(center, corner));
     }
-    for (const Vector2Int other : {Vector2Int{3, 4}, Vector2Int{2, 3}, Vector2Int{3, 3}, Vector2Int{5, 5}, Vector2Int{1, 4}}) {
+    for (const Vector2Int other :
+         {Vector2Int{3, 4}, Vector2Int{2, 3}, Vector2Int{3, 3}, Vector2Int{5, 5}, Vector2Int{1, 4}}) {
         EXPECT_FALSE(PathFinderWithMaxTurn::IsDiagonalNeighbor(center, other));
     }
 }
@@ -117,14 +118,18 @@ TEST(PathFinderWithMaxTurnTest, ReturnsTheFirstOfTheShortestRoutesInDirectionOrd
              "..#..",
              "..C..",
          }),
-         {2, 0}, OrcaConstants::MAX_TURN_COUNT, Route{{2, 0}, {1, 0}, {1, 1}, {1, 2}}},
+         {2, 0},
+         OrcaConstants::MAX_TURN_COUNT,
+         Route{{2, 0}, {1, 0}, {1, 1}, {1, 2}}},
         {"straight up on an open board",
          GridFromRows({
              "...",
              "...",
              ".C.",
          }),
-         {1, 0}, 0, Route{{1, 0}, {1, 1}, {1, 2}}},
+         {1, 0},
+         0,
+         Route{{1, 0}, {1, 1}, {1, 2}}},
         // Up-left-up and left-up-up are equally short; up comes first unless its extra turn is too many.
         {"up before left with two turns allowed",
          GridFromRows({
@@ -132,20 +137,29 @@ TEST(PathFinderWithMaxTurnTest, ReturnsTheFirstOfTheShortestRoutesInDirectionOrd
              "...",
              ".C.",
          }),
-         {1, 0}, 2, Route{{1, 0}, {1, 1}, {0, 1}, {0, 2}}},
+         {1, 0},
+         2,
+         Route{{1, 0}, {1, 1}, {0, 1}, {0, 2}}},
         {"left when up would need a second turn",
          GridFromRows({
              ".#.",
              "...",
              ".C.",
          }),
-         {1, 0}, 1, Route{{1, 0}, {0, 0}, {0, 1}, {0, 2}}},
+         {1, 0},
+         1,
+         Route{{1, 0}, {0, 0}, {0, 1}, {0, 2}}},
         {"shortest route when its turns are allowed",
-         LongAndShortWays(), {3, 0}, 3, Route{{3, 0}, {4, 0}, {4, 1}, {5, 1}, {5, 2}, {5, 3}}},
+         LongAndShortWays(),
+         {3, 0},
+         3,
+         Route{{3, 0}, {4, 0}, {4, 1}, {5, 1}, {5, 2}, {5, 3}}},
         {"longer route when the short one turns too often",
-         LongAndShortWays(), {3, 0}, 2, Route{{3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}}},
-        {"no route when every one turns too often",
-         LongAndShortWays(), {3, 0}, 0, std::nullopt},
+         LongAndShortWays(),
+         {3, 0},
+         2,
+         Route{{3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}}},
+        {"no route when every one turns too often", LongAndShortWays(), {3, 0}, 0, std::nullopt},
     };
     for (const ExpectedRoute& c : cases) {
         EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(c.grid, c.start, c.maxTurns), c.route) << c.name;
@@ -210,8 +224,7 @@ TEST(PathFinderWithMaxTurnTest, TurnLimitCountsDirectionChanges) {
 
     EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(tenGrid, {0, 0}, OrcaConstants::MAX_TURN_COUNT), tenTurns);
     EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(tenGrid, {0, 0}, 9), std::nullopt);
-    EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(elevenGrid, {0, 0}, OrcaConstants::MAX_TURN_COUNT),
-              std::nullopt);
+    EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(elevenGrid, {0, 0}, OrcaConstants::MAX_TURN_COUNT), std::nullopt);
     EXPECT_FALSE(PathFinderWithMaxTurn::FindAnyPath(elevenGrid, {0, 0}, OrcaConstants::MAX_TURN_COUNT));
     EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(elevenGrid, {0, 0}, 11), elevenTurns);
     EXPECT_EQ(PathFinderWithoutMaxTurn::FindShortestPath(elevenGrid, {0, 0}), elevenTurns);
@@ -219,8 +232,7 @@ TEST(PathFinderWithMaxTurnTest, TurnLimitCountsDirectionChanges) {
 
 TEST(PathFinderWithMaxTurnTest, HugeTurnLimitBehavesAsNoLimit) {
     const Route elevenTurns = Staircase(true);
-    EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(CorridorAlong(elevenTurns), {0, 0}, 1'000'000'000),
-              elevenTurns);
+    EXPECT_EQ(PathFinderWithMaxTurn::FindShortestPath(CorridorAlong(elevenTurns), {0, 0}, 1'000'000'000), elevenTurns);
 }
 
 // ---- Agreement with the exhaustive search on seeded random boards ----
@@ -235,7 +247,8 @@ TEST_P(PathFinderRandomBoardTest, MatchesExhaustiveSearchForEveryStartAndLimit) 
         for (const Vector2Int start : AllCells(grid)) {
             const std::optional<Route> expected = Literal::FindShortestPath(grid, start, maxTurns);
             ASSERT_EQ(PathFinderWithMaxTurn::FindShortestPath(grid, start, maxTurns), expected)
-                << "start (" << start.x << ',' << start.y << "), max turns " << maxTurns << "\n" << Picture(grid);
+                << "start (" << start.x << ',' << start.y << "), max turns " << maxTurns << "\n"
+                << Picture(grid);
             ASSERT_EQ(reused.ShortestRoute(start), expected);
             ASSERT_EQ(reused.HasRoute(start), expected.has_value());
         }
@@ -246,14 +259,13 @@ const std::vector<int> ALL_DENSITIES = {0, 10, 25, 40, 55, 70, 85, 95};
 
 // Open boards make the exhaustive search explode with the turn limit, so the large open shapes are
 // checked with small limits and the full range of limits runs where walls keep the search small.
-INSTANTIATE_TEST_SUITE_P(
-    Sweeps, PathFinderRandomBoardTest,
-    ::testing::Values(Fixtures::RandomSweep{1, 6, 1, 6, ALL_DENSITIES, 10, 2},
-                      Fixtures::RandomSweep{7, 9, 7, 9, {0, 10}, 4, 1},
-                      Fixtures::RandomSweep{7, 9, 7, 9, {25, 40, 55, 70, 85, 95}, 10, 1},
-                      Fixtures::RandomSweep{12, 12, 14, 14, {0, 10}, 2, 2},
-                      Fixtures::RandomSweep{12, 12, 14, 14, {25, 35}, 4, 2},
-                      Fixtures::RandomSweep{12, 14, 12, 14, {50, 60, 70, 85, 95}, 10, 1}));
+INSTANTIATE_TEST_SUITE_P(Sweeps, PathFinderRandomBoardTest,
+                         ::testing::Values(Fixtures::RandomSweep{1, 6, 1, 6, ALL_DENSITIES, 10, 2},
+                                           Fixtures::RandomSweep{7, 9, 7, 9, {0, 10}, 4, 1},
+                                           Fixtures::RandomSweep{7, 9, 7, 9, {25, 40, 55, 70, 85, 95}, 10, 1},
+                                           Fixtures::RandomSweep{12, 12, 14, 14, {0, 10}, 2, 2},
+                                           Fixtures::RandomSweep{12, 12, 14, 14, {25, 35}, 4, 2},
+                                           Fixtures::RandomSweep{12, 14, 12, 14, {50, 60, 70, 85, 95}, 10, 1}));
 
 TEST(PathFinderWithoutMaxTurnTest, MatchesExhaustiveSearchOnRandomBoards) {
     std::mt19937 random(7);

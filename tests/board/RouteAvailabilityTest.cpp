@@ -63,9 +63,9 @@ TEST_P(RouteAvailabilityRandomBoardTest, AgreesWithFindAnyPathForEveryStart) {
         ASSERT_EQ(flags.size(), starts.size());
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const bool expected = Literal::FindAnyPath(grid, starts[i], maxTurns);
-            ASSERT_EQ(flags[i], expected) << "start (" << starts[i].x << ',' << starts[i].y << "), max turns "
-                                          << maxTurns << "\n"
-                                          << Fixtures::Picture(grid);
+            ASSERT_EQ(flags[i], expected)
+                << "start (" << starts[i].x << ',' << starts[i].y << "), max turns " << maxTurns << "\n"
+                << Fixtures::Picture(grid);
             ASSERT_EQ(PathFinderWithMaxTurn::FindAnyPath(grid, starts[i], maxTurns), expected);
         }
     });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/CharacterMoveEvent.h"
+#include "board/MoveLog.h"
 #include "board/SnakeAnimator.h"
 #include "board/SnakeSpline.h"
 #include "content/SlotAreaBuilder.h"
@@ -24,7 +25,6 @@
 #include "slots/TargetSlot.h"
 #include "slots/TargetSlotsHandler.h"
 #include "support/FrameworkTest.h"
-#include "board/MoveLog.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
 namespace {

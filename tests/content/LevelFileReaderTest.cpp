@@ -41,9 +41,9 @@ TEST(LevelFileReaderTest, BoardRowsArePlacedTopRowFirst) {
         int bombTurnCount;
     };
     const std::vector<Expected> cells = {
-        {{0, 1}, true, 0, LevelElementType::None, 0},       {{1, 1}, true, std::nullopt, LevelElementType::None, 0},
-        {{2, 1}, true, 4, LevelElementType::Ice, 0},        {{0, 0}, false, std::nullopt, LevelElementType::None, 0},
-        {{1, 0}, true, 12, LevelElementType::Bomb, 7},      {{2, 0}, true, 3, LevelElementType::Barrel, 0},
+        {{0, 1}, true, 0, LevelElementType::None, 0},  {{1, 1}, true, std::nullopt, LevelElementType::None, 0},
+        {{2, 1}, true, 4, LevelElementType::Ice, 0},   {{0, 0}, false, std::nullopt, LevelElementType::None, 0},
+        {{1, 0}, true, 12, LevelElementType::Bomb, 7}, {{2, 0}, true, 3, LevelElementType::Barrel, 0},
     };
     for (const Expected& e : cells) {
         const LevelFile::Cell& cell = level.At(e.cell);
@@ -121,7 +121,8 @@ TEST(LevelFileReaderTest, PipeFacingsPointAtTheirNeighbour) {
         {"up", {1, 2}}, {"down", {1, 0}}, {"left", {0, 1}}, {"right", {2, 1}}};
     for (const auto& [facing, spawn] : facings) {
         const LevelFile level = Parse(std::string(R"({"gridScaleSize": [1, 1], "board": ["0 1 2", "3 . 4", "0 1 2"],
-            "pipes": [{"cell": [1, 1], "queue": [0], "facing": ")") + facing + "\"}]}");
+            "pipes": [{"cell": [1, 1], "queue": [0], "facing": ")") +
+                                      facing + "\"}]}");
         EXPECT_EQ(level.pipes.at(0).SpawnCell(), spawn) << facing;
     }
 }
@@ -145,10 +146,12 @@ void ExpectRefused(const std::vector<ErrorCase>& cases) {
 TEST(LevelFileReaderTest, MistakesAreRefusedWithTheirPlaceInTheFile) {
     ExpectRefused({
         // The JSON itself.
-        {"", "1:1: invalid JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
-             "literal"},
-        {"{\n  \"board\": [\".\",]\n}", "2:17: invalid JSON: syntax error while parsing value - unexpected ']'; "
-                                        "expected '[', '{', or a literal"},
+        {"",
+         "1:1: invalid JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+         "literal"},
+        {"{\n  \"board\": [\".\",]\n}",
+         "2:17: invalid JSON: syntax error while parsing value - unexpected ']'; "
+         "expected '[', '{', or a literal"},
         {"[\".\"]", "1:1: a level file is one JSON object"},
         // Fields.
         {"{\n  \"gridScaleSize\": [1, 1]\n}", "1:1: missing field 'board'"},
@@ -217,16 +220,19 @@ std::string PipeBoard(const std::string& pipes) {
 
 TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
     const std::string board = "{\"gridScaleSize\": [1, 1], \"board\": [";
-    const std::string eases = "Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, "
-                              "InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, "
-                              "OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, "
-                              "OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce";
+    const std::string eases =
+        "Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, "
+        "InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, "
+        "OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, "
+        "OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce";
     ExpectRefused({
         // Level elements on characters.
-        At(board + "\"0 `2x\"]}", "unknown token '2x' at board row 1, cell 2; a character type may be followed by "
-                                  "'i' (ice), 'b' (barrel) or 'B' and moves (bomb)"),
-        At(board + "\"`2ib\"]}", "unknown token '2ib' at board row 1, cell 1; a character type may be followed by "
-                                 "'i' (ice), 'b' (barrel) or 'B' and moves (bomb)"),
+        At(board + "\"0 `2x\"]}",
+           "unknown token '2x' at board row 1, cell 2; a character type may be followed by "
+           "'i' (ice), 'b' (barrel) or 'B' and moves (bomb)"),
+        At(board + "\"`2ib\"]}",
+           "unknown token '2ib' at board row 1, cell 1; a character type may be followed by "
+           "'i' (ice), 'b' (barrel) or 'B' and moves (bomb)"),
         At(board + "\"`i\"]}", "unknown token 'i' at board row 1, cell 1; expected '.', '#' or a character type 0-4"),
         At(board + "\"`7i\"]}",
            "character type 7 at board row 1, cell 1 is out of range; expected a character type 0-4"),
@@ -245,10 +251,12 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
            "character type 7 of target 3 is out of range; expected a character type 0-4"),
         At(Columns("\"targets\": [`-1, 1, 2]"),
            "character type -1 of target 1 is out of range; expected a character type 0-4"),
-        At(Columns("\"targets\": `[0, 1]"), "'targets' do not add up: the board and the pipes hold 3 characters of "
-                                            "type 2, its target groups take 0 (0 groups of 3)"),
-        At(Columns("\"targets\": `[0, 1, 2, 1]"), "'targets' do not add up: the board and the pipes hold 3 "
-                                                  "characters of type 1, its target groups take 6 (2 groups of 3)"),
+        At(Columns("\"targets\": `[0, 1]"),
+           "'targets' do not add up: the board and the pipes hold 3 characters of "
+           "type 2, its target groups take 0 (0 groups of 3)"),
+        At(Columns("\"targets\": `[0, 1, 2, 1]"),
+           "'targets' do not add up: the board and the pipes hold 3 "
+           "characters of type 1, its target groups take 6 (2 groups of 3)"),
         At(Columns("\"slots\": {\"targetSlots\": 2}, \"targets\": `[0, 1, 2]"),
            "'targets' do not add up: the board and the pipes hold 3 characters of type 0, its target groups take 2 "
            "(1 group of 2)"),
@@ -257,8 +265,9 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
            "'targets' do not add up: the board and the pipes hold 2 characters of type 0, its target groups take 3 "
            "(1 group of 3)"),
         // Pipes.
-        At(PipeBoard("`{}"), "'pipes' must be a list of pipes, like [{\"cell\": [0, 0], \"facing\": \"up\", "
-                             "\"queue\": [1]}]"),
+        At(PipeBoard("`{}"),
+           "'pipes' must be a list of pipes, like [{\"cell\": [0, 0], \"facing\": \"up\", "
+           "\"queue\": [1]}]"),
         At(PipeBoard("[`3]"), "pipe 1 must be an object with 'cell', 'facing' and 'queue'"),
         At(PipeBoard("[`{\"cell\": [1, 1], \"facing\": \"down\"}]"), "missing field 'queue' in pipe 1"),
         At(PipeBoard("[{\"cell\": [1, 1], \"facing\": \"down\", \"queue\": [0], `\"count\": 1}]"),
@@ -294,28 +303,35 @@ TEST(LevelFileReaderTest, MistakesInLevelContentAreRefusedWithTheirPlace) {
         At(Columns("\"slots\": {\"waiting\": `2.5}"), "'waiting' in 'slots' must be a whole number from 1 to 20"),
         At(Columns("\"slots\": {\"waiting\": `21}"), "'waiting' in 'slots' must be a whole number from 1 to 20"),
         At(Columns("\"slots\": {\"targetSlots\": `0}"), "'targetSlots' in 'slots' must be a whole number from 1 to 10"),
-        At(Columns("\"slots\": {\"slotSpacing\": `0}"), "'slotSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
+        At(Columns("\"slots\": {\"slotSpacing\": `0}"),
+           "'slotSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
         At(Columns("\"slots\": {\"entranceLength\": `-1}"),
            "'entranceLength' in 'slots' must be a number above 0 and at most 1000, like 1"),
-        At(Columns("\"slots\": {\"groupSpacing\": `\"5\"}"), "'groupSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
+        At(Columns("\"slots\": {\"groupSpacing\": `\"5\"}"),
+           "'groupSpacing' in 'slots' must be a number above 0 and at most 1000, like 1"),
         // The top row's centre is at z = 1, its edge at 1.5; the waiting row then defaults to z = 3.
         At(Columns("\"slots\": {\"waitingRowZ\": `1.5}"),
            "'waitingRowZ' in 'slots' must lie beyond the board's top edge at z = 1.5"),
-        At(Columns("\"slots\": {\"targetRowZ\": `3}"), "'targetRowZ' in 'slots' must lie beyond the waiting row at z = 3"),
+        At(Columns("\"slots\": {\"targetRowZ\": `3}"),
+           "'targetRowZ' in 'slots' must lie beyond the waiting row at z = 3"),
         At(Columns("\"slots\": {\"waitingRowZ\": 4, \"targetRowZ\": `3.5}"),
            "'targetRowZ' in 'slots' must lie beyond the waiting row at z = 4"),
         // Drone.
         At(Columns("\"drone\": `[0, 0, 6]"), "'drone' must be an object, like {\"parkPoint\": [0, 0, 6]}"),
         At(Columns("\"drone\": `{}"), "missing field 'parkPoint' in 'drone'"),
-        At(Columns("\"drone\": {\"parkPoint\": `[0, 6]}"), "'parkPoint' in 'drone' must be three numbers from -1000 to 1000, like [0, 0, 6]"),
+        At(Columns("\"drone\": {\"parkPoint\": `[0, 6]}"),
+           "'parkPoint' in 'drone' must be three numbers from -1000 to 1000, like [0, 0, 6]"),
         // Tuning.
         At(Columns("\"tuning\": `10"), "'tuning' must be an object, like {\"runSpeed\": 10}"),
         At(Columns("\"tuning\": {`\"speed\": 10}"), "unknown field 'speed' in 'tuning'"),
-        At(Columns("\"tuning\": {\"runSpeed\": `0}"), "'runSpeed' in 'tuning' must be a number above 0 and at most 1000, like 10"),
-        At(Columns("\"tuning\": {\"runEase\": `3}"), "'runEase' in 'tuning' must be the name of an ease, like \"OutQuad\""),
+        At(Columns("\"tuning\": {\"runSpeed\": `0}"),
+           "'runSpeed' in 'tuning' must be a number above 0 and at most 1000, like 10"),
+        At(Columns("\"tuning\": {\"runEase\": `3}"),
+           "'runEase' in 'tuning' must be the name of an ease, like \"OutQuad\""),
         At(Columns("\"tuning\": {\"runEase\": `\"Quad\"}"), "unknown ease 'Quad' in 'tuning'; the eases are " + eases),
-        At(Columns("\"tuning\": {\"colors\": `[]}"), "'colors' in 'tuning' must be a list of one colour per character "
-                                                     "type, like [\"#ff4040\", \"#4080ff\"]"),
+        At(Columns("\"tuning\": {\"colors\": `[]}"),
+           "'colors' in 'tuning' must be a list of one colour per character "
+           "type, like [\"#ff4040\", \"#4080ff\"]"),
         At(Columns("\"tuning\": {\"colors\": [\"#ff0000\", `\"red\"]}"),
            "colour 2 in 'colors' must be a text \"#rrggbb\", like \"#ff4040\""),
         At(Columns("\"tuning\": {\"colors\": [`\"#ff00zz\"]}"),
@@ -335,7 +351,8 @@ TEST(LevelFileReaderTest, ALevelToBePlayedNeedsItsTargets) {
         LevelFileReader::Parse(board, "x.json", TYPE_COUNT, LevelFileReader::Purpose::Play);
         ADD_FAILURE() << "accepted";
     } catch (const LevelFileReader::Error& error) {
-        EXPECT_STREQ(error.what(), "x.json:1:1: missing field 'targets'; a level that is played needs its target groups");
+        EXPECT_STREQ(error.what(),
+                     "x.json:1:1: missing field 'targets'; a level that is played needs its target groups");
     }
 }
 
@@ -344,8 +361,9 @@ TEST(LevelFileReaderTest, NoCharacterTypesMeansNoCharacterIsAccepted) {
         LevelFileReader::Parse(R"({"gridScaleSize": [1, 1], "board": ["0"]})", "x.json", 0);
         ADD_FAILURE() << "accepted";
     } catch (const LevelFileReader::Error& error) {
-        EXPECT_STREQ(error.what(), "x.json:1:38: character type 0 at board row 1, cell 1 is out of range; expected "
-                                   "no character type (there are none)");
+        EXPECT_STREQ(error.what(),
+                     "x.json:1:38: character type 0 at board row 1, cell 1 is out of range; expected "
+                     "no character type (there are none)");
     }
 }
 
@@ -405,17 +423,21 @@ TEST(LevelFileReaderTest, LevelsBeyondTheDocumentedLimitsAreRefused) {
         {Board(41, 1) + "}", "1:237: 'board' has 41 rows" + limits},
         {Board(1, 41) + "}", "1:118: board row 1 has 41 cells" + limits},
         {Board(40, 26) + "}", "1:36: 'board' has 1040 cells" + limits},
-        {Board(1, 1) + R"(, "timer": 3601})", "1:52: 'timer' must be a number of seconds above 0 and at most 3600, like 120"},
-        {R"({"board": ["0"], "gridScaleSize": [1, 0.05]})", "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
-        {R"({"board": ["0"], "gridScaleSize": [1e30, 1]})", "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
-        {Board(1, 1) + R"(, "pathOffset": [0, 1001, 0]})", "1:57: 'pathOffset' must be three numbers from -1000 to 1000, like [0, 0, 0]"},
-        {Board(1, 1) + R"(, "targets": [0)" + Repeat(", 0", 100) + "]}", "1:54: 'targets' has 101 entries; at most 100 are allowed"},
+        {Board(1, 1) + R"(, "timer": 3601})",
+         "1:52: 'timer' must be a number of seconds above 0 and at most 3600, like 120"},
+        {R"({"board": ["0"], "gridScaleSize": [1, 0.05]})",
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
+        {R"({"board": ["0"], "gridScaleSize": [1e30, 1]})",
+         "1:35: 'gridScaleSize' must be two numbers from 0.1 to 10, like [1, 1]"},
+        {Board(1, 1) + R"(, "pathOffset": [0, 1001, 0]})",
+         "1:57: 'pathOffset' must be three numbers from -1000 to 1000, like [0, 0, 0]"},
+        {Board(1, 1) + R"(, "targets": [0)" + Repeat(", 0", 100) + "]}",
+         "1:54: 'targets' has 101 entries; at most 100 are allowed"},
         {R"({"gridScaleSize": [1, 1], "board": ["0", "."], "pipes": [{"cell": [0, 0], "facing": "up", "queue": [0)" +
              Repeat(", 0", 100) + "]}]}",
          "1:100: pipe 1 'queue' has 101 entries; at most 100 are allowed"},
     });
 }
-
 
 }  // namespace
 }  // namespace OrcaWorks::TrailKnot::Content

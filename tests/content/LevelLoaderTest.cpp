@@ -85,7 +85,8 @@ class LevelListTest : public LevelLoaderTest {
 protected:
     void Write(const std::string& name, const std::string& text) { std::ofstream(TempDir() / name) << text; }
     void WriteLevel(const std::string& name) {
-        Write(name + ".json", R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 1}, "board": ["0"]})");
+        Write(name + ".json",
+              R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 1}, "board": ["0"]})");
     }
     std::string ListError(const std::string& list) {
         Write("list.txt", list);

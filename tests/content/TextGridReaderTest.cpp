@@ -36,7 +36,10 @@ TEST(TextGridReaderTest, GridsBeyondTheBoardLimitsOrWithNulBytesAreRefusedWithTh
 }
 
 TEST(TextGridReaderTest, ByteOrderMarkIsSkipped) {
-    const TextGridReader::Grid grid = TextGridReader::Parse("\xEF\xBB\xBF" "0.\n#.\n", "g.txt");
+    const TextGridReader::Grid grid = TextGridReader::Parse(
+        "\xEF\xBB\xBF"
+        "0.\n#.\n",
+        "g.txt");
     EXPECT_EQ(grid.width, 2);
     EXPECT_EQ(grid.At({0, 1}).characterType, 0);
     EXPECT_FALSE(grid.At({0, 0}).walkable);

@@ -26,8 +26,10 @@ TEST(CpuPainterTest, EdgesAreBlendedByTheirCoverage) {
     for (const bool rectangle : {true, false}) {
         SCOPED_TRACE(rectangle ? "axis-aligned rectangle" : "general shape");
         DrawList list = Blank();
-        if (rectangle) list.AddRect({5.5f, 0.0f, 10.0f, 20.0f}, Color::Red(), SCREEN);
-        else list.AddContours({{{5.5f, 0}, {15.5f, 0}, {15.5f, 20}, {5.5f, 20}, {5.5f, 10}}}, Color::Red(), SCREEN);
+        if (rectangle)
+            list.AddRect({5.5f, 0.0f, 10.0f, 20.0f}, Color::Red(), SCREEN);
+        else
+            list.AddContours({{{5.5f, 0}, {15.5f, 0}, {15.5f, 20}, {5.5f, 20}, {5.5f, 10}}}, Color::Red(), SCREEN);
         const Image image = CpuPainter::Render(list);
         EXPECT_EQ(RedAt(image, 4, 10), 0);
         EXPECT_NEAR(RedAt(image, 5, 10), 128, 1);

@@ -116,7 +116,9 @@ TEST_F(DrawListBuilderTest, HiddenShapesAreNotDrawn) {
     const std::function<void(MeshRenderer&)> hide[] = {
         [](MeshRenderer& r) { r.SetEnabled(false); },
         [](MeshRenderer& r) { r.GetGameObject().SetActive(false); },
-        [](MeshRenderer& r) { r.GetTransform().SetPosition({0.0f, 0.0f, -20.0f}); },  // behind the camera
+        [](MeshRenderer& r) {
+            r.GetTransform().SetPosition({0.0f, 0.0f, -20.0f});
+        },  // behind the camera
         [](MeshRenderer& r) { r.SetMaterials({nullptr}); },
     };
     for (std::size_t i = 0; i < std::size(hide); ++i) {
@@ -144,7 +146,8 @@ TEST_F(DrawListBuilderTest, NearerShapeCoversFartherOneUnlessTheFartherSortsHigh
         Restart();
         const auto nearer = [] { AddShape(PrimitiveShape::Cube, {0.0f, 0.0f, -1.0f}, 1.0f, {0, 1, 0, 1}); };
         if (c.nearerMadeFirst) nearer();
-        AddShape(PrimitiveShape::Cylinder, {0.0f, 0.0f, 1.0f}, 1.0f, Color::Red())->SetSortingOrder(c.fartherSortingOrder);
+        AddShape(PrimitiveShape::Cylinder, {0.0f, 0.0f, 1.0f}, 1.0f, Color::Red())
+            ->SetSortingOrder(c.fartherSortingOrder);
         if (!c.nearerMadeFirst) nearer();
         EXPECT_EQ(Render().GetPixel(SIZE / 2, SIZE / 2), c.centre);
     }

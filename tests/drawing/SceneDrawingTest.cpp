@@ -59,7 +59,8 @@ TEST_F(SceneDrawingTest, BallsOfOneColourInARowAreOneBodyWithoutRimsBetweenThem)
     auto look = std::make_shared<Material>();
     look->color = {0.2f, 0.6f, 0.2f, 1.0f};
     GameObject* body = GameObject::Create("Body");
-    for (int i = 0; i < 4; ++i) AddBall(*body, {0.0f, 0.3f * static_cast<float>(i), 0.0f}, 0.4f - 0.05f * static_cast<float>(i), look);
+    for (int i = 0; i < 4; ++i)
+        AddBall(*body, {0.0f, 0.3f * static_cast<float>(i), 0.0f}, 0.4f - 0.05f * static_cast<float>(i), look);
     // The background, then per joint between two balls a rim piece and a fill piece.
     EXPECT_EQ(Shapes(), 1u + 3u * 2u);
 

@@ -42,8 +42,8 @@ TEST_F(IceTest, FrozenCharacterCracksOnTheFirstVacatedNeighbourAndIsFreedByTheSe
     EXPECT_TRUE(ice.IsActive());
     EXPECT_FALSE(IcePart(character, ElementVisualParts::ICE_TOP).IsActiveSelf());
     EXPECT_TRUE(IcePart(character, ElementVisualParts::ICE_BOTTOM).IsActiveSelf());
-    EXPECT_TRUE(IcePart(character, ElementVisualParts::ICE_TOP_PARTICLE)
-                    .GetComponent<Platform::ParticleEffect>()->IsPlaying());
+    EXPECT_TRUE(
+        IcePart(character, ElementVisualParts::ICE_TOP_PARTICLE).GetComponent<Platform::ParticleEffect>()->IsPlaying());
     EXPECT_FALSE(character.IsSelectAvailable()) << "one layer is left";
     EXPECT_EQ(AnimationSpeed(character), 0.0f);
 
@@ -51,7 +51,8 @@ TEST_F(IceTest, FrozenCharacterCracksOnTheFirstVacatedNeighbourAndIsFreedByTheSe
     EXPECT_FALSE(ice.IsActive());
     EXPECT_FALSE(IcePart(character, ElementVisualParts::ICE_BOTTOM).IsActiveSelf());
     EXPECT_TRUE(IcePart(character, ElementVisualParts::ICE_BOTTOM_PARTICLE)
-                    .GetComponent<Platform::ParticleEffect>()->IsPlaying());
+                    .GetComponent<Platform::ParticleEffect>()
+                    ->IsPlaying());
     EXPECT_FALSE(character.HasActiveLevelElement());
     EXPECT_TRUE(character.IsSelectAvailable());
     EXPECT_EQ(AnimationSpeed(character), 1.0f);

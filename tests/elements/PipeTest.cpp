@@ -29,8 +29,8 @@ using Platform::Vector2Int;
 // The 1 at (1, 0) is walled in: its only way out is through the pipe's cell.
 class PipeTest : public Grids::Testing::BoardTest {
 protected:
-    static constexpr int PUMP_FRAMES = 30;     // PipeTemplateBuilder::SCALE_DURATION at 60 frames a second
-    static constexpr int POP_IN_FRAMES = 48;   // the pumping delay plus the 0.3 s pop-in
+    static constexpr int PUMP_FRAMES = 30;    // PipeTemplateBuilder::SCALE_DURATION at 60 frames a second
+    static constexpr int POP_IN_FRAMES = 48;  // the pumping delay plus the 0.3 s pop-in
 
     void SetUp() override {
         BoardTest::SetUp();

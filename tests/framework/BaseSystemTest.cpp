@@ -27,8 +27,8 @@ protected:
 TEST_F(BaseSystemTest, InitRegistersTakesDefaultsStoresThemLoadsAndInitialisesInThatOrder) {
     ProbeSystem* probe = Orca::GetSystem<ProbeSystem>();
     // First run: nothing saved, so nothing is loaded and PostLoad does not run.
-    EXPECT_EQ(ProbeJournal(), (Journal{"SetDefaults count=3 registered save=none",
-                                       "Initialize count=3 registered save=ready"}));
+    EXPECT_EQ(ProbeJournal(),
+              (Journal{"SetDefaults count=3 registered save=none", "Initialize count=3 registered save=ready"}));
     EXPECT_EQ(Orca::GetSystem<SaveSystem>()->Get(ProbeSystem::COUNT_KEY, 0), 3) << "defaults stored";
     probe->count = 8;
     engine().SetApplicationPaused(true);
@@ -38,9 +38,9 @@ TEST_F(BaseSystemTest, InitRegistersTakesDefaultsStoresThemLoadsAndInitialisesIn
     Orca::GetSystem<ProbeSystem>();
 
     // The save system is asked for (and reads the file) between the defaults and the load.
-    EXPECT_EQ(ProbeJournal(), (Journal{"SetDefaults count=3 registered save=none",
-                                       "PostLoad count=8 registered save=ready",
-                                       "Initialize count=8 registered save=ready"}));
+    EXPECT_EQ(ProbeJournal(),
+              (Journal{"SetDefaults count=3 registered save=none", "PostLoad count=8 registered save=ready",
+                       "Initialize count=8 registered save=ready"}));
 }
 
 TEST_F(BaseSystemTest, InitTwiceHasNoEffectTheSecondTime) {
@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"DeInitialize count=8 unregistered save=ready", "PreSave count=99 unregistered save=ready"},
                      99},
         TeardownCase{"Absent", Registry::Absent, {}, 3},
-        TeardownCase{"DestroyedFirst", Registry::DestroyedFirst, {}, 3},
-        TeardownCase{"Quit", Registry::Quit, {}, 0}),
+        TeardownCase{"DestroyedFirst", Registry::DestroyedFirst, {}, 3}, TeardownCase{"Quit", Registry::Quit, {}, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BaseSystemTest, ASystemAskedForAfterItWasDestroyedIsANewOneInitialisedAnew) {

@@ -52,8 +52,9 @@ protected:
         list.AddRect({40, 500, 200, 120}, {0.85f, 0.8f, 0.7f, 1.0f}, screen);
         list.AddConvex(Drawing::Geometry::Ellipse({300, 300}, {80, 80}, 48), {0.9f, 0.2f, 0.2f, 1.0f}, screen);
         list.AddContours({Drawing::Geometry::Star({270, 750}, 90, 40, 5, 0.0f)}, {1.0f, 0.85f, 0.2f, 0.8f}, screen);
-        list.AddContours({Drawing::Geometry::RectPoints({100, 100, 120, 120}), Drawing::Geometry::RectPoints({130, 130, 60, 60})},
-                         Color::White(), screen);
+        list.AddContours(
+            {Drawing::Geometry::RectPoints({100, 100, 120, 120}), Drawing::Geometry::RectPoints({130, 130, 60, 60})},
+            Color::White(), screen);
         return list;
     }
 

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "preferences.json").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     PreferenceStore store(path);
     if (!store.HasKey("fuzz.probe")) store.SetString("fuzz.probe", "kept");
     if (!store.Flush()) std::abort();

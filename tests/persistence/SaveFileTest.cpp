@@ -74,23 +74,16 @@ class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterfac
 protected:
     static void Harm(const std::string& path, Damage damage) {
         switch (damage) {
-            case Damage::None:
-                break;
-            case Damage::Deleted:
-                FileSystem::DeleteFile(path);
-                break;
-            case Damage::Garbage:
-                WriteText(path, "\x01\x02not a save {{{");
-                break;
+            case Damage::None: break;
+            case Damage::Deleted: FileSystem::DeleteFile(path); break;
+            case Damage::Garbage: WriteText(path, "\x01\x02not a save {{{"); break;
             case Damage::Truncated: {
                 std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path);
                 bytes.resize(bytes.size() / 2);
                 FileSystem::WriteAllBytes(path, bytes);
                 break;
             }
-            case Damage::Emptied:
-                FileSystem::WriteAllBytes(path, {});
-                break;
+            case Damage::Emptied: FileSystem::WriteAllBytes(path, {}); break;
         }
     }
 };

@@ -124,9 +124,7 @@ TEST_P(SaveOrderTest, SavedProgressNeverGoesBackwards) {
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step step = GetParam().steps[i];
         switch (step) {
-            case Step::Advance:
-                Keeper().level = ++reached;
-                break;
+            case Step::Advance: Keeper().level = ++reached; break;
             case Step::Pause:
                 Pause();
                 durable = reached;
@@ -147,9 +145,7 @@ TEST_P(SaveOrderTest, SavedProgressNeverGoesBackwards) {
                 RunFrames(90 * 60);
                 durable = reached;
                 break;
-            case Step::Resume:
-                Resume();
-                break;
+            case Step::Resume: Resume(); break;
             case Step::Restart:
                 RestartApplication();
                 reached = durable;

@@ -35,9 +35,9 @@ TEST(TimerPanelFormatTest, ShowsMinutesAndSecondsOfTheTimeLeft) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {120.0f, "02:00"}, {119.0f, "01:59"}, {59.9f, "00:59"},    {3.0f, "00:03"},  {0.0f, "00:00"},
-        {3661.0f, "01:01"},  // whole hours are not shown
-        {2.9999998f, "00:03"},  // float noise does not lose a second
+        {120.0f, "02:00"},     {119.0f, "01:59"}, {59.9f, "00:59"},
+        {3.0f, "00:03"},       {0.0f, "00:00"},   {3661.0f, "01:01"},  // whole hours are not shown
+        {2.9999998f, "00:03"},                                         // float noise does not lose a second
         {-5.0f, "00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(TimerPanel::FormatTime(c.time), c.text) << c.time;
@@ -198,8 +198,7 @@ TEST_F(TimerPanelTest, LevelLoadShowsTheNewLimitAndEndsTheOldCountdown) {
 }
 
 TEST_F(TimerPanelTest, LevelWithoutTimeLimitIsNeverCountedDown) {
-    Systems::EventManager::Send(
-        Systems::LevelLoadedEvent::Create(std::make_shared<Systems::BonusLevelData>(), {}));
+    Systems::EventManager::Send(Systems::LevelLoadedEvent::Create(std::make_shared<Systems::BonusLevelData>(), {}));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
                              "The loaded level has no time limit; the timer panel does not count it down."));
     states->StartGame();

@@ -91,8 +91,8 @@ TEST_F(BaseInGamePoolControllerTest, CopyWithoutThePooledComponentIsPutBack) {
     EXPECT_EQ(controller->Spawn(plain, {}, Platform::Quaternion::Identity()), nullptr);
     EXPECT_TRUE(controller->SpawnedObjects().empty());
     EXPECT_EQ(PoolManager::Current().GetPool(plain).SpawnedCount(), 0u);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
-                             "Pooled copy 'Plain' has no PoolToken on its root; it is put back"));
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Error, "Pooled copy 'Plain' has no PoolToken on its root; it is put back"));
 }
 
 }  // namespace

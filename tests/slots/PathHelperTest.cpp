@@ -33,8 +33,7 @@ TEST_P(ZigzagPathTest, BendsEverySegmentAfterTheFirstToAlternatingSides) {
 INSTANTIATE_TEST_SUITE_P(
     Routes, ZigzagPathTest,
     ::testing::Values(
-        ZigzagCase{"Empty", {}, {}},
-        ZigzagCase{"OneCell", {{1, 0, 2}}, {{1, 0, 2}}},
+        ZigzagCase{"Empty", {}, {}}, ZigzagCase{"OneCell", {{1, 0, 2}}, {{1, 0, 2}}},
         ZigzagCase{"TwoPointsKeepTheirFirst", {{0, 0, 0}, {0, 0, 1}}, {{0, 0, 0}, {0, 0, 1}}},
         // cross(p1 - p2, up) = cross((-1,0,0), up) = (0,0,-1): the bend of an even index leans to -z.
         ZigzagCase{"ThreePoints", {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {{0, 0, 1}, {0.5f, 0, 0.8f}, {1, 0, 1}}},

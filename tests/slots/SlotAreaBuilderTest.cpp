@@ -45,7 +45,8 @@ TEST_F(SlotAreaBuilderTest, RowsAreCentredOnXZeroWithPathsEnteringFromTheBoardsS
     ASSERT_EQ(handler->GetSlots().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const float x = 1.5f * static_cast<float>(i - 1);
-        Slots::Testing::ExpectPath(handler->GetSlots()[static_cast<std::size_t>(i)]->GetSplinePoints(), {{x, 0, 2}, {x, 0, 4}});
+        Slots::Testing::ExpectPath(handler->GetSlots()[static_cast<std::size_t>(i)]->GetSplinePoints(),
+                                   {{x, 0, 2}, {x, 0, 4}});
     }
     ASSERT_EQ(handler->GetTargetSlotsHandlersList().size(), 2u);
     const Slots::TargetSlotsHandler* second = handler->GetTargetSlotsHandlersList()[1].Get();

@@ -20,9 +20,7 @@ void FrameworkTest::TearDown() {
     EngineTest::TearDown();
 }
 
-void FrameworkTest::CreateRegistry() {
-    Platform::GameObject::Create("Orca")->AddComponent<Systems::Orca>();
-}
+void FrameworkTest::CreateRegistry() { Platform::GameObject::Create("Orca")->AddComponent<Systems::Orca>(); }
 
 void FrameworkTest::RestartApplication() {
     Platform::Engine::Reset();

@@ -9,9 +9,9 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "publishing/SetGameOpenLoadingPercentageEvent.h"
 #include "support/FrameworkTest.h"
 #include "ui/GameOpenLoading.h"
-#include "publishing/SetGameOpenLoadingPercentageEvent.h"
 
 namespace OrcaWorks::UI {
 namespace {

@@ -21,8 +21,8 @@ TEST(DoubleExtentionsTest, AbbrivateNumResults) {
         {1000, "1.00k"},
         {1234, "1.23k"},
         {12345, "12.3k"},
-        {123456, "123k"},      // "123." loses its dot
-        {999999, "1000k"},     // 999.999 formats as 1000.00
+        {123456, "123k"},   // "123." loses its dot
+        {999999, "1000k"},  // 999.999 formats as 1000.00
         {1.5e6, "1.50m"},
         {1e6, "1.00m"},
         {1e9, "1.00b"},
@@ -32,14 +32,14 @@ TEST(DoubleExtentionsTest, AbbrivateNumResults) {
         {1e21, "1.00ab"},
         {999.4, "999"},
         {999.6, "1,000"},
-        {999.5, "1,000"},      // halves away from zero
+        {999.5, "1,000"},  // halves away from zero
         {0.5, "1"},
         {-0.5, "-1"},
-        {-0.4, "0"},           // rounds to zero: no sign
+        {-0.4, "0"},  // rounds to zero: no sign
         {0, "0"},
-        {-5000, "-5,000"},     // negative values never abbreviate
+        {-5000, "-5,000"},  // negative values never abbreviate
         {-1234567.5, "-1,234,568"},
-        {2675, "2.68k"},       // 2.675 is stored as 2.67499...; shown the way it reads
+        {2675, "2.68k"},  // 2.675 is stored as 2.67499...; shown the way it reads
         {1005, "1.01k"},
         {std::numeric_limits<double>::max(), "179ds"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},

@@ -40,7 +40,9 @@ TEST(OrderedHashSetTest, ModifyingOperations) {
         {"UnionWith", [](Set& s, const Elements& o) { s.UnionWith(o); }, {5, 2, 6, 5}, {1, 2, 3, 4, 5, 6}},
         {"ExceptWith", [](Set& s, const Elements& o) { s.ExceptWith(o); }, {3, 9, 1}, {2, 4}},
         {"IntersectWith", [](Set& s, const Elements& o) { s.IntersectWith(o); }, {4, 9, 2}, {2, 4}},
-        {"SymmetricExceptWith", [](Set& s, const Elements& o) { s.SymmetricExceptWith(o); }, {6, 2, 5, 6},
+        {"SymmetricExceptWith",
+         [](Set& s, const Elements& o) { s.SymmetricExceptWith(o); },
+         {6, 2, 5, 6},
          {1, 3, 4, 6, 5}},
         {"CopyFrom", [](Set& s, const Elements& o) { s.CopyFrom(o); }, {7, 7, 8}, {7, 8}},
     };

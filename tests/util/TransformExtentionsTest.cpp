@@ -13,9 +13,7 @@ using Platform::Quaternion;
 using Platform::Vector3;
 
 void ExpectNear(Vector3 actual, Vector3 expected) { EXPECT_TRUE(Vector3::Approximately(actual, expected)); }
-void ExpectNear(Quaternion actual, Quaternion expected) {
-    EXPECT_NEAR(Quaternion::Dot(actual, expected), 1.0f, 1e-5f);
-}
+void ExpectNear(Quaternion actual, Quaternion expected) { EXPECT_NEAR(Quaternion::Dot(actual, expected), 1.0f, 1e-5f); }
 
 // A child under a moved, turned and scaled parent, so world, local and lossy values all differ.
 class TransformExtentionsTest : public Testing::EngineTest {

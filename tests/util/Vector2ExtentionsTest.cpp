@@ -17,8 +17,8 @@ TEST(Vector2ExtentionsTest, IsInBetweenIncludesBothEndsInEitherOrder) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {{3, 1}, 1, true},  {{3, 1}, 3, true},  {{3, 1}, 2, true},      {{1, 3}, 1, true},
-        {{1, 3}, 3, true},  {{3, 1}, 0.999f, false}, {{3, 1}, 3.001f, false}, {{2, 2}, 2, true},
+        {{3, 1}, 1, true},     {{3, 1}, 3, true},       {{3, 1}, 2, true},       {{1, 3}, 1, true},
+        {{1, 3}, 3, true},     {{3, 1}, 0.999f, false}, {{3, 1}, 3.001f, false}, {{2, 2}, 2, true},
         {{2, 2}, 2.5f, false}, {{-1, -4}, -2, true},
     };
     for (const Case& c : cases)

@@ -59,10 +59,10 @@ void RoutineRunner::Step(Entry& entry, FramePhase phase) {
             entry.stack.push_back(std::exchange(promise.pendingChild, {}));
             continue;
         }
-        const bool due = promise.wait.kind == FrameWait::Kind::Ready ||
-                         (promise.wait.IsTestedIn(phase) && promise.wait.IsSatisfied(clock)) ||
-                         (promise.wait.kind != FrameWait::Kind::External &&
-                          promise.wait.token.IsCancellationRequested());
+        const bool due =
+            promise.wait.kind == FrameWait::Kind::Ready ||
+            (promise.wait.IsTestedIn(phase) && promise.wait.IsSatisfied(clock)) ||
+            (promise.wait.kind != FrameWait::Kind::External && promise.wait.token.IsCancellationRequested());
         if (!due) break;
         promise.wait = FrameWait{};
         promise.wait.kind = FrameWait::Kind::External;  // until the body sets its next wait
@@ -107,15 +107,13 @@ void RoutineRunner::StopShared() {
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
-        return e->id == handle.id && !e->finished && !e->stopRequested;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const auto& e) { return e->id == handle.id && !e->finished && !e->stopRequested; });
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
-        return !e->finished && !e->stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
 void RoutineRunner::OnFramePhase(FramePhase phase) {

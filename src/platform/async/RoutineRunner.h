@@ -33,7 +33,7 @@ private:
         Ref<Component> owner;
         bool hasOwner = false;
         bool shared = false;
-        bool running = false;       // inside Step: its frames must not be destroyed yet
+        bool running = false;  // inside Step: its frames must not be destroyed yet
         bool stopRequested = false;
         bool finished = false;
     };

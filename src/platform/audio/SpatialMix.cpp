@@ -12,8 +12,7 @@ float SpatialMix::DistanceGain(const SpatialSettings& settings, float distance) 
     const float minDistance = std::max(settings.minDistance, 1e-4f);
     const float maxDistance = std::max(settings.maxDistance, minDistance);
     switch (settings.rolloffMode) {
-        case AudioRolloffMode::Logarithmic:
-            return minDistance / std::clamp(distance, minDistance, maxDistance);
+        case AudioRolloffMode::Logarithmic: return minDistance / std::clamp(distance, minDistance, maxDistance);
         case AudioRolloffMode::Linear:
             if (maxDistance <= minDistance) return distance <= minDistance ? 1.0f : 0.0f;
             return 1.0f - std::clamp((distance - minDistance) / (maxDistance - minDistance), 0.0f, 1.0f);

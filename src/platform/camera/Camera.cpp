@@ -33,9 +33,7 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
-void Camera::SetFieldOfView(float degrees) {
-    fieldOfView = std::clamp(degrees, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW);
-}
+void Camera::SetFieldOfView(float degrees) { fieldOfView = std::clamp(degrees, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW); }
 
 void Camera::SetOrthographicSize(float value) { orthographicSize = std::max(value, MIN_ORTHOGRAPHIC_SIZE); }
 
@@ -61,8 +59,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfExtent() const {
-    const float halfHeight =
-        orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::DEG_TO_RAD * 0.5f);
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::DEG_TO_RAD * 0.5f);
     return {halfHeight * Aspect(), halfHeight};
 }
 

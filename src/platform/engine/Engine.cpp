@@ -125,8 +125,10 @@ void Engine::RefreshFrameHooks(Component& c) {
     auto place = [&](FrameHookList& list, bool& member, bool wanted) {
         if (wanted == member) return;
         member = wanted;
-        if (wanted) list.Add(std::static_pointer_cast<Component>(c.shared_from_this()), c.hookOrder);
-        else list.Remove(c.hookOrder);
+        if (wanted)
+            list.Add(std::static_pointer_cast<Component>(c.shared_from_this()), c.hookOrder);
+        else
+            list.Remove(c.hookOrder);
     };
     place(firstFrameHooks, c.inFirstFrameHooks, live && !c.firstFrameDone);
     place(updateHooks, c.inUpdateHooks, live && c.firstFrameDone && c.updateWanted);

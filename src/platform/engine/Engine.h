@@ -89,7 +89,7 @@ private:
     FrameHookList firstFrameHooks;
     FrameHookList updateHooks;
     FrameHookList lateUpdateHooks;
-    std::uint64_t nextHookOrder = 0;  // registration numbers, in creation order
+    std::uint64_t nextHookOrder = 0;   // registration numbers, in creation order
     bool componentsDestroyed = false;  // since the lists were last compacted
     std::vector<std::shared_ptr<Object>> pendingDestroys;
     bool quitting = false;

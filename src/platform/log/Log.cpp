@@ -66,8 +66,10 @@ std::string Log::FormatValues(std::string_view pattern, const std::vector<std::s
                 bool numeric = true;
                 std::size_t index = 0;
                 for (char c : digits) {
-                    if (c < '0' || c > '9') numeric = false;
-                    else index = index * 10 + static_cast<std::size_t>(c - '0');
+                    if (c < '0' || c > '9')
+                        numeric = false;
+                    else
+                        index = index * 10 + static_cast<std::size_t>(c - '0');
                 }
                 if (numeric && index < values.size()) {
                     out += values[index];

@@ -107,9 +107,12 @@ void Component::OnLateUpdate() {
 }
 
 void Component::SetFrameHookWanted(FramePhase phase, bool wanted) {
-    if (phase == FramePhase::Update) updateWanted = wanted;
-    else if (phase == FramePhase::LateUpdate) lateUpdateWanted = wanted;
-    else return;
+    if (phase == FramePhase::Update)
+        updateWanted = wanted;
+    else if (phase == FramePhase::LateUpdate)
+        lateUpdateWanted = wanted;
+    else
+        return;
     if (gameObject != nullptr) Engine::Current().RefreshFrameHooks(*this);
 }
 

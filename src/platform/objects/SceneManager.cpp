@@ -38,8 +38,8 @@ std::vector<std::string> SceneManager::SceneBuilderPaths() const {
 Scene* SceneManager::LoadScene(const std::string& path) {
     auto it = builders.find(path);
     if (it == builders.end()) {
-        Log::Error(Log::Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings.",
-                               path));
+        Log::Error(
+            Log::Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings.", path));
         return nullptr;
     }
     const std::size_t slash = path.find_last_of('/');

@@ -12,8 +12,8 @@ std::vector<std::size_t> SceneOrderKey(const Component& component) {
     // the children (whose sibling indices are shifted by one), each sibling index up to the root, the scene.
     const GameObject& object = component.GetGameObject();
     const std::vector<Component*> own = object.GetComponents<Component>();
-    std::vector<std::size_t> key{
-        static_cast<std::size_t>(std::find(own.begin(), own.end(), &component) - own.begin()), 0};
+    std::vector<std::size_t> key{static_cast<std::size_t>(std::find(own.begin(), own.end(), &component) - own.begin()),
+                                 0};
     const GameObject* top = &object;
     for (;; top = top->GetParent()) {
         key.push_back(top->GetTransform().GetSiblingIndex() + 1);

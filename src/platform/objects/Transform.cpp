@@ -102,9 +102,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 std::size_t Transform::ChildCount() const { return gameObject->GetChildren().size(); }
 
-Transform& Transform::GetChild(std::size_t index) const {
-    return gameObject->GetChildren().at(index)->GetTransform();
-}
+Transform& Transform::GetChild(std::size_t index) const { return gameObject->GetChildren().at(index)->GetTransform(); }
 
 std::vector<std::shared_ptr<GameObject>>& Transform::SiblingList() const {
     if (GameObject* p = gameObject->parent) return p->children;

@@ -45,8 +45,7 @@ std::optional<RaycastHit> Capsule(const Ray& ray, Vector3 a, Vector3 b, float ra
         if (discriminant >= 0.0f) {
             const float distance = (-quadB - std::sqrt(discriminant)) / quadA;
             const float along = axisDotOa + distance * axisDotDir;  // position on the axis, times its length
-            if (distance >= 0.0f && along >= 0.0f && along <= axisLengthSq &&
-                (!best || distance < best->distance)) {
+            if (distance >= 0.0f && along >= 0.0f && along <= axisLengthSq && (!best || distance < best->distance)) {
                 const Vector3 point = ray.GetPoint(distance);
                 const Vector3 onAxis = a + axis * (along / axisLengthSq);
                 best = RaycastHit{nullptr, point, distance, (point - onAxis).Normalized()};

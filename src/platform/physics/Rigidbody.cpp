@@ -21,8 +21,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     velocity += mode == ForceMode::VelocityChange ? force : force / mass;
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
-                                  ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier, ForceMode mode) {
     const Vector3 body = GetTransform().Position();
     float falloff = 1.0f;
     if (radius > 0.0f) {

@@ -181,9 +181,9 @@ float Spline::Project(Vector3 point) const {
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
         const Vector3 chord = s[i + 1].position - s[i].position;
         const float lengthSquared = chord.SqrMagnitude();
-        const float t =
-            lengthSquared > 0.0f ? std::clamp(Vector3::Dot(point - s[i].position, chord) / lengthSquared, 0.0f, 1.0f)
-                                 : 0.0f;
+        const float t = lengthSquared > 0.0f
+                            ? std::clamp(Vector3::Dot(point - s[i].position, chord) / lengthSquared, 0.0f, 1.0f)
+                            : 0.0f;
         const float d = (s[i].position + chord * t - point).SqrMagnitude();
         if (d < bestDistance) {
             bestDistance = d;

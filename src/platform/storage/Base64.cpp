@@ -35,8 +35,7 @@ std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
         std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
         if (count > 1) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
         if (count > 2) group |= bytes[i + 2];
-        for (std::size_t c = 0; c < 4; ++c)
-            text += c <= count ? Alphabet[(group >> (18 - 6 * c)) & 0x3F] : '=';
+        for (std::size_t c = 0; c < 4; ++c) text += c <= count ? Alphabet[(group >> (18 - 6 * c)) & 0x3F] : '=';
     }
     return text;
 }

@@ -24,9 +24,8 @@ Image::Image(int width_, int height_, std::vector<std::uint8_t> pixels_)
     : width(width_), height(height_), pixels(std::move(pixels_)) {
     const std::size_t expected = ByteCount(width, height);
     if (pixels.size() != expected)
-        throw std::invalid_argument("Image of " + std::to_string(width) + " x " + std::to_string(height) +
-                                    " needs " + std::to_string(expected) + " bytes of RGBA, got " +
-                                    std::to_string(pixels.size()));
+        throw std::invalid_argument("Image of " + std::to_string(width) + " x " + std::to_string(height) + " needs " +
+                                    std::to_string(expected) + " bytes of RGBA, got " + std::to_string(pixels.size()));
 }
 
 Image::Pixel Image::GetPixel(int x, int y) const {
@@ -44,8 +43,7 @@ std::size_t Image::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
                                 std::to_string(width) + " x " + std::to_string(height) + " image");
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
-           Channels;
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * Channels;
 }
 
 }  // namespace OrcaWorks::Platform

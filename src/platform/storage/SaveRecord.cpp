@@ -6,8 +6,10 @@ namespace OrcaWorks::Platform {
 
 void SaveRecord::Set(std::string_view name, SaveScalar value) {
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.first == name; });
-    if (field != fields.end()) field->second = std::move(value);
-    else fields.emplace_back(std::string(name), std::move(value));
+    if (field != fields.end())
+        field->second = std::move(value);
+    else
+        fields.emplace_back(std::string(name), std::move(value));
 }
 
 const SaveScalar* SaveRecord::Find(std::string_view name) const {

@@ -138,8 +138,9 @@ SaveValue DecodeValue(const Json& entry, const std::string& where) {
     const std::string type = Text(entry, "type", where);
     const Json& value = Member(entry, "value", where);
     if (auto scalar = DecodeScalar(type, value, where))
-        return std::visit([](auto&& alternative) -> SaveValue { return std::forward<decltype(alternative)>(alternative); },
-                          std::move(*scalar));
+        return std::visit(
+            [](auto&& alternative) -> SaveValue { return std::forward<decltype(alternative)>(alternative); },
+            std::move(*scalar));
     if (type == SaveTypeName<SaveStack>::value) return DecodeStack(value, where);
     if (type == SaveTypeName<SaveRecord>::value) return DecodeRecord(value, where);
     Corrupt(where, "unknown type \"" + TextExcerpt(type) + "\"");

@@ -11,7 +11,8 @@ namespace OrcaWorks::Platform {
 
 class Easing {
 public:
-    Easing(Ease value = Ease::Linear) : ease(value) {}  // NOLINT: implicit, so an Ease can be passed where an Easing goes
+    Easing(Ease value = Ease::Linear)
+        : ease(value) {}  // NOLINT: implicit, so an Ease can be passed where an Easing goes
     // The curve is read over time 0..1; its values are used as they are (a curve may end away from 1).
     Easing(AnimationCurve value) : curve(std::make_shared<const AnimationCurve>(std::move(value))) {}  // NOLINT
 

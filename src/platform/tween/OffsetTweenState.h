@@ -25,8 +25,11 @@ public:
 
     OffsetTweenState(Getter get, Setter set, Combine combineWith, std::vector<Vector3> offsets, double duration,
                      Easing easing)
-        : TweenState(duration, std::move(easing)), getter(std::move(get)), setter(std::move(set)),
-          combine(combineWith), track(std::move(offsets)) {}
+        : TweenState(duration, std::move(easing)),
+          getter(std::move(get)),
+          setter(std::move(set)),
+          combine(combineWith),
+          track(std::move(offsets)) {}
 
 protected:
     void Startup() override { rest = getter(); }

@@ -9,7 +9,9 @@
 namespace OrcaWorks::Platform {
 
 PathTweenState::PathTweenState(Transform& target, std::vector<Vector3> points, Settings pathSettings, Easing easing)
-    : TweenState(pathSettings.duration, std::move(easing)), transform(&target), waypoints(std::move(points)),
+    : TweenState(pathSettings.duration, std::move(easing)),
+      transform(&target),
+      waypoints(std::move(points)),
       settings(pathSettings) {
     spline.SetType(settings.type);
     spline.SetResolution(settings.resolution);

@@ -14,8 +14,9 @@ class Transform;
 
 // Progress is the fraction of the path's length travelled, so an unchanged (linear) ease means constant speed.
 // The path is laid from the transform's world position when the tween starts (a first waypoint on that position
-// counts once, as repeated points do on any spline). Relative waypoints are offsets from that position. With a speed, the duration becomes
-// length / speed when the tween starts (before that it is estimated from the position at creation).
+// counts once, as repeated points do on any spline). Relative waypoints are offsets from that position. With a speed,
+// the duration becomes length / speed when the tween starts (before that it is estimated from the position at
+// creation).
 class PathTweenState final : public TweenState {
 public:
     struct Settings {

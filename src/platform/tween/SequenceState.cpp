@@ -30,8 +30,8 @@ bool SequenceState::Place(double at, std::shared_ptr<TweenState> tween) {
     }
     at = std::max(0.0, at);
     const double span = tween->FullLength();
-    const auto after = std::upper_bound(parts.begin(), parts.end(), at,
-                                        [](double time, const Part& part) { return time < part.at; });
+    const auto after =
+        std::upper_bound(parts.begin(), parts.end(), at, [](double time, const Part& part) { return time < part.at; });
     parts.insert(after, Part{at, std::move(tween), {}});
     length = std::max(length, at + span);
     lastStart = at;
@@ -41,8 +41,8 @@ bool SequenceState::Place(double at, std::shared_ptr<TweenState> tween) {
 
 void SequenceState::PlaceCallback(double at, std::function<void()> callback) {
     at = std::max(0.0, at);
-    const auto after = std::upper_bound(parts.begin(), parts.end(), at,
-                                        [](double time, const Part& part) { return time < part.at; });
+    const auto after =
+        std::upper_bound(parts.begin(), parts.end(), at, [](double time, const Part& part) { return time < part.at; });
     parts.insert(after, Part{at, nullptr, std::move(callback)});
     length = std::max(length, at);
     lastStart = at;

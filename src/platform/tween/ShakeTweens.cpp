@@ -47,8 +47,8 @@ std::vector<Vector3> ShakeTrack(float duration, Vector3 strength, int vibrato, f
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
             const float stray = random.Range(-randomness, randomness);
-            direction = OnShakenAxes(Quaternion::AngleAxis(stray, RandomDirection(random)) * -direction, strength,
-                                     -direction);
+            direction =
+                OnShakenAxes(Quaternion::AngleAxis(stray, RandomDirection(random)) * -direction, strength, -direction);
         }
         const float amplitude = fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.0f;
         track.push_back(Vector3::Scale(direction, strength) * amplitude);
@@ -75,14 +75,14 @@ Tween MakeOffsetTween(Transform& transform, Channel channel, std::vector<Vector3
     const auto add = [](Vector3 rest, Vector3 offset) { return rest + offset; };
     switch (channel) {
         case Channel::Position:
-            state = manager.Create<OffsetTweenState<Vector3>>(
-                [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, add,
-                std::move(track), duration, Ease::Linear);
+            state = manager.Create<OffsetTweenState<Vector3>>([t] { return t->LocalPosition(); },
+                                                              [t](Vector3 v) { t->SetLocalPosition(v); }, add,
+                                                              std::move(track), duration, Ease::Linear);
             break;
         case Channel::Scale:
-            state = manager.Create<OffsetTweenState<Vector3>>(
-                [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, add, std::move(track),
-                duration, Ease::Linear);
+            state = manager.Create<OffsetTweenState<Vector3>>([t] { return t->LocalScale(); },
+                                                              [t](Vector3 v) { t->SetLocalScale(v); }, add,
+                                                              std::move(track), duration, Ease::Linear);
             break;
         case Channel::Rotation:
             state = manager.Create<OffsetTweenState<Quaternion>>(
@@ -108,8 +108,7 @@ Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int 
                            duration);
 }
 
-Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                 bool fadeOut) {
+Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     return MakeOffsetTween(transform, Channel::Scale, ShakeTrack(duration, strength, vibrato, randomness, fadeOut),
                            duration);
 }

@@ -15,8 +15,8 @@ namespace {
 template <typename T>
 std::shared_ptr<ValueTweenState<T>> MakeTransformTween(Transform& transform, std::function<T()> getter,
                                                        std::function<void(T)> setter, T end, float duration) {
-    auto state = TweenManager::Current().Create<ValueTweenState<T>>(std::move(getter), std::move(setter), end,
-                                                                       duration, Tween::DEFAULT_EASE);
+    auto state = TweenManager::Current().Create<ValueTweenState<T>>(std::move(getter), std::move(setter), end, duration,
+                                                                    Tween::DEFAULT_EASE);
     BindToTransform(*state, transform);
     return state;
 }
@@ -49,8 +49,8 @@ Quaternion Facing(Quaternion start, Vector3 direction, AxisConstraint constraint
 }
 
 PathTween MakePath(Transform& transform, std::vector<Vector3> waypoints, PathTweenState::Settings settings) {
-    auto state = TweenManager::Current().Create<PathTweenState>(transform, std::move(waypoints), settings,
-                                                                 Tween::DEFAULT_EASE);
+    auto state =
+        TweenManager::Current().Create<PathTweenState>(transform, std::move(waypoints), settings, Tween::DEFAULT_EASE);
     BindToTransform(*state, transform);
     return PathTween(std::move(state));
 }
@@ -95,8 +95,7 @@ Tween Rotate(Transform& transform, Vector3 endEulerDegrees, float duration) {
 Tween LocalRotate(Transform& transform, Quaternion end, float duration) {
     Transform* t = &transform;
     return Tween(MakeTransformTween<Quaternion>(
-        transform, [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, end,
-        duration));
+        transform, [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, end, duration));
 }
 
 Tween LocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration) {

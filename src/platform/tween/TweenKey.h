@@ -12,7 +12,7 @@ class TweenKey {
 public:
     TweenKey() = default;
     TweenKey(std::string name) : value(std::move(name)) {}  // NOLINT: implicit, keys are passed as names
-    TweenKey(const char* name) {                           // NOLINT
+    TweenKey(const char* name) {                            // NOLINT
         if (name != nullptr) value = std::string(name);
     }
     // Objects are keyed by their complete object's address, so a base and a derived (or interface) pointer to the

@@ -12,7 +12,8 @@
 namespace OrcaWorks::Platform {
 
 TweenState::TweenState(double seconds, Easing ease)
-    : duration(std::max(0.0, seconds)), easing(std::move(ease)),
+    : duration(std::max(0.0, seconds)),
+      easing(std::move(ease)),
       createdFrame(Engine::Current().GetClock().frameCount) {}
 
 void TweenState::SetDelay(double seconds) { delay = std::max(0.0, seconds); }

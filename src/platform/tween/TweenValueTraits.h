@@ -56,9 +56,7 @@ struct TweenValueTraits<Color> {
         return {Detail::ExactLerp(a.r, b.r, t), Detail::ExactLerp(a.g, b.g, t), Detail::ExactLerp(a.b, b.b, t),
                 Detail::ExactLerp(a.a, b.a, t)};
     }
-    static Color Add(Color start, Color by) {
-        return {start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a};
-    }
+    static Color Add(Color start, Color by) { return {start.r + by.r, start.g + by.g, start.b + by.b, start.a + by.a}; }
     static Color Shift(Color value, Color start, Color end, int cycles) {
         const auto shift = [cycles](float v, float s, float e) { return v + (e - s) * static_cast<float>(cycles); };
         return {shift(value.r, start.r, end.r), shift(value.g, start.g, end.g), shift(value.b, start.b, end.b),

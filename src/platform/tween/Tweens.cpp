@@ -12,8 +12,8 @@ namespace OrcaWorks::Platform::Tweens {
 namespace {
 template <typename T>
 Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    return Tween(TweenManager::Current().Create<ValueTweenState<T>>(std::move(getter), std::move(setter), end,
-                                                                       duration, Tween::DEFAULT_EASE));
+    return Tween(TweenManager::Current().Create<ValueTweenState<T>>(std::move(getter), std::move(setter), end, duration,
+                                                                    Tween::DEFAULT_EASE));
 }
 }  // namespace
 

@@ -11,10 +11,10 @@
 namespace OrcaWorks::Platform {
 
 enum class VectorShapeKind {
-    Rectangle,         // `bounds`, corners rounded by `cornerRadius`
-    Ellipse,           // inscribed in `bounds`
-    Polygon,           // `points`, closed, convex or not (even-odd fill)
-    Stroke,            // `points` as an open polyline `strokeWidth` wide
+    Rectangle,  // `bounds`, corners rounded by `cornerRadius`
+    Ellipse,    // inscribed in `bounds`
+    Polygon,    // `points`, closed, convex or not (even-odd fill)
+    Stroke,     // `points` as an open polyline `strokeWidth` wide
 };
 
 // One filled layer of a picture. Coordinates are in the picture's unit square: (0, 0) lower left, (1, 1) upper
@@ -26,9 +26,9 @@ struct VectorShape {
     float cornerRadius = 0.0f;
     std::vector<Vector2> points;
     float strokeWidth = 0.0f;
-    Color fill = Color::White();      // multiplied by the image's colour
+    Color fill = Color::White();  // multiplied by the image's colour
     Color outline = Color::Clear();
-    float outlineWidth = 0.0f;        // 0: no outline
+    float outlineWidth = 0.0f;  // 0: no outline
 };
 
 // Layers are drawn in order, the first at the back.

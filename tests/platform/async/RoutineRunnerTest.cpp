@@ -109,16 +109,15 @@ TEST_P(RoutineOwnerTest, ARoutineEndsWithItsObjectNotWithTheComponentsEnabledFla
     EXPECT_EQ(alive, running ? 1 : 0) << "a stopped routine's frame is freed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Interruptions, RoutineOwnerTest,
-    // Destroy takes effect at the end of the frame, after that frame's routine step.
-    ::testing::Values(InterruptionCase{"DisableComponent", Interruption::DisableComponent, 6},
-                      InterruptionCase{"DeactivateObject", Interruption::DeactivateObject, 3},
-                      InterruptionCase{"DeactivateParent", Interruption::DeactivateParent, 3},
-                      InterruptionCase{"DestroyObject", Interruption::DestroyObject, 4},
-                      InterruptionCase{"DestroyComponent", Interruption::DestroyComponent, 3},
-                      InterruptionCase{"StopAll", Interruption::StopAll, 3}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Interruptions, RoutineOwnerTest,
+                         // Destroy takes effect at the end of the frame, after that frame's routine step.
+                         ::testing::Values(InterruptionCase{"DisableComponent", Interruption::DisableComponent, 6},
+                                           InterruptionCase{"DeactivateObject", Interruption::DeactivateObject, 3},
+                                           InterruptionCase{"DeactivateParent", Interruption::DeactivateParent, 3},
+                                           InterruptionCase{"DestroyObject", Interruption::DestroyObject, 4},
+                                           InterruptionCase{"DestroyComponent", Interruption::DestroyComponent, 3},
+                                           InterruptionCase{"StopAll", Interruption::StopAll, 3}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RoutineTest, ARoutineCannotStartOnAnInactiveObject) {
     object->SetActive(false);
@@ -126,8 +125,8 @@ TEST_F(RoutineTest, ARoutineCannotStartOnAnInactiveObject) {
     EXPECT_FALSE(owner->StartRoutine(CountFrames(count, alive)));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(alive, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Routine couldn't be started because the game object 'Object' is inactive!"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Routine couldn't be started because the game object 'Object' is inactive!"));
 }
 
 TEST_F(RoutineTest, ANestedRoutineRunsToItsEndBeforeItsCallerGoesOn) {

@@ -94,8 +94,8 @@ TEST_F(PhysicsTest, RaysMeetEachShapeWhereItsPlacedAndScaledSurfaceIs) {
         ASSERT_TRUE(hit.has_value());
         EXPECT_NEAR(hit->distance, c.distance, EPS);
         EXPECT_TRUE(Vector3::Approximately(hit->point, c.ray.GetPoint(c.distance)));
-        EXPECT_TRUE(Vector3::Approximately(hit->normal, c.normal)) << hit->normal.x << " " << hit->normal.y << " "
-                                                                 << hit->normal.z;
+        EXPECT_TRUE(Vector3::Approximately(hit->normal, c.normal))
+            << hit->normal.x << " " << hit->normal.y << " " << hit->normal.z;
         EXPECT_EQ(&hit->collider->GetGameObject(), o);
     }
 }

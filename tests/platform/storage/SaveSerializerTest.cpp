@@ -174,8 +174,8 @@ TEST(SaveSerializerBinaryTest, CorruptBytesAreRejected) {
         {0xA0, 0x00},              // trailing bytes after a complete value
         nlohmann::json::to_cbor(nlohmann::json{{"k", {{"type", "int"}, {"value", 1.5}}}}),
         // a double whose value is a text that is not UTF-8
-        {0xA1, 0x61, 'k', 0xA2, 0x64, 't', 'y', 'p', 'e', 0x66, 'd', 'o', 'u', 'b', 'l', 'e',
-         0x65, 'v', 'a', 'l', 'u', 'e', 0x61, 0x9A},
+        {0xA1, 0x61, 'k', 0xA2, 0x64, 't', 'y', 'p', 'e', 0x66, 'd',  'o',
+         'u',  'b',  'l', 'e',  0x65, 'v', 'a', 'l', 'u', 'e',  0x61, 0x9A},
     };
     for (const auto& bytes : cases)
         EXPECT_THROW(SaveSerializer::Deserialize(bytes, SaveFormat::Binary), std::runtime_error) << bytes.size();

@@ -33,11 +33,11 @@ TEST_F(TweenSequenceTest, PartsAndCallbacksPlayInTimelineOrder) {
     float a = 0, b = 0, c = 0, d = 0;
     TweenSequence sequence = Tweens::CreateSequence();
     sequence.InsertCallback(0.0f, Mark("start"))
-        .Append(FloatTween(a, 1, 0.5f).OnComplete(Mark("A")))  // 0 .. 0.5
-        .AppendCallback(Mark("callback"))                      // 0.5
-        .AppendInterval(0.25f)                                 // 0.5 .. 0.75
-        .Append(FloatTween(b, 1, 0.5f).OnComplete(Mark("B")))  // 0.75 .. 1.25
-        .Join(FloatTween(c, 1, 0.25f).OnComplete(Mark("C")))   // 0.75 .. 1.0
+        .Append(FloatTween(a, 1, 0.5f).OnComplete(Mark("A")))         // 0 .. 0.5
+        .AppendCallback(Mark("callback"))                             // 0.5
+        .AppendInterval(0.25f)                                        // 0.5 .. 0.75
+        .Append(FloatTween(b, 1, 0.5f).OnComplete(Mark("B")))         // 0.75 .. 1.25
+        .Join(FloatTween(c, 1, 0.25f).OnComplete(Mark("C")))          // 0.75 .. 1.0
         .Insert(0.1f, FloatTween(d, 1, 0.1f).OnComplete(Mark("D")));  // 0.1 .. 0.2
     sequence.OnComplete(Mark("sequence"));
     EXPECT_FLOAT_EQ(1.25f, sequence.Duration());
@@ -140,8 +140,8 @@ TEST_F(TweenSequenceTest, PartsAreControlledByTheirSequenceAndLayoutIsFixedOnceS
     TweenSequence other = Tweens::CreateSequence();
     other.Append(member);
     member.Kill();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Kill refused: a tween inside a sequence is controlled by its sequence"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Kill refused: a tween inside a sequence is controlled by its sequence"));
     RunFrames(10);
     EXPECT_TRUE(member.IsActive());
     EXPECT_TRUE(member.IsPlaying());

@@ -86,9 +86,12 @@ TEST_F(TweenTest, TimeScaleStretchesGameTimeTweensButNotUnscaledOnes) {
         int frames;  // -1: never ends
     };
     const Case cases[] = {
-        {"game time", 1.0f, false, 60},   {"half speed doubles", 0.5f, false, 120},
-        {"double speed halves", 2.0f, false, 30}, {"unscaled ignores half speed", 0.5f, true, 60},
-        {"unscaled runs at scale 0", 0.0f, true, 60}, {"game time stands still at scale 0", 0.0f, false, -1},
+        {"game time", 1.0f, false, 60},
+        {"half speed doubles", 0.5f, false, 120},
+        {"double speed halves", 2.0f, false, 30},
+        {"unscaled ignores half speed", 0.5f, true, 60},
+        {"unscaled runs at scale 0", 0.0f, true, 60},
+        {"game time stands still at scale 0", 0.0f, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

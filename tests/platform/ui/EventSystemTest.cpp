@@ -134,9 +134,8 @@ TEST_F(EventSystemTest, PointersAreTrackedApartAndAControlDestroyedWhileHeldGets
 }
 
 TEST_F(EventSystemTest, AClickFlipsAToggleAndItsListenersHearTheNewValue) {
-    auto* toggle = MakeImage(canvas->GetGameObject(), "Toggle", {500, 500, 100, 100})
-                       ->GetGameObject()
-                       .AddComponent<Toggle>();
+    auto* toggle =
+        MakeImage(canvas->GetGameObject(), "Toggle", {500, 500, 100, 100})->GetGameObject().AddComponent<Toggle>();
     std::vector<bool> heard;
     toggle->OnValueChanged().Add([&](bool isOn) { heard.push_back(isOn); });
 

@@ -21,8 +21,7 @@ inline Platform::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 
 }
 
 // A child object whose rectangle covers `area`, given in the parent's units from its bottom-left corner.
-inline Platform::GameObject* MakeRectChild(Platform::GameObject& parent, const std::string& name,
-                                           Platform::Rect area) {
+inline Platform::GameObject* MakeRectChild(Platform::GameObject& parent, const std::string& name, Platform::Rect area) {
     Platform::GameObject* object = Platform::GameObject::CreateChild(name, parent);
     auto& rect = Platform::RectTransform::GetOrAdd(*object);
     rect.SetAnchors(Platform::Vector2::Zero(), Platform::Vector2::Zero());
