@@ -61,19 +61,19 @@ double CommandArgs::Number(const std::string& flag, double fallback) const {
     return found == values.end() ? fallback : std::stod(found->second);
 }
 
-std::vector<FlagSpec> CommandLine::FlagsOf(const CommandSpec& spec) {
-    std::vector<FlagSpec> flags = spec.flags;
-    if (spec.bootsGame) flags.push_back(DATA_DIR_FLAG);
+std::vector<FlagSpec> CommandLine::FlagsOf(const CommandSpec& entry) {
+    std::vector<FlagSpec> flags = entry.flags;
+    if (entry.bootsGame) flags.push_back(DATA_DIR_FLAG);
     return flags;
 }
 
-std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std::vector<std::string>& words,
+std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& entry, const std::vector<std::string>& words,
                                               std::ostream& err) {
     const auto refuse = [&](const std::string& what) {
-        err << "trailknot " << spec.name << ": " << what << '\n' << UsageLine(spec) << '\n';
+        err << "trailknot " << entry.name << ": " << what << '\n' << UsageLine(entry) << '\n';
         return std::nullopt;
     };
-    const std::vector<FlagSpec> flags = FlagsOf(spec);
+    const std::vector<FlagSpec> flags = FlagsOf(entry);
     CommandArgs args;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
@@ -83,9 +83,9 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
             return help;
         }
         if (!IsFlag(word)) {
-            if (spec.operand == nullptr) return refuse("unexpected word '" + word + "'");
-            if (!args.operands.empty() && !spec.manyOperands)
-                return refuse(std::string("one ") + spec.operand + " only, got '" + args.operands[0] + "' and '" +
+            if (entry.operand == nullptr) return refuse("unexpected word '" + word + "'");
+            if (!args.operands.empty() && !entry.manyOperands)
+                return refuse(std::string("one ") + entry.operand + " only, got '" + args.operands[0] + "' and '" +
                               word + "'");
             args.operands.push_back(word);
             continue;
@@ -107,23 +107,23 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& spec, const std
         }
         args.Set(word, value);
     }
-    if (spec.operand != nullptr && args.operands.empty()) return refuse(std::string("missing ") + spec.operand);
+    if (entry.operand != nullptr && args.operands.empty()) return refuse(std::string("missing ") + entry.operand);
     return args;
 }
 
-std::string CommandLine::UsageLine(const CommandSpec& spec) {
-    std::string line = std::string("usage: trailknot ") + spec.name;
-    if (spec.operand != nullptr) line += std::string(" ") + spec.operand + (spec.manyOperands ? "..." : "");
-    for (const FlagSpec& flag : FlagsOf(spec))
+std::string CommandLine::UsageLine(const CommandSpec& entry) {
+    std::string line = std::string("usage: trailknot ") + entry.name;
+    if (entry.operand != nullptr) line += std::string(" ") + entry.operand + (entry.manyOperands ? "..." : "");
+    for (const FlagSpec& flag : FlagsOf(entry))
         line +=
             std::string(" [") + flag.name + (flag.valueName != nullptr ? std::string(" ") + flag.valueName : "") + "]";
     return line;
 }
 
-void CommandLine::PrintHelp(const CommandSpec& spec, std::ostream& out) {
-    out << UsageLine(spec) << "\n\n" << spec.summary << '\n';
-    if (spec.details != nullptr) out << spec.details << '\n';
-    const std::vector<FlagSpec> flags = FlagsOf(spec);
+void CommandLine::PrintHelp(const CommandSpec& entry, std::ostream& out) {
+    out << UsageLine(entry) << "\n\n" << entry.summary << '\n';
+    if (entry.details != nullptr) out << entry.details << '\n';
+    const std::vector<FlagSpec> flags = FlagsOf(entry);
     if (flags.empty()) return;
     out << "\nFlags:\n";
     for (const FlagSpec& flag : flags) {

@@ -16,17 +16,17 @@ public:
 
     CommandLine() = delete;
 
-    // The flags `spec` takes: its own, then --data-dir for a command that boots the game.
-    static std::vector<FlagSpec> FlagsOf(const CommandSpec& spec);
-    // Checks `words` (what follows the command's name) against `spec`: flags anywhere, each with one value of its
+    // The flags `entry` takes: its own, then --data-dir for a command that boots the game.
+    static std::vector<FlagSpec> FlagsOf(const CommandSpec& entry);
+    // Checks `words` (what follows the command's name) against `entry`: flags anywhere, each with one value of its
     // kind and range, and as many operands as the command takes. "--help" or "-h" stops the parse and is the only
     // flag set. On a mistake writes "trailknot NAME: what" and the usage line to `err` and returns nothing.
-    static std::optional<CommandArgs> Parse(const CommandSpec& spec, const std::vector<std::string>& words,
+    static std::optional<CommandArgs> Parse(const CommandSpec& entry, const std::vector<std::string>& words,
                                             std::ostream& err);
     // "usage: trailknot route FILE [--max-turns N]"
-    static std::string UsageLine(const CommandSpec& spec);
+    static std::string UsageLine(const CommandSpec& entry);
     // The usage line, the summary, the details and one line per flag.
-    static void PrintHelp(const CommandSpec& spec, std::ostream& out);
+    static void PrintHelp(const CommandSpec& entry, std::ostream& out);
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

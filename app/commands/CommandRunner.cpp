@@ -124,29 +124,29 @@ std::string VersionText() { return std::string("trailknot ") + TRAILKNOT_VERSION
 
 }  // namespace
 
-int CommandRunner::RunParsed(const CommandSpec& spec, const CommandArgs& args, std::ostream& out, std::ostream& err) {
+int CommandRunner::RunParsed(const CommandSpec& entry, const CommandArgs& args, std::ostream& out, std::ostream& err) {
     std::optional<ScratchData> scratch;
-    if (spec.bootsGame) {
-        if (spec.scratchData && !args.Has("--data-dir")) {
-            scratch.emplace(spec.name);
+    if (entry.bootsGame) {
+        if (entry.scratchData && !args.Has("--data-dir")) {
+            scratch.emplace(entry.name);
         } else if (const std::optional<std::string> problem = UseNamedDataDirectory(args)) {
-            err << "trailknot " << spec.name << ": " << *problem << '\n';
+            err << "trailknot " << entry.name << ": " << *problem << '\n';
             return ExitStatus::BAD_INPUT;
         }
     }
     int status = ExitStatus::FAILED;
     try {
-        status = spec.handler(args, out, err);
+        status = entry.handler(args, out, err);
     } catch (const std::exception& e) {
         if (IsBadInput(e)) {
             err << e.what() << '\n';
             status = ExitStatus::BAD_INPUT;
         } else {
-            err << "trailknot " << spec.name << ": " << e.what() << '\n';
+            err << "trailknot " << entry.name << ": " << e.what() << '\n';
         }
     }
     // Ends the run as the game ends: routines and tasks still waiting are freed with their frames.
-    if (spec.bootsGame) Platform::Engine::Current().Quit();
+    if (entry.bootsGame) Platform::Engine::Current().Quit();
     return status;
 }
 
@@ -169,26 +169,26 @@ int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out,
             PrintUsage(out);
             return ExitStatus::OK;
         }
-        const CommandSpec* spec = rest.size() == 1 ? CommandTable::Find(rest[0]) : nullptr;
-        if (spec == nullptr) {
+        const CommandSpec* entry = rest.size() == 1 ? CommandTable::Find(rest[0]) : nullptr;
+        if (entry == nullptr) {
             err << "trailknot help: no command '" << rest[0] << "' (see trailknot --help)\n";
             return ExitStatus::BAD_INPUT;
         }
-        CommandLine::PrintHelp(*spec, out);
+        CommandLine::PrintHelp(*entry, out);
         return ExitStatus::OK;
     }
-    const CommandSpec* spec = CommandTable::Find(first);
-    if (spec == nullptr) {
+    const CommandSpec* entry = CommandTable::Find(first);
+    if (entry == nullptr) {
         err << "trailknot: unknown command '" << first << "' (see trailknot --help)\n";
         return ExitStatus::BAD_INPUT;
     }
-    const std::optional<CommandArgs> args = CommandLine::Parse(*spec, rest, err);
+    const std::optional<CommandArgs> args = CommandLine::Parse(*entry, rest, err);
     if (!args) return ExitStatus::BAD_INPUT;
     if (args->Has(CommandLine::HELP_FLAG)) {
-        CommandLine::PrintHelp(*spec, out);
+        CommandLine::PrintHelp(*entry, out);
         return ExitStatus::OK;
     }
-    const int status = RunParsed(*spec, *args, out, err);
+    const int status = RunParsed(*entry, *args, out, err);
     // Only the game without a command falls back to the demo; `play` asked for a window and failed.
     return status == PLAY_NO_WINDOW ? ExitStatus::FAILED : status;
 }
@@ -198,8 +198,8 @@ void CommandRunner::PrintUsage(std::ostream& out) {
         << "Usage: trailknot [COMMAND] [FLAGS]\n\nCommands:\n"
         << std::left << std::setw(10) << "  (none)"
         << "start the game in a window (the headless demo when there is no display); takes play's flags\n";
-    for (const CommandSpec& spec : CommandTable::All())
-        out << "  " << std::setw(8) << spec.name << spec.summary << '\n';
+    for (const CommandSpec& entry : CommandTable::All())
+        out << "  " << std::setw(8) << entry.name << entry.summary << '\n';
     out << "  " << std::setw(8) << "help"
         << "show this text; `help COMMAND` shows a command's flags\n"
         << std::right << "\nEvery command takes --help. Exit status: 0 done, 1 the run failed, 2 bad input.\n"

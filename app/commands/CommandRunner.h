@@ -19,11 +19,11 @@ public:
     // help, "--version" the version. Returns the process's ExitStatus; a command that cannot run because its
     // flags, words, files or data directory are wrong returns BAD_INPUT with the reason on `err`.
     static int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
-    // Runs `spec` with `args` already parsed. A game command gets the data directory of --data-dir (refused when
+    // Runs `entry` with `args` already parsed. A game command gets the data directory of --data-dir (refused when
     // it cannot be made or written) or scratch data when the command keeps the save out of it, and the engine is
     // quit after the handler, so every routine still waiting is freed. A reader's error thrown by the handler is
     // written to `err` as BAD_INPUT; any other exception as FAILED.
-    static int RunParsed(const CommandSpec& spec, const CommandArgs& args, std::ostream& out, std::ostream& err);
+    static int RunParsed(const CommandSpec& entry, const CommandArgs& args, std::ostream& out, std::ostream& err);
     static void PrintUsage(std::ostream& out);
 };
 

@@ -300,83 +300,84 @@ public:
         const LevelFileNode root(source, document, source.Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("a window template is one JSON object");
         const LevelFileNode::Fields fields = root.ReadFields(TEMPLATE_FIELDS, "");
-        TemplateSpec spec;
+        TemplateSpec layout;
         const LevelFileNode& window = fields["window"];
-        spec.window = window.Text("'window' must name the kind of window");
+        layout.window = window.Text("'window' must name the kind of window");
         const bool known = std::any_of(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
-                                       [&](const WindowKind& kind) { return spec.window == kind.name; });
-        if (!known) window.Fail("unknown window '" + spec.window + "'; known are " + Names(WINDOW_KINDS));
+                                       [&](const WindowKind& kind) { return layout.window == kind.name; });
+        if (!known) window.Fail("unknown window '" + layout.window + "'; known are " + Names(WINDOW_KINDS));
         if (fields.Has("isActiveAtStart"))
-            spec.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
-        if (fields.Has("cameraRenderMode")) spec.renderMode = ReadRenderMode(fields["cameraRenderMode"]);
+            layout.isActiveAtStart = ReadFlag(fields["isActiveAtStart"], "isActiveAtStart");
+        if (fields.Has("cameraRenderMode")) layout.renderMode = ReadRenderMode(fields["cameraRenderMode"]);
         if (fields.Has("sortingOrder"))
-            spec.sortingOrder = fields["sortingOrder"].WholeNumber(
+            layout.sortingOrder = fields["sortingOrder"].WholeNumber(
                 -1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
         const LevelFileNode& rootNode = fields["root"];
-        spec.root = ReadNode(rootNode, "'root'");
-        spec.root.name = spec.window;
-        if (fields.Has("blocker")) spec.blocker = ReadPath(fields["blocker"], "blocker", spec.root);
+        layout.root = ReadNode(rootNode, "'root'");
+        layout.root.name = layout.window;
+        if (fields.Has("blocker")) layout.blocker = ReadPath(fields["blocker"], "blocker", layout.root);
         if (fields.Has("starRect")) {
-            if (spec.window != "StaticMainCanvas")
+            if (layout.window != "StaticMainCanvas")
                 fields["starRect"].Fail("'starRect' belongs to the StaticMainCanvas");
-            spec.starRect = ReadPath(fields["starRect"], "starRect", spec.root);
+            layout.starRect = ReadPath(fields["starRect"], "starRect", layout.root);
         }
-        const bool opening = spec.window == WindowTemplateReader::OPENING_SCREEN;
+        const bool opening = layout.window == WindowTemplateReader::OPENING_SCREEN;
         if (opening != fields.Has("openLoading"))
             (opening ? root : fields["openLoading"])
                 .Fail(opening ? "the opening screen needs 'openLoading' with its 'slider' and 'percentageText'"
                               : "'openLoading' belongs to the opening screen (\"window\": \"GameOpenLoading\")");
         if (opening) {
             const LevelFileNode::Fields parts = Object(fields["openLoading"], OPENING_FIELDS, "'openLoading'");
-            spec.openLoading = {ReadPath(parts["slider"], "slider", spec.root),
-                                ReadPath(parts["percentageText"], "percentageText", spec.root)};
+            layout.openLoading = {ReadPath(parts["slider"], "slider", layout.root),
+                                  ReadPath(parts["percentageText"], "percentageText", layout.root)};
         }
-        const bool toast = spec.window == TOAST_WINDOW;
+        const bool toast = layout.window == TOAST_WINDOW;
         if (toast != fields.Has("toast"))
             (toast ? root : fields["toast"])
                 .Fail(toast ? "the toast needs 'toast' with its 'group', 'panel' and 'text'"
                             : "'toast' belongs to the toast (\"window\": \"ToastMessageWindow\")");
         if (toast) {
             const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
-            spec.toast = {ReadPath(parts["group"], "group", spec.root), ReadPath(parts["panel"], "panel", spec.root),
-                          ReadPath(parts["text"], "text", spec.root)};
-            if (!Find(spec.root, (*spec.toast)[0])->canvasGroup)
+            layout.toast = {ReadPath(parts["group"], "group", layout.root),
+                            ReadPath(parts["panel"], "panel", layout.root),
+                            ReadPath(parts["text"], "text", layout.root)};
+            if (!Find(layout.root, (*layout.toast)[0])->canvasGroup)
                 parts["group"].Fail("the toast's 'group' needs \"canvasGroup\": true");
-            if (!Find(spec.root, (*spec.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
+            if (!Find(layout.root, (*layout.toast)[2])->text) parts["text"].Fail("the toast's 'text' needs a \"text\"");
         }
-        const bool settings = spec.window == SETTINGS_WINDOW;
+        const bool settings = layout.window == SETTINGS_WINDOW;
         if (settings != fields.Has("settings"))
             (settings ? root : fields["settings"])
                 .Fail(settings ? "the settings pop-up needs 'settings' with its switches, indicators and privacy button"
                                : "'settings' belongs to the settings pop-up (\"window\": \"SettingsPopUp\")");
         if (settings)
-            spec.settings = ReadSettingsParts(Object(fields["settings"], SETTINGS_FIELDS, "'settings'"), spec.root);
-        const bool tutorial = IsTutorial(spec.window);
+            layout.settings = ReadSettingsParts(Object(fields["settings"], SETTINGS_FIELDS, "'settings'"), layout.root);
+        const bool tutorial = IsTutorial(layout.window);
         if (tutorial != fields.Has("tutorial"))
             (tutorial ? root : fields["tutorial"])
                 .Fail(tutorial ? "a hand tutorial needs 'tutorial' with its 'hand' image"
                                : "'tutorial' belongs to the hand tutorials (\"TapHandTutorial\", ...)");
         if (tutorial) {
             const LevelFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
-            const bool tap = spec.window == TAP_HAND_TUTORIAL;
+            const bool tap = layout.window == TAP_HAND_TUTORIAL;
             if (tap != parts.Has("ring"))
                 (tap ? fields["tutorial"] : parts["ring"])
                     .Fail(tap ? "the tap hand needs its 'ring'" : "only the tap hand has a 'ring'");
-            spec.tutorial = {ReadPath(parts["hand"], "hand", spec.root),
-                             tap ? ReadPath(parts["ring"], "ring", spec.root) : ""};
-            if (!Find(spec.root, spec.tutorial->first)->image)
+            layout.tutorial = {ReadPath(parts["hand"], "hand", layout.root),
+                               tap ? ReadPath(parts["ring"], "ring", layout.root) : ""};
+            if (!Find(layout.root, layout.tutorial->first)->image)
                 parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
-            if (tap && !Find(spec.root, spec.tutorial->second)->image)
+            if (tap && !Find(layout.root, layout.tutorial->second)->image)
                 parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
         }
-        const bool feedback = spec.window == TEXT_FEEDBACK || spec.window == EMOJI_FEEDBACK;
+        const bool feedback = layout.window == TEXT_FEEDBACK || layout.window == EMOJI_FEEDBACK;
         if (feedback != fields.Has("feedback"))
             (feedback ? root : fields["feedback"])
                 .Fail(feedback ? "a feedback needs 'feedback' with its 'content'"
                                : "'feedback' belongs to the feedbacks (\"TextFeedback\", \"EmojiFeedback\")");
-        if (feedback) ReadFeedback(fields["feedback"], spec);
-        CheckPaths(rootNode, spec.root, spec.root);
-        return spec;
+        if (feedback) ReadFeedback(fields["feedback"], layout);
+        CheckPaths(rootNode, layout.root, layout.root);
+        return layout;
     }
 
 private:
@@ -433,33 +434,34 @@ private:
     }
 
     // A text feedback names its 'text' node, an emoji feedback its 'image' node and the picture of each face.
-    void ReadFeedback(const LevelFileNode& node, TemplateSpec& spec) {
+    void ReadFeedback(const LevelFileNode& node, TemplateSpec& layout) {
         const LevelFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
-        const bool text = spec.window == TEXT_FEEDBACK;
+        const bool text = layout.window == TEXT_FEEDBACK;
         const char* shown = text ? "text" : "image";
-        if (!parts.Has(shown)) node.Fail(std::string("the ") + spec.window + " needs its '" + shown + "'");
+        if (!parts.Has(shown)) node.Fail(std::string("the ") + layout.window + " needs its '" + shown + "'");
         if (parts.Has(text ? "image" : "text"))
-            parts[text ? "image" : "text"].Fail(std::string("a ") + spec.window + " has no '" +
+            parts[text ? "image" : "text"].Fail(std::string("a ") + layout.window + " has no '" +
                                                 (text ? "image" : "text") + "'");
         if (text == parts.Has("emojis"))
             (text ? parts["emojis"] : node)
                 .Fail(text ? "only an emoji feedback has 'emojis'"
                            : "an emoji feedback needs its 'emojis', like {\"HeartEyes\": \"emoji_heart_eyes\"}");
-        spec.feedback = {ReadPath(parts["content"], "content", spec.root), ReadPath(parts[shown], shown, spec.root)};
-        const NodeSpec& target = *Find(spec.root, spec.feedback->second);
+        layout.feedback = {ReadPath(parts["content"], "content", layout.root),
+                           ReadPath(parts[shown], shown, layout.root)};
+        const NodeSpec& target = *Find(layout.root, layout.feedback->second);
         if (text ? !target.text : !target.image)
             parts[shown].Fail(std::string("the feedback's '") + shown + "' needs a \"" + shown + "\"");
         if (text) return;
         const LevelFileNode& emojis = parts["emojis"];
         if (!emojis.Value().is_object())
             emojis.Fail("'emojis' must map faces to pictures, like {\"HeartEyes\": \"emoji_heart_eyes\"}");
-        spec.emojis = std::make_shared<UI::EmojiSpriteData>();
+        layout.emojis = std::make_shared<UI::EmojiSpriteData>();
         for (const auto& [face, picture] : emojis.Value().items()) {
             const auto type = UI::EmojiTypeNamed(face);
             if (!type || *type == UI::EmojiType::None)
                 emojis.Fail("unknown face '" + face + "', like \"HeartEyes\" or \"Sad\"");
             if (!picture.is_string()) emojis.Fail("the picture of '" + face + "' must be a picture's name");
-            spec.emojis->emojiDetails.push_back({picture.get<std::string>(), *type});
+            layout.emojis->emojiDetails.push_back({picture.get<std::string>(), *type});
         }
     }
 
@@ -485,94 +487,94 @@ private:
 
     // Paths inside nodes (bars, panels) are checked once the whole tree is known; they name nodes below the
     // node that carries them.
-    void CheckPaths(const LevelFileNode& node, const NodeSpec& spec, const NodeSpec& root) {
+    void CheckPaths(const LevelFileNode& node, const NodeSpec& layout, const NodeSpec& root) {
         const LevelFileNode::Fields fields = node.ReadFields(NODE_FIELDS, "");
         const auto check = [&](const std::string& path, const LevelFileNode& where, const NodeSpec& from) {
             if (Find(from, path) == nullptr) where.Fail("'" + path + "' names no node below '" + from.name + "'");
         };
-        if (spec.progressFill) check(*spec.progressFill, fields["progressBar"], spec);
-        if (spec.levelPanel) {
-            check(spec.levelPanel->first, fields["levelPanel"], spec);
-            check(spec.levelPanel->second, fields["levelPanel"], spec);
+        if (layout.progressFill) check(*layout.progressFill, fields["progressBar"], layout);
+        if (layout.levelPanel) {
+            check(layout.levelPanel->first, fields["levelPanel"], layout);
+            check(layout.levelPanel->second, fields["levelPanel"], layout);
         }
-        if (spec.settingsSlider) {
-            check(spec.settingsSlider->mark, fields["settingsSlider"], spec);
-            if (!Find(spec, spec.settingsSlider->mark)->image)
-                fields["settingsSlider"].Fail("the knob '" + spec.settingsSlider->mark + "' has no \"image\"");
+        if (layout.settingsSlider) {
+            check(layout.settingsSlider->mark, fields["settingsSlider"], layout);
+            if (!Find(layout, layout.settingsSlider->mark)->image)
+                fields["settingsSlider"].Fail("the knob '" + layout.settingsSlider->mark + "' has no \"image\"");
         }
-        if (spec.fingerCursor) {
-            check(*spec.fingerCursor, fields["fingerCursor"], spec);
-            if (!HasImage(*Find(spec, *spec.fingerCursor)))
-                fields["fingerCursor"].Fail("the cursor '" + *spec.fingerCursor +
+        if (layout.fingerCursor) {
+            check(*layout.fingerCursor, fields["fingerCursor"], layout);
+            if (!HasImage(*Find(layout, *layout.fingerCursor)))
+                fields["fingerCursor"].Fail("the cursor '" + *layout.fingerCursor +
                                             "' needs an \"image\" on it or below it");
         }
-        if (spec.currencyPanel) {
-            const auto& [currency, text, image] = *spec.currencyPanel;
-            check(text, fields["currencyPanel"], spec);
-            check(image, fields["currencyPanel"], spec);
-            if (!Find(spec, text)->text) fields["currencyPanel"].Fail("'" + text + "' has no \"text\"");
-            if (!Find(spec, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
+        if (layout.currencyPanel) {
+            const auto& [currency, text, image] = *layout.currencyPanel;
+            check(text, fields["currencyPanel"], layout);
+            check(image, fields["currencyPanel"], layout);
+            if (!Find(layout, text)->text) fields["currencyPanel"].Fail("'" + text + "' has no \"text\"");
+            if (!Find(layout, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
         }
         if (!fields.Has("children")) return;
         const std::vector<LevelFileNode> children = fields["children"].Elements();
-        for (std::size_t i = 0; i < children.size(); ++i) CheckPaths(children[i], spec.children[i], root);
+        for (std::size_t i = 0; i < children.size(); ++i) CheckPaths(children[i], layout.children[i], root);
     }
 
     NodeSpec ReadNode(const LevelFileNode& node, const std::string& owner) {
         const LevelFileNode::Fields fields = Object(node, NODE_FIELDS, owner);
-        NodeSpec spec;
-        if (fields.Has("name")) spec.name = fields["name"].Text("'name' must be text");
-        const std::string self = fields.Has("name") ? "node '" + spec.name + "'" : owner;
-        if (fields.Has("active")) spec.active = ReadFlag(fields["active"], "active");
+        NodeSpec layout;
+        if (fields.Has("name")) layout.name = fields["name"].Text("'name' must be text");
+        const std::string self = fields.Has("name") ? "node '" + layout.name + "'" : owner;
+        if (fields.Has("active")) layout.active = ReadFlag(fields["active"], "active");
         if (fields.Has("anchors")) {
             const std::vector<float> a = fields["anchors"].Numbers(
                 4, -CANVAS_LIMIT, CANVAS_LIMIT, "'anchors' must be four numbers [minX, minY, maxX, maxY]");
-            spec.anchorMin = {a[0], a[1]};
-            spec.anchorMax = {a[2], a[3]};
+            layout.anchorMin = {a[0], a[1]};
+            layout.anchorMax = {a[2], a[3]};
         }
-        if (fields.Has("pivot")) spec.pivot = ReadPair(fields["pivot"], "pivot");
-        if (fields.Has("size")) spec.size = ReadPair(fields["size"], "size");
-        if (fields.Has("position")) spec.position = ReadPair(fields["position"], "position");
-        if (fields.Has("image")) spec.image = ReadImage(fields["image"], self);
-        if (fields.Has("text")) spec.text = ReadText(fields["text"], self);
-        if (fields.Has("button")) spec.button = ReadButton(fields["button"], self);
+        if (fields.Has("pivot")) layout.pivot = ReadPair(fields["pivot"], "pivot");
+        if (fields.Has("size")) layout.size = ReadPair(fields["size"], "size");
+        if (fields.Has("position")) layout.position = ReadPair(fields["position"], "position");
+        if (fields.Has("image")) layout.image = ReadImage(fields["image"], self);
+        if (fields.Has("text")) layout.text = ReadText(fields["text"], self);
+        if (fields.Has("button")) layout.button = ReadButton(fields["button"], self);
         if (fields.Has("progressBar")) {
             const LevelFileNode::Fields bar = Object(fields["progressBar"], BAR_FIELDS, "'progressBar' of " + self);
-            spec.progressFill = bar["fill"].Text("'fill' must name the bar's fill node");
+            layout.progressFill = bar["fill"].Text("'fill' must name the bar's fill node");
         }
         if (fields.Has("levelPanel")) {
             const LevelFileNode::Fields panel = Object(fields["levelPanel"], PANEL_FIELDS, "'levelPanel' of " + self);
-            spec.levelPanel = {panel["levelText"].Text("'levelText' must name a text node"),
-                               panel["levelNextText"].Text("'levelNextText' must name a text node")};
+            layout.levelPanel = {panel["levelText"].Text("'levelText' must name a text node"),
+                                 panel["levelNextText"].Text("'levelNextText' must name a text node")};
         }
-        if (fields.Has("safeArea")) spec.safeArea = ReadFlag(fields["safeArea"], "safeArea");
+        if (fields.Has("safeArea")) layout.safeArea = ReadFlag(fields["safeArea"], "safeArea");
         if (fields.Has("timerPanel")) {
-            spec.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
-            if (spec.timerPanel && !spec.text)
+            layout.timerPanel = ReadFlag(fields["timerPanel"], "timerPanel");
+            if (layout.timerPanel && !layout.text)
                 fields["timerPanel"].Fail("a 'timerPanel' shows its time in the node's 'text'");
         }
-        if (fields.Has("canvasGroup")) spec.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
+        if (fields.Has("canvasGroup")) layout.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
         if (fields.Has("animatedItems")) {
             const LevelFileNode::Fields items =
                 Object(fields["animatedItems"], ANIMATED_ITEMS_FIELDS, "'animatedItems' of " + self);
-            spec.animatedItems = ReadPair(items["iconSize"], "iconSize");
+            layout.animatedItems = ReadPair(items["iconSize"], "iconSize");
         }
         if (fields.Has("fingerCursor"))
-            spec.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
+            layout.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
         if (fields.Has("currencyPanel")) {
             const LevelFileNode::Fields panel =
                 Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
-            spec.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
-                                  panel["text"].Text("'text' must name a text node"),
-                                  panel["image"].Text("'image' must name an image node")};
+            layout.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
+                                    panel["text"].Text("'text' must name a text node"),
+                                    panel["image"].Text("'image' must name an image node")};
         }
-        if (fields.Has("toggle")) spec.toggle = ReadFlag(fields["toggle"], "toggle");
+        if (fields.Has("toggle")) layout.toggle = ReadFlag(fields["toggle"], "toggle");
         if (fields.Has("settingsSlider")) {
-            if (!spec.image)
+            if (!layout.image)
                 fields["settingsSlider"].Fail("a 'settingsSlider' colours the node's own \"image\" as its track");
             const LevelFileNode::Fields slider =
                 Object(fields["settingsSlider"], SLIDER_FIELDS, "'settingsSlider' of " + self);
-            spec.settingsSlider =
+            layout.settingsSlider =
                 SliderSpec{slider["mark"].Text("'mark' must name the knob's image node"),
                            {ReadColor(slider["activeBackgroundColor"]), ReadColor(slider["activeMarkColor"]),
                             ReadColor(slider["inactivateBackgroundColor"]), ReadColor(slider["inactivateMarkColor"])}};
@@ -582,9 +584,9 @@ private:
             if (!list.Value().is_array()) list.Fail("'children' must be a list of nodes");
             const std::vector<LevelFileNode> children = list.Elements();
             for (std::size_t i = 0; i < children.size(); ++i)
-                spec.children.push_back(ReadNode(children[i], "child " + std::to_string(i + 1) + " of " + self));
+                layout.children.push_back(ReadNode(children[i], "child " + std::to_string(i + 1) + " of " + self));
         }
-        return spec;
+        return layout;
     }
 
     ImageSpec ReadImage(const LevelFileNode& node, const std::string& self) {
@@ -647,116 +649,117 @@ Template AnimatedItemViewTemplate(Vector2 iconSize) {
     });
 }
 
-void BuildNode(GameObject& object, const NodeSpec& spec) {
+void BuildNode(GameObject& object, const NodeSpec& layout) {
     RectTransform& rect = RectTransform::GetOrAdd(object);
-    rect.SetAnchors(spec.anchorMin, spec.anchorMax);
-    rect.SetPivot(spec.pivot);
-    rect.SetSizeDelta(spec.size);
-    rect.SetAnchoredPosition(spec.position);
-    if (spec.image) {
+    rect.SetAnchors(layout.anchorMin, layout.anchorMax);
+    rect.SetPivot(layout.pivot);
+    rect.SetSizeDelta(layout.size);
+    rect.SetAnchoredPosition(layout.position);
+    if (layout.image) {
         auto* image = object.AddComponent<UIImage>();
-        image->SetSprite(spec.image->picture);
-        image->SetColor(spec.image->color);
-        image->SetPreserveAspect(spec.image->preserveAspect);
-        image->SetRaycastTarget(spec.image->raycast);
+        image->SetSprite(layout.image->picture);
+        image->SetColor(layout.image->color);
+        image->SetPreserveAspect(layout.image->preserveAspect);
+        image->SetRaycastTarget(layout.image->raycast);
     }
-    if (spec.text) {
+    if (layout.text) {
         auto* text = object.AddComponent<Text>();
-        text->SetText(spec.text->text);
-        text->SetFontSize(spec.text->size);
-        text->SetColor(spec.text->color);
-        text->SetAlignment(spec.text->align);
+        text->SetText(layout.text->text);
+        text->SetFontSize(layout.text->size);
+        text->SetColor(layout.text->color);
+        text->SetAlignment(layout.text->align);
     }
-    if (spec.button) {
+    if (layout.button) {
         auto* button = object.AddComponent<Button>();
         const auto action = std::find_if(BUTTON_ACTIONS.begin(), BUTTON_ACTIONS.end(),
-                                         [&](const ButtonAction& a) { return spec.button->action == a.name; });
+                                         [&](const ButtonAction& a) { return layout.button->action == a.name; });
         action->bind(*button);
-        if (spec.button->animated) object.AddComponent<UIs::AnimatedButton>();
+        if (layout.button->animated) object.AddComponent<UIs::AnimatedButton>();
         // Every button clicks (when the game has its sounds) but a panel's, which only holds taps.
-        if (spec.button->action != PANEL_ACTION)
+        if (layout.button->action != PANEL_ACTION)
             if (auto click = Systems::AudioLibrary::Shipped().FindSound(Systems::SoundType::ButtonClick))
                 object.AddComponent<Systems::UiSoundComponent>(std::move(click));
     }
-    if (spec.safeArea) object.AddComponent<SafeAreaFitter>();
-    if (spec.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
-    if (spec.canvasGroup) object.AddComponent<CanvasGroup>();
-    if (spec.toggle) object.AddComponent<Toggle>();
-    for (const NodeSpec& childSpec : spec.children) {
+    if (layout.safeArea) object.AddComponent<SafeAreaFitter>();
+    if (layout.timerPanel) object.AddComponent<UIs::TimerPanel>(Ref<Text>(object.GetComponent<Text>()));
+    if (layout.canvasGroup) object.AddComponent<CanvasGroup>();
+    if (layout.toggle) object.AddComponent<Toggle>();
+    for (const NodeSpec& childSpec : layout.children) {
         GameObject& child = *GameObject::CreateChild(childSpec.name, object);
         BuildNode(child, childSpec);
         child.SetActive(childSpec.active);
     }
     // Parts that refer to nodes below this one come once those exist.
-    if (spec.settingsSlider) {
+    if (layout.settingsSlider) {
         object.AddComponent<UI::SettingsSlider>(
             Ref<UIImage>(object.GetComponent<UIImage>()),
-            Ref<UIImage>(object.Find(spec.settingsSlider->mark)->GetComponent<UIImage>()), spec.settingsSlider->colors);
+            Ref<UIImage>(object.Find(layout.settingsSlider->mark)->GetComponent<UIImage>()),
+            layout.settingsSlider->colors);
     }
-    if (spec.progressFill) {
+    if (layout.progressFill) {
         auto* bar = object.AddComponent<ProgressBar>();
-        bar->SetFillRect(object.Find(*spec.progressFill)->GetComponent<RectTransform>());
+        bar->SetFillRect(object.Find(*layout.progressFill)->GetComponent<RectTransform>());
     }
-    if (spec.animatedItems) {
+    if (layout.animatedItems) {
         object.AddComponent<UI::AnimatedItemWindow>(Ref<RectTransform>(&RectTransform::GetOrAdd(object)));
-        object.AddComponent<UI::AnimatedItemViewPoolController>(AnimatedItemViewTemplate(*spec.animatedItems));
+        object.AddComponent<UI::AnimatedItemViewPoolController>(AnimatedItemViewTemplate(*layout.animatedItems));
     }
-    if (spec.fingerCursor) {
-        object.Find(*spec.fingerCursor)->AddComponent<Systems::FingerCursor>();
+    if (layout.fingerCursor) {
+        object.Find(*layout.fingerCursor)->AddComponent<Systems::FingerCursor>();
         object.AddComponent<Systems::FingerCursorController>();
     }
-    if (spec.currencyPanel) {
-        const auto& [currency, text, image] = *spec.currencyPanel;
+    if (layout.currencyPanel) {
+        const auto& [currency, text, image] = *layout.currencyPanel;
         object.AddComponent<Currencies::CurrencyPanelHandler>(
             currency, Ref<Text>(object.Find(text)->GetComponent<Text>()),
             Ref<UIImage>(object.Find(image)->GetComponent<UIImage>()));
     }
-    if (spec.levelPanel) {
-        object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(spec.levelPanel->first)->GetComponent<Text>()),
-                                             Ref<Text>(object.Find(spec.levelPanel->second)->GetComponent<Text>()));
+    if (layout.levelPanel) {
+        object.AddComponent<UIs::LevelPanel>(Ref<Text>(object.Find(layout.levelPanel->first)->GetComponent<Text>()),
+                                             Ref<Text>(object.Find(layout.levelPanel->second)->GetComponent<Text>()));
     }
 }
 
-void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
-    BuildNode(root, spec.root);
+void BuildTemplate(GameObject& root, const TemplateSpec& layout) {
+    BuildNode(root, layout.root);
     auto* canvas = root.AddComponent<Canvas>();
-    canvas->SetRenderMode(spec.renderMode);
-    canvas->SetSortingOrder(spec.sortingOrder);
+    canvas->SetRenderMode(layout.renderMode);
+    canvas->SetSortingOrder(layout.sortingOrder);
     root.AddComponent<CanvasGroup>();
-    if (spec.openLoading) {
-        GameObject* slider = root.Find(spec.openLoading->first);
-        GameObject* label = root.Find(spec.openLoading->second);
+    if (layout.openLoading) {
+        GameObject* slider = root.Find(layout.openLoading->first);
+        GameObject* label = root.Find(layout.openLoading->second);
         root.AddComponent<UI::GameOpenLoading>(Ref<ProgressBar>(slider->GetComponent<ProgressBar>()),
                                                Ref<Text>(label->GetComponent<Text>()));
         return;
     }
     UI::BaseWindow* window = nullptr;
-    if (spec.feedback) {
-        Ref<RectTransform> content(root.Find(spec.feedback->first)->GetComponent<RectTransform>());
-        GameObject* shown = root.Find(spec.feedback->second);
-        if (spec.window == TEXT_FEEDBACK)
+    if (layout.feedback) {
+        Ref<RectTransform> content(root.Find(layout.feedback->first)->GetComponent<RectTransform>());
+        GameObject* shown = root.Find(layout.feedback->second);
+        if (layout.window == TEXT_FEEDBACK)
             window = root.AddComponent<UI::TextFeedback>(content, Ref<Text>(shown->GetComponent<Text>()));
         else
             window = root.AddComponent<UI::EmojiFeedback>(content, Ref<UIImage>(shown->GetComponent<UIImage>()),
-                                                          spec.emojis);
-    } else if (spec.tutorial) {
-        Ref<UIImage> hand(root.Find(spec.tutorial->first)->GetComponent<UIImage>());
-        if (spec.window == TAP_HAND_TUTORIAL)
+                                                          layout.emojis);
+    } else if (layout.tutorial) {
+        Ref<UIImage> hand(root.Find(layout.tutorial->first)->GetComponent<UIImage>());
+        if (layout.window == TAP_HAND_TUTORIAL)
             window = root.AddComponent<Systems::TapHandTutorial>(
-                hand, Ref<UIImage>(root.Find(spec.tutorial->second)->GetComponent<UIImage>()));
-        else if (spec.window == TUTORIAL_WINDOWS[1])
+                hand, Ref<UIImage>(root.Find(layout.tutorial->second)->GetComponent<UIImage>()));
+        else if (layout.window == TUTORIAL_WINDOWS[1])
             window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
         else
             window = root.AddComponent<Systems::InfoTutorial>(hand);
-    } else if (spec.toast) {
-        const auto& [group, panel, label] = *spec.toast;
+    } else if (layout.toast) {
+        const auto& [group, panel, label] = *layout.toast;
         window = root.AddComponent<UI::ToastMessageWindow>(
             Ref<CanvasGroup>(root.Find(group)->GetComponent<CanvasGroup>()),
             Ref<RectTransform>(root.Find(panel)->GetComponent<RectTransform>()),
             Ref<Text>(root.Find(label)->GetComponent<Text>()));
-    } else if (spec.settings) {
+    } else if (layout.settings) {
         const auto part = [&root](const std::string& path) { return root.Find(path); };
-        const auto& paths = *spec.settings;
+        const auto& paths = *layout.settings;
         window = root.AddComponent<UI::SettingsPopUp>(
             UI::SettingsPopUp::Parts{Ref<Toggle>(part(paths[0])->GetComponent<Toggle>()),
                                      Ref<UI::SettingsSlider>(part(paths[1])->GetComponent<UI::SettingsSlider>()),
@@ -767,23 +770,23 @@ void BuildTemplate(GameObject& root, const TemplateSpec& spec) {
                                      Ref<Button>(part(paths[6])->GetComponent<Button>())});
     } else {
         const auto kind = std::find_if(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
-                                       [&](const WindowKind& k) { return spec.window == k.name; });
+                                       [&](const WindowKind& k) { return layout.window == k.name; });
         window = kind->add(root);
     }
-    window->SetActiveAtStart(spec.isActiveAtStart);
-    window->SetCameraRenderMode(spec.renderMode);
-    if (spec.blocker) window->SetBlockerObject(root.Find(*spec.blocker));
-    if (spec.starRect)
+    window->SetActiveAtStart(layout.isActiveAtStart);
+    window->SetCameraRenderMode(layout.renderMode);
+    if (layout.blocker) window->SetBlockerObject(root.Find(*layout.blocker));
+    if (layout.starRect)
         dynamic_cast<UI::StaticMainCanvas&>(*window).SetStarRect(
-            root.Find(*spec.starRect)->GetComponent<RectTransform>());
+            root.Find(*layout.starRect)->GetComponent<RectTransform>());
 }
 
 }  // namespace
 
 UI::WindowTemplate WindowTemplateReader::Parse(std::string_view text, const std::string& fileName) {
-    auto spec = std::make_shared<const TemplateSpec>(Parser(text, fileName).Parse());
-    return UI::WindowTemplate{spec->window,
-                              Template(spec->window, [spec](GameObject& root) { BuildTemplate(root, *spec); })};
+    auto layout = std::make_shared<const TemplateSpec>(Parser(text, fileName).Parse());
+    return UI::WindowTemplate{layout->window,
+                              Template(layout->window, [layout](GameObject& root) { BuildTemplate(root, *layout); })};
 }
 
 UI::WindowTemplate WindowTemplateReader::Load(const std::filesystem::path& path) {

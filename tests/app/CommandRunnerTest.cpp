@@ -37,13 +37,13 @@ protected:
 };
 
 TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsage) {
-    for (const CommandSpec& spec : CommandTable::All()) {
-        const std::string name = spec.name;
+    for (const CommandSpec& entry : CommandTable::All()) {
+        const std::string name = entry.name;
         std::vector<std::string> base{name};
-        if (spec.operand != nullptr) base.push_back(LEVEL);
+        if (entry.operand != nullptr) base.push_back(LEVEL);
         for (const std::vector<std::string>& extra :
              std::vector<std::vector<std::string>>{{"--zoom", "2"}, {"-x"}, {"extra"}, {"--help-me"}}) {
-            if (spec.manyOperands && extra[0] == "extra") continue;  // a further operand is welcome there
+            if (entry.manyOperands && extra[0] == "extra") continue;  // a further operand is welcome there
             std::vector<std::string> words = base;
             words.insert(words.end(), extra.begin(), extra.end());
             SCOPED_TRACE(testing::PrintToString(words));
@@ -57,19 +57,19 @@ TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsa
 }
 
 TEST_F(CommandRunnerTest, HelpAndVersionAnswerWithoutRunningAnything) {
-    for (const CommandSpec& spec : CommandTable::All()) {
+    for (const CommandSpec& entry : CommandTable::All()) {
         for (const std::vector<std::string>& words :
-             std::vector<std::vector<std::string>>{{spec.name, "--help"}, {spec.name, "-h"}, {"help", spec.name}}) {
+             std::vector<std::vector<std::string>>{{entry.name, "--help"}, {entry.name, "-h"}, {"help", entry.name}}) {
             const Answer run = Command(words);
-            EXPECT_EQ(run.status, 0) << spec.name;
-            EXPECT_EQ(run.out.rfind(std::string("usage: trailknot ") + spec.name, 0), 0u) << run.out;
-            EXPECT_NE(run.out.find(spec.summary), std::string::npos);
+            EXPECT_EQ(run.status, 0) << entry.name;
+            EXPECT_EQ(run.out.rfind(std::string("usage: trailknot ") + entry.name, 0), 0u) << run.out;
+            EXPECT_NE(run.out.find(entry.summary), std::string::npos);
         }
     }
     const Answer usage = Command({"--help"});
     EXPECT_EQ(usage.status, 0);
-    for (const CommandSpec& spec : CommandTable::All())
-        EXPECT_NE(usage.out.find(std::string("  ") + spec.name + " "), std::string::npos) << spec.name;
+    for (const CommandSpec& entry : CommandTable::All())
+        EXPECT_NE(usage.out.find(std::string("  ") + entry.name + " "), std::string::npos) << entry.name;
     const Answer version = Command({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("trailknot ", 0), 0u);

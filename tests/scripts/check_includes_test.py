@@ -9,9 +9,9 @@ import unittest
 from contextlib import redirect_stdout
 
 PROJECT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-spec = importlib.util.spec_from_file_location("check_includes", os.path.join(PROJECT, "scripts", "check-includes.py"))
-check_includes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_includes)
+module_spec = importlib.util.spec_from_file_location("check_includes", os.path.join(PROJECT, "scripts", "check-includes.py"))
+check_includes = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(check_includes)
 
 
 class TreeTest(unittest.TestCase):
