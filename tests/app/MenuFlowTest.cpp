@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuReplay.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
@@ -24,34 +25,13 @@ namespace OrcaWorks::TrailKnot::App {
 namespace {
 
 using Content::ReplayTap;
+using MenuReplay::Button;
+using MenuReplay::Cell;
+using MenuReplay::Play;
 using nlohmann::json;
-
-ReplayTap Button(double at, const std::string& name) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.button = name;
-    return tap;
-}
-
-ReplayTap Cell(double at, int x, int y) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.cell = Platform::Vector2Int(x, y);
-    return tap;
-}
 
 class MenuFlowTest : public Testing::FrameworkTest {
 protected:
-    // Plays the three-character scenario level from the main menu.
-    json Play(std::vector<ReplayTap> taps, double until) {
-        Content::ReplayFile replay;
-        replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json";
-        replay.start = Content::ReplayStart::MainMenu;
-        replay.taps = std::move(taps);
-        replay.until = until;
-        return ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
-    }
-
     // When the window was first shown (or hidden) at or after `from`; -1 when it was not.
     static double When(const json& report, const std::string& window, const std::string& change, double from = 0.0) {
         for (const json& entry : report["windows"])

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuReplay.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
@@ -14,32 +15,13 @@ namespace OrcaWorks::TrailKnot::App {
 namespace {
 
 using Content::ReplayTap;
+using MenuReplay::Button;
+using MenuReplay::Cell;
+using MenuReplay::Play;
 using nlohmann::json;
-
-ReplayTap Button(double at, const std::string& name) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.button = name;
-    return tap;
-}
-
-ReplayTap Cell(double at, int x, int y) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.cell = Platform::Vector2Int(x, y);
-    return tap;
-}
 
 class PopUpFlowTest : public Testing::FrameworkTest {
 protected:
-    json Play(std::vector<ReplayTap> taps, double until) {
-        Content::ReplayFile replay;
-        replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json";
-        replay.start = Content::ReplayStart::MainMenu;
-        replay.taps = std::move(taps);
-        replay.until = until;
-        return ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
-    }
     static std::vector<std::string> Outcomes(const json& report) {
         std::vector<std::string> outcomes;
         for (const json& tap : report["taps"]) outcomes.push_back(tap["outcome"].get<std::string>());

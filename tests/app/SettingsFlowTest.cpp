@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuReplay.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
@@ -16,32 +17,13 @@ namespace OrcaWorks::TrailKnot::App {
 namespace {
 
 using Content::ReplayTap;
+using MenuReplay::Button;
+using MenuReplay::Play;
+using MenuReplay::Screen;
 using nlohmann::json;
-
-ReplayTap Button(double at, const std::string& name) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.button = name;
-    return tap;
-}
-
-ReplayTap Screen(double at, float x, float y) {
-    ReplayTap tap;
-    tap.at = at;
-    tap.screen = Platform::Vector2(x, y);
-    return tap;
-}
 
 class SettingsFlowTest : public Testing::FrameworkTest {
 protected:
-    static json Play(std::vector<ReplayTap> taps, double until) {
-        Content::ReplayFile replay;
-        replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json";
-        replay.start = Content::ReplayStart::MainMenu;
-        replay.taps = std::move(taps);
-        replay.until = until;
-        return ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
-    }
     static int Count(const json& report, const std::string& window, const std::string& change) {
         int count = 0;
         for (const json& entry : report["windows"]) count += entry["window"] == window && entry.contains(change);
