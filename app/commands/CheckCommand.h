@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 #include "content/LevelFile.h"
 
 namespace OrcaWorks::TrailKnot::App {

@@ -61,13 +61,13 @@ double CommandArgs::Number(const std::string& flag, double fallback) const {
     return found == values.end() ? fallback : std::stod(found->second);
 }
 
-std::vector<FlagSpec> CommandLine::FlagsOf(const CommandSpec& entry) {
+std::vector<FlagSpec> CommandLine::FlagsOf(const CommandEntry& entry) {
     std::vector<FlagSpec> flags = entry.flags;
     if (entry.bootsGame) flags.push_back(DATA_DIR_FLAG);
     return flags;
 }
 
-std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& entry, const std::vector<std::string>& words,
+std::optional<CommandArgs> CommandLine::Parse(const CommandEntry& entry, const std::vector<std::string>& words,
                                               std::ostream& err) {
     const auto refuse = [&](const std::string& what) {
         err << "trailknot " << entry.name << ": " << what << '\n' << UsageLine(entry) << '\n';
@@ -111,7 +111,7 @@ std::optional<CommandArgs> CommandLine::Parse(const CommandSpec& entry, const st
     return args;
 }
 
-std::string CommandLine::UsageLine(const CommandSpec& entry) {
+std::string CommandLine::UsageLine(const CommandEntry& entry) {
     std::string line = std::string("usage: trailknot ") + entry.name;
     if (entry.operand != nullptr) line += std::string(" ") + entry.operand + (entry.manyOperands ? "..." : "");
     for (const FlagSpec& flag : FlagsOf(entry))
@@ -120,7 +120,7 @@ std::string CommandLine::UsageLine(const CommandSpec& entry) {
     return line;
 }
 
-void CommandLine::PrintHelp(const CommandSpec& entry, std::ostream& out) {
+void CommandLine::PrintHelp(const CommandEntry& entry, std::ostream& out) {
     out << UsageLine(entry) << "\n\n" << entry.summary << '\n';
     if (entry.details != nullptr) out << entry.details << '\n';
     const std::vector<FlagSpec> flags = FlagsOf(entry);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -17,16 +17,16 @@ public:
     CommandLine() = delete;
 
     // The flags `entry` takes: its own, then --data-dir for a command that boots the game.
-    static std::vector<FlagSpec> FlagsOf(const CommandSpec& entry);
+    static std::vector<FlagSpec> FlagsOf(const CommandEntry& entry);
     // Checks `words` (what follows the command's name) against `entry`: flags anywhere, each with one value of its
     // kind and range, and as many operands as the command takes. "--help" or "-h" stops the parse and is the only
     // flag set. On a mistake writes "trailknot NAME: what" and the usage line to `err` and returns nothing.
-    static std::optional<CommandArgs> Parse(const CommandSpec& entry, const std::vector<std::string>& words,
+    static std::optional<CommandArgs> Parse(const CommandEntry& entry, const std::vector<std::string>& words,
                                             std::ostream& err);
     // "usage: trailknot route FILE [--max-turns N]"
-    static std::string UsageLine(const CommandSpec& entry);
+    static std::string UsageLine(const CommandEntry& entry);
     // The usage line, the summary, the details and one line per flag.
-    static void PrintHelp(const CommandSpec& entry, std::ostream& out);
+    static void PrintHelp(const CommandEntry& entry, std::ostream& out);
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

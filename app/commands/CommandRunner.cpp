@@ -101,14 +101,14 @@ bool IsSet(const char* variable) {
 
 // `trailknot` without a command: the game in a window, or the headless demo where no window can open.
 int RunGame(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    const CommandSpec& play = *CommandTable::Find("play");
+    const CommandEntry& play = *CommandTable::Find("play");
     const std::optional<CommandArgs> args = CommandLine::Parse(play, words, err);
     if (!args) return ExitStatus::BAD_INPUT;
     if (args->Has(CommandLine::HELP_FLAG)) {
         CommandRunner::PrintUsage(out);
         return ExitStatus::OK;
     }
-    const CommandSpec& demo = *CommandTable::Find("demo");
+    const CommandEntry& demo = *CommandTable::Find("demo");
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         err << "trailknot: no display (DISPLAY and WAYLAND_DISPLAY are unset); running the headless demo\n";
         return CommandRunner::RunParsed(demo, *args, out, err);
@@ -124,7 +124,7 @@ std::string VersionText() { return std::string("trailknot ") + TRAILKNOT_VERSION
 
 }  // namespace
 
-int CommandRunner::RunParsed(const CommandSpec& entry, const CommandArgs& args, std::ostream& out, std::ostream& err) {
+int CommandRunner::RunParsed(const CommandEntry& entry, const CommandArgs& args, std::ostream& out, std::ostream& err) {
     std::optional<ScratchData> scratch;
     if (entry.bootsGame) {
         if (entry.scratchData && !args.Has("--data-dir")) {
@@ -169,7 +169,7 @@ int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out,
             PrintUsage(out);
             return ExitStatus::OK;
         }
-        const CommandSpec* entry = rest.size() == 1 ? CommandTable::Find(rest[0]) : nullptr;
+        const CommandEntry* entry = rest.size() == 1 ? CommandTable::Find(rest[0]) : nullptr;
         if (entry == nullptr) {
             err << "trailknot help: no command '" << rest[0] << "' (see trailknot --help)\n";
             return ExitStatus::BAD_INPUT;
@@ -177,7 +177,7 @@ int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out,
         CommandLine::PrintHelp(*entry, out);
         return ExitStatus::OK;
     }
-    const CommandSpec* entry = CommandTable::Find(first);
+    const CommandEntry* entry = CommandTable::Find(first);
     if (entry == nullptr) {
         err << "trailknot: unknown command '" << first << "' (see trailknot --help)\n";
         return ExitStatus::BAD_INPUT;
@@ -198,7 +198,7 @@ void CommandRunner::PrintUsage(std::ostream& out) {
         << "Usage: trailknot [COMMAND] [FLAGS]\n\nCommands:\n"
         << std::left << std::setw(10) << "  (none)"
         << "start the game in a window (the headless demo when there is no display); takes play's flags\n";
-    for (const CommandSpec& entry : CommandTable::All())
+    for (const CommandEntry& entry : CommandTable::All())
         out << "  " << std::setw(8) << entry.name << entry.summary << '\n';
     out << "  " << std::setw(8) << "help"
         << "show this text; `help COMMAND` shows a command's flags\n"

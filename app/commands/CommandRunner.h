@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -23,7 +23,7 @@ public:
     // it cannot be made or written) or scratch data when the command keeps the save out of it, and the engine is
     // quit after the handler, so every routine still waiting is freed. A reader's error thrown by the handler is
     // written to `err` as BAD_INPUT; any other exception as FAILED.
-    static int RunParsed(const CommandSpec& entry, const CommandArgs& args, std::ostream& out, std::ostream& err);
+    static int RunParsed(const CommandEntry& entry, const CommandArgs& args, std::ostream& out, std::ostream& err);
     static void PrintUsage(std::ostream& out);
 };
 

@@ -17,8 +17,8 @@ namespace {
 using Kind = FlagSpec::Kind;
 }
 
-const std::vector<CommandSpec>& CommandTable::All() {
-    static const std::vector<CommandSpec> commands = {
+const std::vector<CommandEntry>& CommandTable::All() {
+    static const std::vector<CommandEntry> commands = {
         {
             .name = "play",
             .summary = "play the levels in a window, one after another",
@@ -107,10 +107,10 @@ const std::vector<CommandSpec>& CommandTable::All() {
     return commands;
 }
 
-const CommandSpec* CommandTable::Find(std::string_view name) {
-    const std::vector<CommandSpec>& commands = All();
+const CommandEntry* CommandTable::Find(std::string_view name) {
+    const std::vector<CommandEntry>& commands = All();
     const auto found =
-        std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) { return name == c.name; });
+        std::find_if(commands.begin(), commands.end(), [&](const CommandEntry& c) { return name == c.name; });
     return found == commands.end() ? nullptr : &*found;
 }
 

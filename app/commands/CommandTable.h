@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -13,9 +13,9 @@ public:
     CommandTable() = delete;
 
     // In the order the usage text lists them.
-    static const std::vector<CommandSpec>& All();
+    static const std::vector<CommandEntry>& All();
     // The command called `name`, or nullptr.
-    static const CommandSpec* Find(std::string_view name);
+    static const CommandEntry* Find(std::string_view name);
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 
 namespace OrcaWorks::TrailKnot::App {
 

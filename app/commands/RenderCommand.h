@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "commands/CommandSpec.h"
+#include "commands/CommandEntry.h"
 
 namespace OrcaWorks::TrailKnot::App {
 

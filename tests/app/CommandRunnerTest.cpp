@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsage) {
-    for (const CommandSpec& entry : CommandTable::All()) {
+    for (const CommandEntry& entry : CommandTable::All()) {
         const std::string name = entry.name;
         std::vector<std::string> base{name};
         if (entry.operand != nullptr) base.push_back(LEVEL);
@@ -57,7 +57,7 @@ TEST_F(CommandRunnerTest, EveryCommandRefusesUnknownFlagsAndExtraWordsWithItsUsa
 }
 
 TEST_F(CommandRunnerTest, HelpAndVersionAnswerWithoutRunningAnything) {
-    for (const CommandSpec& entry : CommandTable::All()) {
+    for (const CommandEntry& entry : CommandTable::All()) {
         for (const std::vector<std::string>& words :
              std::vector<std::vector<std::string>>{{entry.name, "--help"}, {entry.name, "-h"}, {"help", entry.name}}) {
             const Answer run = Command(words);
@@ -68,7 +68,7 @@ TEST_F(CommandRunnerTest, HelpAndVersionAnswerWithoutRunningAnything) {
     }
     const Answer usage = Command({"--help"});
     EXPECT_EQ(usage.status, 0);
-    for (const CommandSpec& entry : CommandTable::All())
+    for (const CommandEntry& entry : CommandTable::All())
         EXPECT_NE(usage.out.find(std::string("  ") + entry.name + " "), std::string::npos) << entry.name;
     const Answer version = Command({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -47,7 +47,7 @@ private:
 // reader's error (or CommandInputError) for input that cannot be used; the command runner reports it.
 using CommandHandler = int (*)(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
-struct CommandSpec {
+struct CommandEntry {
     const char* name;
     const char* summary;        // one line for the usage text
     const char* operand;        // "FILE", or nullptr for a command that takes no words besides its flags
