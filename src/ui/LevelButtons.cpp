@@ -1,6 +1,9 @@
 // The play and restart buttons: both configure and load the level the level system points at, once.
+#include "elements/BombExplodeTriggerEvent.h"
 #include "flow/LevelSystem.h"
+#include "framework/EventManager.h"
 #include "framework/Orca.h"
+#include "slots/CustomGameEndEvent.h"
 #include "ui/PlayButton.h"
 #include "ui/RestartButton.h"
 
@@ -18,5 +21,23 @@ void LoadOnce(bool& armed) {
 void PlayButton::_StartFirstLevel() { LoadOnce(canEnter); }
 
 void RestartButton::_RestartLevel() { LoadOnce(canRestart); }
+
+void RestartButton::OnEnabled() {
+    canRestart = true;
+    Systems::EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
+    Systems::EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
+                                                                                   &RestartButton::OnBombExploded);
+}
+
+void RestartButton::OnDisabled() {
+    canRestart = false;
+    Systems::EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
+    Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
+                                                                                     &RestartButton::OnBombExploded);
+}
+
+void RestartButton::OnResultDecided(const Slots::CustomGameEndEvent& /*e*/) { canRestart = false; }
+
+void RestartButton::OnBombExploded(const LevelElements::BombExplodeTriggerEvent& /*e*/) { canRestart = false; }
 
 }  // namespace OrcaWorks::TrailKnot::UIs

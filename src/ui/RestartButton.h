@@ -1,7 +1,16 @@
-// Restarts the running level, once per time its object is enabled.
+// Restarts the running level, once per time its object is enabled, and not at all once the level's result is
+// decided: the won or failed screen follows that decision, and a reload under it would leave the level on the
+// board and the level numbers the result moves apart.
 #pragma once
 
 #include "platform/objects/Component.h"
+
+namespace OrcaWorks::TrailKnot::LevelElements {
+class BombExplodeTriggerEvent;
+}
+namespace OrcaWorks::TrailKnot::Slots {
+class CustomGameEndEvent;
+}
 
 namespace OrcaWorks::TrailKnot::UIs {
 
@@ -12,10 +21,14 @@ public:
     bool CanRestart() const { return canRestart; }
 
 protected:
-    void OnEnabled() override { canRestart = true; }
-    void OnDisabled() override { canRestart = false; }
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    // The slots found the level won or lost, or a bomb went off: the result is coming.
+    void OnResultDecided(const Slots::CustomGameEndEvent& e);
+    void OnBombExploded(const LevelElements::BombExplodeTriggerEvent& e);
+
     bool canRestart = true;
 };
 

@@ -101,6 +101,43 @@ TEST_F(MenuFlowTest, RestartingWhileWalksRunReloadsTheLevelWhichCanThenBeWon) {
     EXPECT_FALSE(LoggedAnError());
 }
 
+// A result is decided some frames before it is applied (the won or failed screen follows half a second later);
+// a restart pressed in between does nothing, so the result and the level on the board never part.
+TEST_F(MenuFlowTest, ARestartPressedOnceTheResultIsDecidedDoesNothingAndTheResultsScreenFollows) {
+    struct Case {
+        const char* scenario;
+        std::vector<ReplayTap> moves;
+        const char* endState;
+        int won, failed, levelNumber;
+    };
+    const std::vector<Case> cases{
+        {"one_group.json", {Cell(2.2, 0, 0), Cell(2.3, 1, 0), Cell(2.4, 2, 0)}, "GameWonState", 1, 0, 2},
+        {"stuck.json", {Cell(2.2, 0, 0)}, "GameFailedState", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        std::vector<ReplayTap> taps{Button(1.0, "Play")};
+        taps.insert(taps.end(), c.moves.begin(), c.moves.end());
+        // Where the result lands without a restart.
+        RestartApplication();
+        const json undisturbed = Play(taps, 6.0, c.scenario);
+        const std::vector<double> ends = StateTimes(undisturbed, c.endState);
+        ASSERT_EQ(ends.size(), 1u) << undisturbed.dump();
+        for (const ReplayTap& restart : {Button(ends[0] - 0.3, "Restart"), Button(ends[0] - 0.1, "Restart")}) {
+            std::vector<ReplayTap> withRestart = taps;
+            withRestart.push_back(restart);
+            RestartApplication();
+            const json report = Play(withRestart, 6.0, c.scenario);
+            SCOPED_TRACE(restart.at);
+            EXPECT_EQ(StateTimes(report, "GameReadyState").size(), 1u) << "no second load: " << report.dump();
+            EXPECT_EQ(StateTimes(report, c.endState), ends);
+            EXPECT_EQ(report["gamesWon"], c.won);
+            EXPECT_EQ(report["gamesFailed"], c.failed);
+            EXPECT_EQ(report["currentLevelNumber"], c.levelNumber);
+        }
+    }
+}
+
 TEST_F(MenuFlowTest, ABrokenWindowTemplateIsReportedWhereItIsWrongAndTheGameStillStarts) {
     const std::filesystem::path content = TempDir() / "content";
     std::filesystem::copy(TRAILKNOT_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
