@@ -121,14 +121,6 @@ private:
     SessionRecording& recording;
 };
 
-// The buttons a keyboard shortcut presses, the first one on show taking it: confirm goes on from the won
-// screen or starts from the main menu, retry plays the level again from the failed screen or while it runs.
-Platform::Button* ShortcutButton(const Frontend::SdlWindow::Events& events) {
-    for (const std::string& name : ButtonsOfShortcut(events.retryPressed ? Shortcut::Retry : Shortcut::Confirm))
-        if (Platform::Button* button = VisibleButtons::Find(name)) return button;
-    return nullptr;
-}
-
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
 int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
     const char* result = outcome == LevelOutcome::Won      ? "won"
@@ -182,8 +174,12 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        if (events.confirmPressed || events.retryPressed)
-            if (Platform::Button* button = ShortcutButton(events)) button->Click();
+        // Confirm goes on from the won screen or starts from the main menu; retry plays the level again from the
+        // failed screen or while it runs.
+        if (events.retryPressed)
+            PressShortcut(Shortcut::Retry);
+        else if (events.confirmPressed)
+            PressShortcut(Shortcut::Confirm);
         // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
         float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
         last = frameStart;
@@ -241,6 +237,16 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
     if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
     return {"Next", "Play"};
+}
+
+bool PressShortcut(Shortcut shortcut) {
+    for (const std::string& name : ButtonsOfShortcut(shortcut)) {
+        Platform::Button* button = VisibleButtons::Find(name);
+        if (button == nullptr || !VisibleButtons::TakesAPressNow(*button)) continue;
+        button->Click();
+        return true;
+    }
+    return false;
 }
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {

@@ -26,6 +26,9 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles);
 
 // The buttons a shortcut presses, by name, in order of preference: the first one a visible window has takes it.
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut);
+// Clicks the first of the shortcut's buttons on show that a tap at its centre would press: whatever blocks a tap
+// (the loading curtain, the failed screen's blocker) blocks the key too. False when no button took it.
+bool PressShortcut(Shortcut shortcut);
 
 // Flags: [--content DIR] [--frames N] [--screenshot PATH] [--record FILE]. The levels are those of
 // DIR/levels/list.txt (else the ".json" files of DIR/levels in play order; DIR defaults to the source tree's content

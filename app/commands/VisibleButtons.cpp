@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UIRaycaster.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowSystem.h"
 
@@ -37,6 +38,10 @@ Vector2 ScreenPointOf(Button& button) {
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     const Canvas* canvas = button.GetGameObject().GetComponentInParent<Canvas>();
     return RectTransformUtility::WorldToScreenPoint(canvas != nullptr ? canvas->EventCamera() : nullptr, centre);
+}
+
+bool TakesAPressNow(Button& button) {
+    return UIRaycaster::ControlAt(ScreenPointOf(button)) == &button && button.IsInteractable();
 }
 
 }  // namespace OrcaWorks::TrailKnot::App::VisibleButtons

@@ -14,5 +14,8 @@ namespace OrcaWorks::TrailKnot::App::VisibleButtons {
 Platform::Button* Find(const std::string& name);
 // The screen point (pixels, origin bottom-left) at the centre of the button's rectangle.
 Platform::Vector2 ScreenPointOf(Platform::Button& button);
+// Whether a pointer pressed at the button's centre would press it now: nothing drawn over it (a curtain, a
+// screen's blocker) takes the press, and it is interactable.
+bool TakesAPressNow(Platform::Button& button);
 
 }  // namespace OrcaWorks::TrailKnot::App::VisibleButtons

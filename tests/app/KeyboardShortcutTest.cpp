@@ -1,0 +1,115 @@
+// The window's keys press the screens' buttons as a tap at the button would: what blocks the tap (the loading
+// curtain, the failed screen's blocker) blocks the key, so a second key press cannot load a second level over the
+// first one's curtain.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/GridElement.h"
+#include "board/GridManager.h"
+#include "commands/GameSession.h"
+#include "commands/PlayCommand.h"
+#include "commands/VisibleButtons.h"
+#include "content/LevelLoader.h"
+#include "flow/LevelSystem.h"
+#include "flow/LevelUnloadedEvent.h"
+#include "framework/EventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/TouchInput.h"
+#include "support/FrameworkTest.h"
+
+namespace OrcaWorks::TrailKnot::App {
+namespace {
+
+// Counts the level loads begun (each unloads the level before it).
+class LoadCount {
+public:
+    LoadCount() { Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded); }
+    ~LoadCount() {
+        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded);
+    }
+    LoadCount(const LoadCount&) = delete;
+    LoadCount& operator=(const LoadCount&) = delete;
+    int count = 0;
+
+private:
+    void OnUnloaded(const Systems::LevelUnloadedEvent&) { ++count; }
+};
+
+class KeyboardShortcutTest : public Testing::FrameworkTest {
+protected:
+    // A new game from the main menu on `scenario` at every place of the level list.
+    void Start(const std::string& scenario) {
+        const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/" + scenario).data;
+        session = std::make_unique<GameSession>(
+            std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level), 1,
+            GameSession::Start::MainMenu);
+    }
+    bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) session->Tick();
+        return done();
+    }
+    // Until the button named `name` is on show and a tap would press it.
+    bool RunUntilPressable(const std::string& name) {
+        return RunUntil([&name] {
+            Platform::Button* button = VisibleButtons::Find(name);
+            return button != nullptr && VisibleButtons::TakesAPressNow(*button);
+        });
+    }
+    void TapCell(int x, int y) {
+        const Grids::GridElement& cell = *session->Board()->GetGridElements().at(Platform::Vector2Int(x, y)).Get();
+        const Platform::Vector2 point = session->ScreenPointOfCell(cell);
+        Platform::TouchInput::Current().QueuePointerDown(0, point);
+        session->Tick();
+        Platform::TouchInput::Current().QueuePointerUp(0, point);
+        session->Tick();
+    }
+
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonScreen) {
+    Start("one_group.json");
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    session->Tick();
+    EXPECT_FALSE(PressShortcut(Shortcut::Confirm)) << "the curtain covers the menu";
+    ASSERT_TRUE(session->RunUntilReady());
+    TapCell(0, 0);
+    TapCell(1, 0);
+    TapCell(2, 0);
+    ASSERT_TRUE(RunUntilPressable("Next"));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    // Every frame of the curtain's fade-in, before the old board goes.
+    for (int frame = 0; frame < 20 && loads.count == 0; ++frame) {
+        session->Tick();
+        EXPECT_FALSE(PressShortcut(Shortcut::Confirm)) << "frame " << frame;
+    }
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonWasPressed) {
+    Start("stuck.json");
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    TapCell(0, 0);  // into the only waiting slot, which leaves no way on
+    ASSERT_TRUE(RunUntilPressable("Retry"));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Retry));
+    EXPECT_FALSE(PressShortcut(Shortcut::Retry)) << "the blocker covers the button at once";
+    for (int frame = 0; frame < 20 && loads.count == 0; ++frame) {
+        session->Tick();
+        EXPECT_FALSE(PressShortcut(Shortcut::Retry)) << "frame " << frame;
+    }
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::App
