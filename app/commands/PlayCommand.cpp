@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "commands/CommandInputError.h"
 #include "commands/GameSession.h"
@@ -27,6 +28,7 @@
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
+#include "frontend/FramePacer.h"
 #include "frontend/SdlWindow.h"
 #include "publishing/GamePublishing.h"
 #endif
@@ -83,11 +85,7 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
 
 constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game logic takes at once
 constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
-constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
-// A screen that has not changed for this many frames is looked at less often until input comes or it changes.
-constexpr int IDLE_AFTER_FRAMES = 30;
-constexpr auto IDLE_FRAME_TIME = std::chrono::milliseconds(50);
 
 LevelOutcome OutcomeOf(const GameSession& session) {
     if (session.IsWon()) return LevelOutcome::Won;
@@ -163,7 +161,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
-    int unchanged = 0;  // frames in a row that showed nothing new
+    Frontend::FramePacer pacer;
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
         const bool paused = window.IsApplicationPaused();
@@ -196,11 +194,11 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
         const bool drew = window.Present(frame);
         ++shown;
-        // A frame that waited for the display's refresh is paced already; an unchanged one showed nothing, and a
-        // still screen wakes for input at once.
-        unchanged = drew ? 0 : unchanged + 1;
-        if (!drew || !window.IsVsynced())
-            window.WaitForInput(frameStart + (unchanged > IDLE_AFTER_FRAMES ? IDLE_FRAME_TIME : MIN_FRAME_TIME));
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, drew);
+        if (wait.endsOnInput)
+            window.WaitForInput(wait.until);
+        else
+            std::this_thread::sleep_until(wait.until);
     }
     if (options.screenshot && shown > 0) {
         try {

@@ -75,12 +75,11 @@ SdlWindow::SdlWindow(const std::string& title) {
                                   RememberedSize(WIDTH_KEY, DEFAULT_WIDTH), RememberedSize(HEIGHT_KEY, DEFAULT_HEIGHT),
                                   flags));
     if (!window) throw Failure("cannot open a window");
-    // One pacing: the display's refresh when the renderer can wait for it, else the game loop's own clock.
+    // Frames wait for the display's refresh where the renderer can (no tearing); the game loop paces itself to
+    // the target frame rate either way (FramePacer).
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) throw Failure("cannot draw into the window");
-    SDL_RendererInfo info{};
-    vsynced = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     painter = std::make_unique<GpuPainter>(*renderer, Drawing::Font::Default());
 }
 

@@ -65,8 +65,6 @@ public:
     bool Present(const Drawing::DrawList& frame);
     // What the window shows, read back from the renderer: the picture rectangle at output size.
     Platform::Image ReadBack() const;
-    // True when showing a frame waits for the display's refresh, so the game loop need not pace itself.
-    bool IsVsynced() const { return vsynced; }
     bool IsFullscreen() const;
     void ToggleFullscreen();
 
@@ -116,7 +114,6 @@ private:
     std::unique_ptr<GpuPainter> painter;
     Drawing::DrawList shown;
     bool hasFrame = false;
-    bool vsynced = false;
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
     bool mouseDown = false;
     std::map<std::int64_t, int> fingerPointers;  // touch finger -> pointer id while it is down

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "persistence/SaveSystem.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/async/Wait.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
 
 namespace OrcaWorks::Systems {
 
@@ -33,7 +35,10 @@ const char* QualityName(AppQuality quality) {
 }
 }  // namespace
 
-void AppSystem::SetAppSettings(const AppSettings& settings) { CurrentSettings() = settings; }
+void AppSystem::SetAppSettings(const AppSettings& settings) {
+    CurrentSettings() = settings;
+    SetLogType();
+}
 
 const AppSettings& AppSystem::Settings() { return CurrentSettings(); }
 
@@ -42,6 +47,8 @@ void AppSystem::Initialize() {
     SetFrameRate(Settings().targetFrameRate);
     SetQuality();
     SetLogType();
+    SaveSystem::SetSaveFormatSource([] { return Settings().saveFormat; });
+    Platform::TweenManager::Current().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     Application::SetScreenMaySleep(false);
     Application::SetSimulateMouseWithTouches(false);
 }

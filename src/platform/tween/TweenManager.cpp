@@ -50,6 +50,8 @@ bool TweenManager::IsTweening(const TweenKey& key) const {
 std::size_t TweenManager::ActiveCount() const { return ActiveTweens().size(); }
 
 void TweenManager::SetCapacity(std::size_t tweenCount, std::size_t sequenceCount) {
+    tweenCapacity = tweenCount;
+    sequenceCapacity = sequenceCount;
     tweens.reserve(tweenCount + sequenceCount);
 }
 

@@ -43,6 +43,8 @@ public:
     std::size_t ActiveCount() const;
     // Room reserved up front, so that busy scenes do not grow the lists mid-frame.
     void SetCapacity(std::size_t tweenCount, std::size_t sequenceCount);
+    std::size_t TweenCapacity() const { return tweenCapacity; }
+    std::size_t SequenceCapacity() const { return sequenceCapacity; }
 
     // Used by awaiters: `state` has tasks waiting on it.
     void Watch(std::shared_ptr<TweenState> state);
@@ -59,6 +61,8 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> tweens;   // creation order
     std::vector<std::shared_ptr<TweenState>> watched;  // tweens with waiting tasks
+    std::size_t tweenCapacity = 0;
+    std::size_t sequenceCapacity = 0;
 };
 
 }  // namespace OrcaWorks::Platform
