@@ -62,8 +62,8 @@ std::optional<int> MainLevelNumber(const std::filesystem::path& file) {
 }
 
 // The levels of `levelsDir` in play order. Throws LevelFileReader::Error for a file that cannot be played,
-// LevelLoader::ListError for a broken level list, CommandInputError when the folder cannot be read or holds no
-// level.
+// LevelLoader::ListError for a broken or short level list, CommandInputError when the folder cannot be read or
+// holds too few levels.
 std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
     // A level list decides the order; a folder without one is played in the order of its file names.
     if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
@@ -74,6 +74,12 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (error) throw CommandInputError(levelsDir.string() + ": " + error.message());
     if (files.empty()) throw CommandInputError(levelsDir.string() + ": no level files (*.json)");
+    if (files.size() < Content::LevelLoader::MIN_LIST_LEVELS)
+        throw CommandInputError(levelsDir.string() + ": " + std::to_string(files.size()) +
+                                " level files (*.json) and no " + Content::LevelLoader::LIST_FILE +
+                                "; play needs at least " + std::to_string(Content::LevelLoader::MIN_LIST_LEVELS) +
+                                ", since it goes on at index " +
+                                std::to_string(Systems::LevelSystem::LOOP_LEVEL_INDEX) + " after the last one");
     SortIntoPlayOrder(files);
     std::vector<Content::LoadedLevel> levels;
     levels.reserve(files.size());

@@ -44,6 +44,7 @@ std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::
     std::vector<std::filesystem::path> files;
     std::set<std::string> names;
     std::string line;
+    int lastNameLine = 0;
     for (int number = 1; std::getline(in, line); ++number) {
         line = line.substr(0, line.find('#'));
         const auto first = line.find_first_not_of(" \t\r");
@@ -57,8 +58,16 @@ std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::
             throw ListError(where + "no level file " + file.filename().string() + " beside the list");
         if (!names.insert(name).second) throw ListError(where + "'" + name + "' is listed twice");
         files.push_back(file);
+        lastNameLine = number;
     }
     if (files.empty()) throw ListError(listPath.string() + ": names no level");
+    // After the last level play goes on at the loop index, which must name a level.
+    if (files.size() < MIN_LIST_LEVELS)
+        throw ListError(listPath.string() + ":" + std::to_string(lastNameLine) + ": the list names " +
+                        std::to_string(files.size()) + (files.size() == 1 ? " level" : " levels") +
+                        "; it must name at least " + std::to_string(MIN_LIST_LEVELS) +
+                        ", since play goes on at index " + std::to_string(Systems::LevelSystem::LOOP_LEVEL_INDEX) +
+                        " after the last one");
     return files;
 }
 

@@ -1,6 +1,7 @@
 // Loads a level file into everything the game needs to play it, in one call.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "board/CharacterDatas.h"
 #include "content/LevelFile.h"
 #include "flow/LevelData.h"
+#include "flow/LevelSystem.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -26,6 +28,8 @@ class LevelLoader {
 public:
     // The level list's file name, in the folder of the level files it names.
     static constexpr const char* LIST_FILE = "list.txt";
+    // The fewest levels a list may name: play goes on at the level system's loop index after the last level.
+    static constexpr std::size_t MIN_LIST_LEVELS = Systems::LevelSystem::LOOP_LEVEL_INDEX + 1;
 
     // A level list that cannot be used: "FILE:LINE: what is wrong", or "FILE: what is wrong".
     class ListError : public std::runtime_error {
@@ -44,7 +48,7 @@ public:
 
     // The level files a list names, in its order, which is the order of play: one level name (the file's name
     // without ".json") per line, beside the list; blank lines and text after '#' are ignored. A name without a
-    // file, a name given twice and a list without names are refused with ListError.
+    // file, a name given twice and a list of fewer than MIN_LIST_LEVELS names are refused with ListError.
     static std::vector<std::filesystem::path> ReadList(const std::filesystem::path& listPath);
     // Every level of the list, loaded in its order; refuses what ReadList and Load refuse (a level that the
     // template builder refuses with ListError naming its file).

@@ -22,6 +22,22 @@ void LevelSystem::SetDefaults() {
     highestLevelNumber = 1;
 }
 
+void LevelSystem::PostLoad() {
+    BaseSystem<LevelSystem>::PostLoad();
+    ClampToTheList();
+}
+
+void LevelSystem::SetAllLevels(std::shared_ptr<Systems::AllLevels> levels) {
+    allLeves = std::move(levels);
+    ClampToTheList();
+}
+
+void LevelSystem::ClampToTheList() {
+    const int count = LevelCount(allLeves.get());
+    if (count > 0 && currentLevelNumber >= count)
+        currentLevelNumber = LOOP_LEVEL_INDEX < count ? LOOP_LEVEL_INDEX : count - 1;
+}
+
 void LevelSystem::Initialize() {
     BaseSystem<LevelSystem>::Initialize();
     EventManager::RegisterHandler<GameWonEvent>(this, &LevelSystem::OnGameWon);

@@ -19,8 +19,8 @@ public:
     // Where play continues after the last level.
     static constexpr int LOOP_LEVEL_INDEX = 10;
 
-    // Configuration, read when levels are chosen.
-    void SetAllLevels(std::shared_ptr<Systems::AllLevels> levels) { allLeves = std::move(levels); }
+    // Configuration, read when levels are chosen. A saved index past the list is clamped (ClampToTheList).
+    void SetAllLevels(std::shared_ptr<Systems::AllLevels> levels);
 
     const Systems::AllLevels* AllLevels() const override { return allLeves.get(); }
     int CurrentLevelNumber() const override { return currentLevelNumber; }
@@ -46,6 +46,7 @@ public:
     void IncreaseLevel();
 
     void SetDefaults() override;
+    void PostLoad() override;
     void Initialize() override;
     void DeInitialize() override;
 
@@ -54,6 +55,9 @@ protected:
 
 private:
     void OnGameWon(const GameWonEvent& gameWon);
+    // An index saved with a longer list goes on where play goes on past the last level: LOOP_LEVEL_INDEX, or the
+    // last level of a list too short for it. Run whenever the list or the saved values arrive, whichever is last.
+    void ClampToTheList();
     // The controllers on this system's object and below it, found on first use.
     const std::vector<Platform::Ref<ILevelController>>& levelControllers();
 

@@ -97,17 +97,27 @@ protected:
         }
         return "accepted";
     }
+    // `list` followed by `count` more names, "more1" to "more<count>", each with its file.
+    std::string Padded(const std::string& list, int count) {
+        std::string text = list;
+        for (int i = 1; i <= count; ++i) {
+            WriteLevel("more" + std::to_string(i));
+            text += "more" + std::to_string(i) + "\n";
+        }
+        return text;
+    }
 };
 
 TEST_F(LevelListTest, PlayOrderIsTheListsNotTheFileNames) {
     for (const char* name : {"a", "b", "level01"}) WriteLevel(name);
-    Write("list.txt", "# first the tutorial\nlevel01\n\n  b  # then b\na\n");
+    Write("list.txt", Padded("# first the tutorial\nlevel01\n\n  b  # then b\na\n", 8));
     const std::vector<LoadedLevel> levels = LevelLoader::LoadList(TempDir() / "list.txt");
-    ASSERT_EQ(levels.size(), 3u);
+    ASSERT_EQ(levels.size(), 11u);
     EXPECT_EQ(levels[0].data->ID(), "level01");
     EXPECT_EQ(levels[1].data->ID(), "b");
     EXPECT_EQ(levels[2].data->ID(), "a");
     EXPECT_EQ(levels[2].path, TempDir() / "a.json");
+    EXPECT_EQ(levels[3].data->ID(), "more1");
 }
 
 TEST_F(LevelListTest, AListThatCannotBeFollowedIsRefusedWithItsLine) {
@@ -117,6 +127,14 @@ TEST_F(LevelListTest, AListThatCannotBeFollowedIsRefusedWithItsLine) {
     EXPECT_EQ(ListError("a\n# again\na\n"), list + ":3: 'a' is listed twice");
     EXPECT_EQ(ListError("../a\n"), list + ":1: '../a' is not a level name; write one name per line, like level01");
     EXPECT_EQ(ListError("# nothing\n\n"), list + ": names no level");
+    // After the last level play goes on at index 10: a list must reach it.
+    EXPECT_EQ(ListError("a\n# only one\n"),
+              list + ":1: the list names 1 level; it must name at least 11, since play goes on at index 10 after the "
+                     "last one");
+    EXPECT_EQ(ListError(Padded("a\n", 9) + "\n"),
+              list + ":10: the list names 10 levels; it must name at least 11, since play goes on at index 10 after "
+                     "the last one");
+    EXPECT_EQ(ListError(Padded("a\n", 10)), "accepted");
     EXPECT_THROW(LevelLoader::ReadList(TempDir() / "absent.txt"), LevelLoader::ListError);
 }
 

@@ -276,6 +276,37 @@ TEST_F(LevelSystemTest, LevelNumbersSurviveARestart) {
     EXPECT_EQ(LastLoadedId(), "level-3");
 }
 
+// A save from a longer list (or from before the list shrank) holds an index the list no longer has: it is
+// clamped as soon as both the list and the save are in, in either order, and no load has to fall back.
+TEST_F(LevelSystemTest, ASavedIndexPastTheListIsClampedOnLoad) {
+    struct Case {
+        int savedIndex;
+        int listLength;
+        bool listBeforeLoad;
+        int clampedIndex;
+    };
+    const Case cases[] = {{20, 15, true, 10},  {20, 15, false, 10}, {15, 15, true, 10},
+                          {14, 15, false, 14}, {20, 5, true, 4},    {20, 5, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.savedIndex << " saved, " << c.listLength << " levels, list "
+                                        << (c.listBeforeLoad ? "before" : "after") << " the load");
+        CreateSystem(MakeLevels(25)).SetCurrentLevelNumber(c.savedIndex);
+        engine().SetApplicationPaused(true);
+        RestartApplication();
+        CreateRegistry();
+        log.Clear();
+
+        LevelSystem& system = CreateSystem(c.listBeforeLoad ? MakeLevels(c.listLength) : nullptr);
+        if (!c.listBeforeLoad) system.SetAllLevels(MakeLevels(c.listLength));
+        EXPECT_EQ(system.CurrentLevelNumber(), c.clampedIndex);
+        system.ConfigureAndLoadLevel();
+        EXPECT_EQ(LastLoadedId(), "level-" + std::to_string(c.clampedIndex));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, OUT_OF_RANGE_ERROR));
+        RestartApplication();
+        CreateRegistry();
+    }
+}
+
 // Notes what a LevelLoadedEvent carries.
 struct LevelLoadedProbe {
     LevelLoadedProbe() { EventManager::RegisterHandler<LevelLoadedEvent>(this, &LevelLoadedProbe::OnLoaded); }
