@@ -13,6 +13,7 @@
 #include "platform/async/Wait.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "ui/MainMenuWindow.h"
 
 namespace OrcaWorks::Systems {
 
@@ -61,7 +62,9 @@ void SceneSystem::LoadPermanentScenes() {
 Routine SceneSystem::LateInitialize() {
     co_await Platform::Wait::EndOfFrame();
     if (startUp == StartUp::Caller) co_return;
-    if (startUp == StartUp::MainMenu) {
+    // Without a main menu (its template missing or broken, which its creation has logged) nothing would ever
+    // start the level: it starts at once then, as a game without a menu does.
+    if (startUp == StartUp::MainMenu && Engine::Current().Scenes().FindComponent<TrailKnot::UIs::MainMenuWindow>()) {
         // The opening screen covers this load, as it would cover the first level's.
         DefaultLevelController::EndSessionFirstOpen();
         if (!gameScenes.empty()) LoadScene(gameScenes.front(), 0, LoadingType::None);

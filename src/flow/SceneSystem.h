@@ -22,7 +22,8 @@ public:
     static constexpr bool MAKE_LAST_ADDITIVE_SCENE_ACTIVE = true;
 
     // What the first frame's start-up does: load the level (straight into play); load the game scene and wait on
-    // the main menu for the player to start the level; or nothing, when the caller loads the levels itself.
+    // the main menu for the player to start the level (straight into play when no main menu could be made); or
+    // nothing, when the caller loads the levels itself.
     enum class StartUp { LoadLevel, MainMenu, Caller };
 
     const std::vector<std::string>& GameScenes() const { return gameScenes; }

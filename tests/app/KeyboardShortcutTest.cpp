@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/GridElement.h"
-#include "board/GridManager.h"
+#include "app/SessionTap.h"
 #include "commands/GameSession.h"
 #include "commands/PlayCommand.h"
 #include "commands/VisibleButtons.h"
@@ -18,7 +17,6 @@
 #include "flow/LevelUnloadedEvent.h"
 #include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/TouchInput.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -59,14 +57,6 @@ protected:
             return button != nullptr && VisibleButtons::TakesAPressNow(*button);
         });
     }
-    void TapCell(int x, int y) {
-        const Grids::GridElement& cell = *session->Board()->GetGridElements().at(Platform::Vector2Int(x, y)).Get();
-        const Platform::Vector2 point = session->ScreenPointOfCell(cell);
-        Platform::TouchInput::Current().QueuePointerDown(0, point);
-        session->Tick();
-        Platform::TouchInput::Current().QueuePointerUp(0, point);
-        session->Tick();
-    }
 
     std::unique_ptr<GameSession> session;
 };
@@ -78,9 +68,7 @@ TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonS
     session->Tick();
     EXPECT_FALSE(PressShortcut(Shortcut::Confirm)) << "the curtain covers the menu";
     ASSERT_TRUE(session->RunUntilReady());
-    TapCell(0, 0);
-    TapCell(1, 0);
-    TapCell(2, 0);
+    for (int x = 0; x < 3; ++x) TapCell(*session, x, 0);
     ASSERT_TRUE(RunUntilPressable("Next"));
     LoadCount loads;
     EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
@@ -98,7 +86,7 @@ TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonW
     ASSERT_TRUE(RunUntilPressable("Play"));
     ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
     ASSERT_TRUE(session->RunUntilReady());
-    TapCell(0, 0);  // into the only waiting slot, which leaves no way on
+    TapCell(*session, 0, 0);  // into the only waiting slot, which leaves no way on
     ASSERT_TRUE(RunUntilPressable("Retry"));
     LoadCount loads;
     EXPECT_TRUE(PressShortcut(Shortcut::Retry));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MenuReplay.h"
+#include "app/SessionTap.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
@@ -138,20 +139,31 @@ TEST_F(MenuFlowTest, ARestartPressedOnceTheResultIsDecidedDoesNothingAndTheResul
     }
 }
 
-TEST_F(MenuFlowTest, ABrokenWindowTemplateIsReportedWhereItIsWrongAndTheGameStillStarts) {
+// Without a main menu nothing would start the level: it starts at once, as a game without a menu starts, and
+// plays to the won screen.
+TEST_F(MenuFlowTest, ABrokenMainMenuTemplateIsReportedOnceWhereItIsWrongAndTheLevelStartsWithoutIt) {
     const std::filesystem::path content = TempDir() / "content";
     std::filesystem::copy(TRAILKNOT_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "windows" / "main_menu.json")
         << "{\"window\": \"MainMenuWindow\",\n \"root\": {\"nmae\": 1}}";
-    GameSession session(std::vector<std::shared_ptr<Systems::LevelData>>(11, nullptr), 1, GameSession::Start::MainMenu,
+    const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json").data;
+    GameSession session(std::vector<std::shared_ptr<Systems::LevelData>>(11, level), 1, GameSession::Start::MainMenu,
                         content);
-    Platform::Engine::Current().RunSeconds(1.0);
-    EXPECT_TRUE(LoggedAnError("main_menu.json:2:11: unknown field 'nmae'"));
-    EXPECT_TRUE(LoggedAnError("MainMenuWindow window template can't be found"));
+    ASSERT_TRUE(session.RunUntilReady()) << "the level loads without the menu";
     auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>();
     EXPECT_EQ(windows->Get<UIs::MainMenuWindow>(), nullptr);
+    Platform::Engine::Current().RunSeconds(1.0);
     EXPECT_EQ(Platform::Engine::Current().Scenes().FindComponent<UI::GameOpenLoading>(), nullptr)
         << "the opening screen still ends";
+    for (int x = 0; x < 3; ++x) TapCell(session, x, 0);
+    Platform::Engine::Current().RunSeconds(3.0);
+    EXPECT_TRUE(session.IsWon());
+    int templateErrors = 0;
+    for (const auto& entry : log.Entries())
+        templateErrors += entry.level == Platform::LogLevel::Error &&
+                          entry.message.find("MainMenuWindow window template can't be found") != std::string::npos;
+    EXPECT_EQ(templateErrors, 1);
+    EXPECT_TRUE(LoggedAnError("main_menu.json:2:11: unknown field 'nmae'"));
 }
 
 }  // namespace
