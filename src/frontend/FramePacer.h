@@ -16,7 +16,7 @@ public:
     static constexpr Clock::duration IDLE_FRAME_TIME = std::chrono::milliseconds(50);
 
     struct Wait {
-        Clock::time_point until;  // the next frame starts no sooner
+        Clock::time_point until;   // the next frame starts no sooner
         bool endsOnInput = false;  // a pending event ends the wait early (a still screen answers at once)
     };
 

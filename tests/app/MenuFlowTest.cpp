@@ -3,6 +3,7 @@
 // the in-game overlay and the won screen whose button loads the next level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,40 +103,63 @@ TEST_F(MenuFlowTest, RestartingWhileWalksRunReloadsTheLevelWhichCanThenBeWon) {
     EXPECT_FALSE(LoggedAnError());
 }
 
-// A result is decided some frames before it is applied (the won or failed screen follows half a second later);
-// a restart pressed in between does nothing, so the result and the level on the board never part.
-TEST_F(MenuFlowTest, ARestartPressedOnceTheResultIsDecidedDoesNothingAndTheResultsScreenFollows) {
+// A result is decided some time before it is applied: the slots' half a second before the won or failed screen,
+// a bomb's a second. A restart pressed in between does nothing (the result's screen follows); one pressed before
+// it reloads the level and no result lands on the new one. Either way the level on the board and the level
+// numbers never part.
+TEST_F(MenuFlowTest, ARestartPressedOnceTheResultIsDecidedDoesNothingAndOnePressedBeforeItLeavesNoResult) {
     struct Case {
         const char* scenario;
         std::vector<ReplayTap> moves;
         const char* endState;
+        double decidedBefore;  // seconds from the decision to the end state
         int won, failed, levelNumber;
     };
     const std::vector<Case> cases{
-        {"one_group.json", {Cell(2.2, 0, 0), Cell(2.3, 1, 0), Cell(2.4, 2, 0)}, "GameWonState", 1, 0, 2},
-        {"stuck.json", {Cell(2.2, 0, 0)}, "GameFailedState", 0, 1, 1},
+        {"one_group.json", {Cell(2.2, 0, 0), Cell(2.3, 1, 0), Cell(2.4, 2, 0)}, "GameWonState", 0.5, 1, 0, 2},
+        {"stuck.json", {Cell(2.2, 0, 0)}, "GameFailedState", 0.5, 0, 1, 1},
+        {"bomb.json",
+         {Cell(2.0, 0, 0), Cell(4.0, 1, 0), Cell(6.0, 2, 0), Cell(7.0, 3, 0)},
+         "GameFailedState",
+         1.0,
+         0,
+         1,
+         1},
     };
+    constexpr double UNTIL = 11.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
         std::vector<ReplayTap> taps{Button(1.0, "Play")};
         taps.insert(taps.end(), c.moves.begin(), c.moves.end());
+        const auto withRestartAt = [&](double at) {
+            std::vector<ReplayTap> all = taps;
+            all.push_back(Button(at, "Restart"));
+            std::stable_sort(all.begin(), all.end(),
+                             [](const ReplayTap& a, const ReplayTap& b) { return a.at < b.at; });
+            RestartApplication();
+            return Play(all, UNTIL, c.scenario);
+        };
         // Where the result lands without a restart.
         RestartApplication();
-        const json undisturbed = Play(taps, 6.0, c.scenario);
+        const json undisturbed = Play(taps, UNTIL, c.scenario);
         const std::vector<double> ends = StateTimes(undisturbed, c.endState);
         ASSERT_EQ(ends.size(), 1u) << undisturbed.dump();
-        for (const ReplayTap& restart : {Button(ends[0] - 0.3, "Restart"), Button(ends[0] - 0.1, "Restart")}) {
-            std::vector<ReplayTap> withRestart = taps;
-            withRestart.push_back(restart);
-            RestartApplication();
-            const json report = Play(withRestart, 6.0, c.scenario);
-            SCOPED_TRACE(restart.at);
+        const double decided = ends[0] - c.decidedBefore;
+        for (const double at : {decided + 0.1, ends[0] - 0.1}) {
+            SCOPED_TRACE(at);
+            const json report = withRestartAt(at);
             EXPECT_EQ(StateTimes(report, "GameReadyState").size(), 1u) << "no second load: " << report.dump();
             EXPECT_EQ(StateTimes(report, c.endState), ends);
             EXPECT_EQ(report["gamesWon"], c.won);
             EXPECT_EQ(report["gamesFailed"], c.failed);
             EXPECT_EQ(report["currentLevelNumber"], c.levelNumber);
         }
+        const json restarted = withRestartAt(decided - 0.1);
+        EXPECT_EQ(StateTimes(restarted, "GameReadyState").size(), 2u) << restarted.dump();
+        EXPECT_TRUE(StateTimes(restarted, c.endState).empty()) << restarted.dump();
+        EXPECT_EQ(restarted["gamesWon"], 0);
+        EXPECT_EQ(restarted["gamesFailed"], 0);
+        EXPECT_EQ(restarted["currentLevelNumber"], 1);
     }
 }
 

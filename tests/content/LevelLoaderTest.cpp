@@ -129,11 +129,13 @@ TEST_F(LevelListTest, AListThatCannotBeFollowedIsRefusedWithItsLine) {
     EXPECT_EQ(ListError("# nothing\n\n"), list + ": names no level");
     // After the last level play goes on at index 10: a list must reach it.
     EXPECT_EQ(ListError("a\n# only one\n"),
-              list + ":1: the list names 1 level; it must name at least 11, since play goes on at index 10 after the "
-                     "last one");
+              list +
+                  ":1: the list names 1 level; it must name at least 11, since play goes on at index 10 after the "
+                  "last one");
     EXPECT_EQ(ListError(Padded("a\n", 9) + "\n"),
-              list + ":10: the list names 10 levels; it must name at least 11, since play goes on at index 10 after "
-                     "the last one");
+              list +
+                  ":10: the list names 10 levels; it must name at least 11, since play goes on at index 10 after "
+                  "the last one");
     EXPECT_EQ(ListError(Padded("a\n", 10)), "accepted");
     EXPECT_THROW(LevelLoader::ReadList(TempDir() / "absent.txt"), LevelLoader::ListError);
 }

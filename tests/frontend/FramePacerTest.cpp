@@ -37,7 +37,8 @@ TEST_F(FramePacerTest, AStillScreenIsLookedAtLessOftenAndInputWakesIt) {
     Platform::Application::SetTargetFrameRate(60);
     FramePacer pacer;
     const Clock::time_point start{};
-    for (int frame = 0; frame < FramePacer::IDLE_AFTER_FRAMES; ++frame) EXPECT_FALSE(pacer.After(start, false).endsOnInput);
+    for (int frame = 0; frame < FramePacer::IDLE_AFTER_FRAMES; ++frame)
+        EXPECT_FALSE(pacer.After(start, false).endsOnInput);
     const FramePacer::Wait still = pacer.After(start, false);
     EXPECT_TRUE(still.endsOnInput);
     EXPECT_EQ(still.until, start + FramePacer::IDLE_FRAME_TIME);
