@@ -35,9 +35,10 @@ bool PressShortcut(Shortcut shortcut);
 // folder), and the screens, pictures and settings come from DIR too. The game runs its own flow: the opening loading
 // screen, the main menu, the level behind the loading curtain, the won or failed screen whose button loads the next
 // or the same level. Each frame handles the window's events, advances the engine by the real time passed (in ticks
-// of at most 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens. Mouse and
-// touch press the screens' buttons; Space or Enter press "Next" or "Play", R presses "Retry" or "Restart",
-// whichever is on show; closing the window or Escape pauses the game (which writes the save) and quits. --frames
+// of at most 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens, at most
+// the settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or
+// Enter press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
+// (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
 // ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand.
 // --record writes the level played last to FILE as a replay (its screen taps since the level became ready, the
 // seed it started from, and how it ended), once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with
