@@ -4,6 +4,7 @@
 
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Wait.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Scene.h"
 #include "services/AppSystem.h"
@@ -123,8 +124,9 @@ Platform::Task<Platform::Scene*> AssetLoadingSystem::LoadSceneAsync(std::string 
 }
 
 Platform::Task<void> AssetLoadingSystem::UnloadSceneAsync(std::string catalogKey, Percentage percentageAction) {
+    // The engine must keep a scene: its only one stays, however many scenes were loaded here.
     auto loaded = loadedScenes.find(catalogKey);
-    if (loaded == loadedScenes.end() || loadedScenes.size() == 1) co_return;
+    if (loaded == loadedScenes.end() || Platform::Engine::Current().Scenes().LoadedSceneCount() <= 1) co_return;
     AssetHandle handle = AssetCatalog::Current().UnloadSceneAsync(loaded->second);
     sceneOperations[catalogKey] = handle;
     while (!handle->IsDone()) {

@@ -63,7 +63,7 @@ public:
     // The scene of `catalogKey`; a key already loaded or loading logs "Tried to load, loaded scene!" and gives none.
     Platform::Task<Platform::Scene*> LoadSceneAsync(std::string catalogKey, Platform::SceneLoadMode mode,
                                                     Percentage percentageAction = {});
-    // Unloads a scene loaded here; a key never loaded, or the only loaded scene, is left alone.
+    // Unloads a scene loaded here; a key never loaded, or the engine's only loaded scene, is left alone.
     Platform::Task<void> UnloadSceneAsync(std::string catalogKey, Percentage percentageAction = {});
     Platform::Task<void> UnloadAllAddtiveScenesAsync(Percentage percentageAction = {});
     // Completes when no scene operation is in flight; `completionCallback` runs once the asset loads are done too.
