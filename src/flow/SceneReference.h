@@ -8,7 +8,7 @@ namespace OrcaWorks::Systems {
 
 class SceneReference {
 public:
-    SceneReference() = default;  // no scene: the empty path
+    SceneReference() = default;                                                 // no scene: the empty path
     SceneReference(std::string scenePath) : scenePath(std::move(scenePath)) {}  // NOLINT: a path names a scene
 
     const std::string& ScenePath() const { return scenePath; }

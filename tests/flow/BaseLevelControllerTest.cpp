@@ -108,9 +108,8 @@ TEST_F(BaseLevelControllerTest, OnlyTheFirstLoadOfEachKindOfLevelSkipsTheCurtain
         int normalRaised, customRaised, bonusRaised;
     };
     const std::vector<Step> steps = {
-        {normal, MakeLevel("a"), 0, 0, 0},       {custom, MakeLevel("b"), 0, 1, 0},
-        {bonus, MakeBonusLevel("x"), 0, 1, 0},   {bonus, MakeBonusLevel("y"), 0, 1, 1},
-        {normal, MakeLevel("c"), 1, 1, 1},
+        {normal, MakeLevel("a"), 0, 0, 0},     {custom, MakeLevel("b"), 0, 1, 0}, {bonus, MakeBonusLevel("x"), 0, 1, 0},
+        {bonus, MakeBonusLevel("y"), 0, 1, 1}, {normal, MakeLevel("c"), 1, 1, 1},
     };
     ILevelController* previous = nullptr;
     for (std::size_t i = 0; i < steps.size(); ++i) {
