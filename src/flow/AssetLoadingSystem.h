@@ -78,7 +78,8 @@ public:
     requires std::is_base_of_v<Platform::AssetReference, TReference>
     void LoadResourceLocationsAsync(const TReference& reference,
                                     std::function<void(const Locations&)> completionCallback,
-                                    const std::string& type = "", Percentage percentageAction = {}) {
+                                    const std::string& type = "",
+                                    Percentage percentageAction = {}) {  // NOLINT(performance-unnecessary-value-param)
         Platform::AssetHandle handle = Platform::AssetCatalog::Current().LoadResourceLocationsAsync(
             {reference.RuntimeKey()}, Platform::MergeMode::Union, type);
         Start(
