@@ -20,8 +20,7 @@ class ReferenceHandleHolder : public IReleasableHandleHolder<T> {
 public:
     // The one holder for T in this run, made on first use.
     static ReferenceHandleHolder& Instance() {
-        return CatalogAssetManager::Current().Holder<ReferenceHandleHolder>(
-            CatalogAssetManager::HolderKind::Reference);
+        return CatalogAssetManager::Current().Holder<ReferenceHandleHolder>(CatalogAssetManager::HolderKind::Reference);
     }
     static bool HasInstance() { return CatalogAssetManager::Current().HasHolder<ReferenceHandleHolder>(); }
 
