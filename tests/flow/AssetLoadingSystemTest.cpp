@@ -151,11 +151,16 @@ TEST_F(AssetLoadingSystemTest, AHolderIsMadePerTypeOnFirstUseAndASecondLoadRepla
             AssetReference("a"), [&](std::shared_ptr<std::string> a) { called += a != nullptr && *a == "alpha"; });
     assets->LoadAssetAsync(
         {"letters"}, [](const std::vector<std::any>&) {}, MergeMode::Union);
+    std::vector<std::string> located;
+    assets->LoadResourceLocationsAsync(AtlasReference("b"), [&](const AssetLoadingSystem::Locations& found) {
+        for (const AssetLocation& location : found) located.push_back(location.key);
+    });
     Frames(6);
+    EXPECT_EQ(located, std::vector<std::string>{"b"});
     EXPECT_EQ(called, 2);
     EXPECT_EQ(assets->CurrentOperationCount(), 0u) << "the second load of 'a' is not left in flight";
     const CatalogAssetManager& manager = CatalogAssetManager::Current();
-    EXPECT_EQ(manager.ReferenceHolders().size(), 1u);
+    EXPECT_EQ(manager.ReferenceHolders().size(), 2u) << "one for plain references, one for atlas references";
     EXPECT_EQ(manager.KeyListHolders().size(), 1u);
     EXPECT_FALSE(ReferenceHandleHolder<MaterialReference>::HasInstance());
 
