@@ -11,9 +11,12 @@
 #include "content/GameContent.h"
 #include "content/StarTemplateBuilder.h"
 #include "flow/AllLevels.h"
+#include "flow/BonusLevelController.h"
+#include "flow/CustomLevelController.h"
 #include "flow/DefaultLevelController.h"
 #include "flow/GameReadyState.h"
 #include "flow/GameStateSystem.h"
+#include "flow/LevelSpawnManager.h"
 #include "flow/LevelSystem.h"
 #include "flow/SceneSystem.h"
 #include "framework/Orca.h"
@@ -69,7 +72,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     // Every level is played in the game scene, made afresh on each level load.
     Engine::Current().Scenes().RegisterSceneBuilder(GAME_SCENE_PATH, [](Scene&) {});
     auto* scenes = Orca::GetSystem<Systems::SceneSystem>();
-    scenes->SetGameScenes({GAME_SCENE_PATH});
+    scenes->SetGameScenes({Systems::SceneReference(GAME_SCENE_PATH)});
     scenes->SetStartUp(start == Start::MainMenu ? Systems::SceneSystem::StartUp::MainMenu
                                                 : Systems::SceneSystem::StartUp::Caller);
     if (startServices) startServices();
@@ -89,9 +92,16 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
     GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
     GameObject::Create("WonStarsFlight")->AddComponent<UIs::WonStarsFlight>();
 
+    // The board's spawn manager lives in the main scene: the game scene it spawns into is made afresh on every
+    // level load. A controller for each kind of level sits under the level system, which picks among them.
+    GameObject::Create("LevelSpawnManager")->AddComponent<Systems::LevelSpawnManager>();
     auto* levelSystem = Orca::GetSystem<Systems::LevelSystem>();
     GameObject::CreateChild("DefaultLevelController", levelSystem->GetGameObject())
         ->AddComponent<Systems::DefaultLevelController>();
+    GameObject::CreateChild("CustomLevelController", levelSystem->GetGameObject())
+        ->AddComponent<Systems::CustomLevelController>();
+    GameObject::CreateChild("BonusLevelController", levelSystem->GetGameObject())
+        ->AddComponent<Systems::BonusLevelController>();
     levelSystem->SetAllLevels(levels);
 }
 

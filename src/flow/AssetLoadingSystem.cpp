@@ -4,6 +4,7 @@
 
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Wait.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/Scene.h"
 #include "services/AppSystem.h"
@@ -13,86 +14,75 @@ namespace OrcaWorks::Systems {
 using Platform::AssetCatalog;
 using Platform::AssetHandle;
 
+namespace {
+std::function<void(const std::any&)> AssetsTo(std::function<void(const std::vector<std::any>&)> completionCallback) {
+    return [completionCallback = std::move(completionCallback)](const std::any& result) {
+        const auto* assets = std::any_cast<std::vector<std::any>>(&result);
+        if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
+    };
+}
+
+template <typename TKeys>
+std::function<void()> KeepFor(TKeys keys, AssetHandle handle) {
+    return [keys = std::move(keys), handle = std::move(handle)] {
+        KeyListHandleHolder<TKeys>::Instance().Keep(keys, handle);
+    };
+}
+}  // namespace
+
 void AssetLoadingSystem::LoadAssetAsync(const Keys& keys,
                                         std::function<void(const std::vector<std::any>&)> completionCallback,
                                         Platform::MergeMode mergeMode, Percentage percentageAction) {
-    Start(
-        AssetCatalog::Current().LoadAssetsAsync(keys, mergeMode), keys,
-        [completionCallback = std::move(completionCallback)](const std::any& result) {
-            const auto* assets = std::any_cast<std::vector<std::any>>(&result);
-            if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
-        },
-        std::move(percentageAction), true);
+    AssetHandle handle = AssetCatalog::Current().LoadAssetsAsync(keys, mergeMode);
+    Start(handle, KeepFor(keys, handle), AssetsTo(std::move(completionCallback)), std::move(percentageAction));
 }
 
 void AssetLoadingSystem::LoadAssetsFromLocationsAsync(
-    const std::vector<Platform::AssetLocation>& locations,
-    std::function<void(const std::vector<std::any>&)> completionCallback, Percentage percentageAction) {
-    Keys keys;
-    for (const auto& location : locations) keys.push_back(location.key);
-    Start(
-        AssetCatalog::Current().LoadAssetsAsync(locations), keys,
-        [completionCallback = std::move(completionCallback)](const std::any& result) {
-            const auto* assets = std::any_cast<std::vector<std::any>>(&result);
-            if (completionCallback) completionCallback(assets != nullptr ? *assets : std::vector<std::any>{});
-        },
-        std::move(percentageAction), true);
+    const Locations& locations, std::function<void(const std::vector<std::any>&)> completionCallback,
+    Percentage percentageAction) {
+    AssetHandle handle = AssetCatalog::Current().LoadAssetsAsync(locations);
+    Start(handle, KeepFor(locations, handle), AssetsTo(std::move(completionCallback)), std::move(percentageAction));
 }
 
-void AssetLoadingSystem::LoadResourceLocationsAsync(
-    const Keys& keys, std::function<void(const std::vector<Platform::AssetLocation>&)> completionCallback,
-    Platform::MergeMode mergeMode, const std::string& type, Percentage percentageAction) {
-    Start(
-        AssetCatalog::Current().LoadResourceLocationsAsync(keys, mergeMode, type), keys,
-        [completionCallback = std::move(completionCallback)](const std::any& result) {
-            const auto* found = std::any_cast<std::vector<Platform::AssetLocation>>(&result);
-            if (completionCallback)
-                completionCallback(found != nullptr ? *found : std::vector<Platform::AssetLocation>{});
-        },
-        std::move(percentageAction), true);
+void AssetLoadingSystem::LoadResourceLocationsAsync(const Keys& keys,
+                                                    std::function<void(const Locations&)> completionCallback,
+                                                    Platform::MergeMode mergeMode, const std::string& type,
+                                                    Percentage percentageAction) {
+    AssetHandle handle = AssetCatalog::Current().LoadResourceLocationsAsync(keys, mergeMode, type);
+    Start(handle, KeepFor(keys, handle), LocationsTo(std::move(completionCallback)), std::move(percentageAction));
 }
 
-void AssetLoadingSystem::Start(AssetHandle handle, Keys keys, std::function<void(const std::any&)> onDone,
-                               Percentage percentageAction, bool keyList) {
-    currentOperations.push_back(handle);
+std::function<void(const std::any&)> AssetLoadingSystem::LocationsTo(
+    std::function<void(const Locations&)> completionCallback) {
+    return [completionCallback = std::move(completionCallback)](const std::any& result) {
+        const auto* found = std::any_cast<Locations>(&result);
+        if (completionCallback) completionCallback(found != nullptr ? *found : Locations{});
+    };
+}
+
+void AssetLoadingSystem::Start(AssetHandle handle, std::function<void()> keep,
+                               std::function<void(const std::any&)> onDone, Percentage percentageAction) {
+    CatalogAssetManager::Current().CurrentOperations.push_back(handle);
     Platform::FrameScheduler::StartRoutine(
-        Follow(std::move(handle), std::move(keys), std::move(onDone), std::move(percentageAction), keyList));
+        Follow(std::move(handle), std::move(keep), std::move(onDone), std::move(percentageAction)));
 }
 
-Platform::Routine AssetLoadingSystem::Follow(AssetHandle handle, Keys keys, std::function<void(const std::any&)> onDone,
-                                             Percentage percentageAction, bool keyList) {
+Platform::Routine AssetLoadingSystem::Follow(AssetHandle handle, std::function<void()> keep,
+                                             std::function<void(const std::any&)> onDone, Percentage percentageAction) {
     while (!handle->IsDone()) {
         if (percentageAction) percentageAction(handle->PercentComplete());
         co_await Platform::Wait::NextFrame();
     }
-    Keep(keyList ? keyListHolder : referenceHolder, keys, handle);
-    std::erase(currentOperations, handle);
-    if (onDone) onDone(handle->Result());
+    const std::any result = handle->Result();
+    keep();
+    std::erase(CatalogAssetManager::Current().CurrentOperations, handle);
+    if (onDone) onDone(result);
 }
-
-void AssetLoadingSystem::Keep(Holder& holder, const Keys& keys, AssetHandle handle) {
-    if (auto held = holder.find(keys); held != holder.end() && held->second != handle)
-        AssetCatalog::Current().Release(held->second);
-    holder[keys] = std::move(handle);
-}
-
-void AssetLoadingSystem::ReleaseFrom(Holder& holder, const Keys& keys) {
-    auto held = holder.find(keys);
-    if (held == holder.end()) return;
-    AssetCatalog::Current().Release(held->second);
-    holder.erase(held);
-}
-
-void AssetLoadingSystem::ReleaseLoadedTargetAsset(const std::string& key) { ReleaseFrom(referenceHolder, {key}); }
-
-void AssetLoadingSystem::ReleaseLoadedTargetAssets(const Keys& keys) { ReleaseFrom(keyListHolder, keys); }
 
 void AssetLoadingSystem::ReleaseAllLoadedAssets() {
-    for (Holder* holder : {&referenceHolder, &keyListHolder}) {
-        for (const auto& [keys, handle] : *holder)
-            if (handle->IsValid()) AssetCatalog::Current().Release(handle);
-        holder->clear();
-    }
+    const CatalogAssetManager& manager = CatalogAssetManager::Current();
+    for (const auto* holders : {&manager.ReferenceHolders(), &manager.KeyListHolders()})
+        for (IHandleHolder* holder : *holders) holder->ReleaseAll();
     Platform::FrameScheduler::StartRoutine([]() -> Platform::Routine {
         co_await Platform::Wait::NextFrame();
         if (auto* app = Orca::GetSystem<AppSystem>()) app->UnloadUnusedAssets();
@@ -123,8 +113,9 @@ Platform::Task<Platform::Scene*> AssetLoadingSystem::LoadSceneAsync(std::string 
 }
 
 Platform::Task<void> AssetLoadingSystem::UnloadSceneAsync(std::string catalogKey, Percentage percentageAction) {
+    // The engine must keep a scene: its only one stays, however many scenes were loaded here.
     auto loaded = loadedScenes.find(catalogKey);
-    if (loaded == loadedScenes.end() || loadedScenes.size() == 1) co_return;
+    if (loaded == loadedScenes.end() || Platform::Engine::Current().Scenes().LoadedSceneCount() <= 1) co_return;
     AssetHandle handle = AssetCatalog::Current().UnloadSceneAsync(loaded->second);
     sceneOperations[catalogKey] = handle;
     while (!handle->IsDone()) {
@@ -151,12 +142,13 @@ Platform::Task<void> AssetLoadingSystem::WaitTillAllCurrentOperationsFinish(std:
     auto scenesDone = Platform::Wait::Until([this] { return sceneOperations.empty(); });
     co_await scenesDone;
     // The scheduler's routine may outlive this system; it holds it only weakly.
-    Platform::FrameScheduler::StartRoutine(
-        [](Platform::Ref<AssetLoadingSystem> self, std::function<void()> callback) -> Platform::Routine {
-            auto assetsDone = Platform::Wait::Until([self] { return !self || self->currentOperations.empty(); });
-            co_await assetsDone;
-            if (self && callback) callback();
-        }(Platform::Ref<AssetLoadingSystem>(this), std::move(completionCallback)));
+    Platform::FrameScheduler::StartRoutine([](Platform::Ref<AssetLoadingSystem> self,
+                                              std::function<void()> callback) -> Platform::Routine {
+        auto assetsDone =
+            Platform::Wait::Until([self] { return !self || CatalogAssetManager::Current().CurrentOperations.empty(); });
+        co_await assetsDone;
+        if (self && callback) callback();
+    }(Platform::Ref<AssetLoadingSystem>(this), std::move(completionCallback)));
 }
 
 }  // namespace OrcaWorks::Systems

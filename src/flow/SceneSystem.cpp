@@ -151,7 +151,8 @@ Routine SceneSystem::DisappearLoadingWindow(TrailKnot::UIs::LoadingWindow* loadi
 }
 
 bool SceneSystem::IsGameScene(const Platform::Scene& scene) const {
-    return std::find(gameScenes.begin(), gameScenes.end(), scene.GetPath()) != gameScenes.end();
+    return std::any_of(gameScenes.begin(), gameScenes.end(),
+                       [&](const SceneReference& game) { return game.ScenePath() == scene.GetPath(); });
 }
 
 void SceneSystem::OnPlatformSceneLoaded(Platform::Scene& scene) {

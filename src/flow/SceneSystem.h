@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "flow/ILoadingApperable.h"
+#include "flow/ISceneSystem.h"
 #include "flow/LoadingType.h"
+#include "flow/SceneReference.h"
 #include "framework/BaseSystem.h"
 #include "platform/objects/Scene.h"
 
@@ -15,10 +17,8 @@ namespace OrcaWorks::Systems {
 
 // Scenes are named by their path in the build ("Scenes/Game.scene"); their name is the part after the last "/"
 // and before the last ".".
-class SceneSystem : public BaseSystem<SceneSystem>, public ILoadingApperable {
+class SceneSystem : public BaseSystem<SceneSystem>, public ISceneSystem, public ILoadingApperable {
 public:
-    using OnSceneLoaded = std::function<void()>;
-
     static constexpr bool MAKE_LAST_ADDITIVE_SCENE_ACTIVE = true;
 
     // What the first frame's start-up does: load the level (straight into play); load the game scene and wait on
@@ -26,21 +26,19 @@ public:
     // nothing, when the caller loads the levels itself.
     enum class StartUp { LoadLevel, MainMenu, Caller };
 
-    const std::vector<std::string>& GameScenes() const { return gameScenes; }
-    void SetGameScenes(std::vector<std::string> scenes) { gameScenes = std::move(scenes); }
-    void SetPermanentScenes(std::vector<std::string> scenes) { permanentScenes = std::move(scenes); }
+    const std::vector<SceneReference>& GameScenes() const override { return gameScenes; }
+    void SetGameScenes(std::vector<SceneReference> scenes) { gameScenes = std::move(scenes); }
+    void SetPermanentScenes(std::vector<SceneReference> scenes) { permanentScenes = std::move(scenes); }
     void SetStartUp(StartUp value) { startUp = value; }
     // Names or paths of the scenes loaded through LoadScene, by order index.
     const std::vector<std::string>& ActiveScenes() const { return activeScenes; }
 
-    // Loads `sceneName` at `sceneOrderIndex`, first unloading every scene loaded at that index or after it; with
-    // a loading type other than None, behind the curtain. `onSceneLoaded` runs once the scene is in.
     void LoadScene(const std::string& sceneName, int sceneOrderIndex, LoadingType loadingType,
-                   OnSceneLoaded onSceneLoaded = {});
+                   OnSceneLoaded onSceneLoaded = {}) override;
     // The first game scene at index 0, behind the curtain both ways.
     void LoadGameScene();
-    bool IsSceneOpen(const std::string& sceneNameOrPath) const;
-    bool IsSceneValid(const std::string& sceneNameOrPath) const;
+    bool IsSceneOpen(const std::string& sceneNameOrPath) const override;
+    bool IsSceneValid(const std::string& sceneNameOrPath) const override;
 
     Platform::Routine AppearLoadingWindow(TrailKnot::UIs::LoadingWindow* loadingWindow,
                                           LoadingType loadingType) override;
@@ -65,8 +63,8 @@ private:
     // The build path of a scene named by path or by name; empty when the build has no such scene.
     static std::string BuildPathOf(const std::string& sceneNameOrPath);
 
-    std::vector<std::string> permanentScenes;
-    std::vector<std::string> gameScenes;
+    std::vector<SceneReference> permanentScenes;
+    std::vector<SceneReference> gameScenes;
     std::vector<std::string> activeScenes;
     int loadsInFlight = 0;
     StartUp startUp = StartUp::LoadLevel;

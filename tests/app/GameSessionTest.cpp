@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "audio/UiSoundComponent.h"
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
+#include "flow/AllLevels.h"
+#include "flow/BonusLevelController.h"
+#include "flow/BonusLevelData.h"
 #include "flow/GameStateSystem.h"
+#include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
@@ -72,6 +77,30 @@ TEST_F(GameSessionTest, TwoLoadsInOneFrameLeaveOneBoard) {
     ASSERT_EQ(Boards().size(), 1u);
     EXPECT_EQ(Boards()[0]->GetAvailableCharacterCount(), secondCharacters);
     EXPECT_TRUE(session.IsReady());
+}
+
+// A bonus level names its own controller, which the game places beside the default one: it loads behind the
+// curtain, the board of the level before it goes, and the game is ready; the next normal level gets a board again.
+TEST_F(GameSessionTest, ABonusLevelLoadsBetweenNormalLevels) {
+    const Content::LoadedLevel first = Shipped("level01");
+    const Content::LoadedLevel second = Shipped("level02");
+    GameSession session(std::vector{first.data, second.data}, 1);
+    auto levels = std::make_shared<Systems::AllLevels>();
+    auto bonus = std::make_shared<Systems::BonusLevelData>();
+    bonus->SetLevelControllerType<Systems::BonusLevelController>();
+    levels->Levels = {first.data, bonus, second.data};
+    auto* levelSystem = Systems::Orca::GetSystem<Systems::LevelSystem>();
+    levelSystem->SetAllLevels(levels);
+
+    for (const int index : {0, 1, 2}) {
+        levelSystem->SetCurrentLevelNumber(index);
+        levelSystem->ConfigureAndLoadLevel();
+        // A bonus level leaves the game ready, with no play to end: the next load starts from ready itself.
+        Platform::Engine::Current().RunSeconds(1.0);
+        ASSERT_TRUE(session.RunUntilReady()) << "level " << index;
+        EXPECT_EQ(levelSystem->CurrentLevel(), levels->Levels[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(Boards().size(), index == 1 ? 0u : 1u) << "level " << index;
+    }
 }
 
 TEST_F(GameSessionTest, LoadingALevelOutsideTheListIsRefused) {

@@ -9,6 +9,7 @@
 
 #include "FlowJournal.h"
 #include "flow/LevelData.h"
+#include "flow/LevelSpawnManager.h"
 #include "flow/LevelSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
@@ -38,6 +39,7 @@ protected:
         FrameworkTest::SetUp();
         CreateRegistry();
         Orca::GetSystem<LevelSystem>();
+        spawnManager = Platform::GameObject::Create("LevelSpawnManager")->AddComponent<LevelSpawnManager>();
         controller = Platform::GameObject::Create("LevelController")->AddComponent<DefaultLevelController>();
         journal.emplace();
     }
@@ -52,6 +54,7 @@ protected:
         return ids;
     }
 
+    LevelSpawnManager* spawnManager = nullptr;
     DefaultLevelController* controller = nullptr;
     std::optional<Testing::FlowJournal> journal;
 };
@@ -78,8 +81,8 @@ TEST_P(OverlappingLoadsTest, LoadAskedForDuringAnotherLeavesOnlyItsOwnBoard) {
     EXPECT_EQ(Boards(), std::vector<std::string>{"b"});
     EXPECT_EQ(journal->Count("LevelLoadedEvent"), 1) << "the cancelled load is never reported";
     EXPECT_EQ(controller->CurrentLevel()->ID(), "b");
-    ASSERT_NE(controller->InstantiatedLevel(), nullptr);
-    EXPECT_EQ(controller->InstantiatedLevel()->GetComponent<BoardMark>()->levelId, "b");
+    ASSERT_NE(spawnManager->InstantiatedLevel(), nullptr);
+    EXPECT_EQ(spawnManager->InstantiatedLevel()->GetComponent<BoardMark>()->levelId, "b");
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesApart, OverlappingLoadsTest, ::testing::Values(0, 1));

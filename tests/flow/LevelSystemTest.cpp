@@ -42,6 +42,8 @@ public:
         levelSystem->LevelUnLoaded();
         levelSystem->LevelLoaded(level, {});
     }
+    Platform::Routine LoadLevelAssetsAndConfiguration() override { co_return; }
+    Platform::Routine UnLoadLevelAssetsAndConfiguration() override { co_return; }
 
     std::vector<Load> loads;
     bool reportsLoads = false;

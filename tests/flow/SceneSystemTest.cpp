@@ -25,7 +25,7 @@ protected:
         for (const char* path : {"Scenes/Game.scene", "Scenes/Extra.scene"})
             Engine::Current().Scenes().RegisterSceneBuilder(path, [](Scene&) {});
         scenes = Orca::GetSystem<SceneSystem>();
-        scenes->SetGameScenes({"Scenes/Game.scene"});
+        scenes->SetGameScenes({SceneReference("Scenes/Game.scene")});
         scenes->SetStartUp(SceneSystem::StartUp::Caller);
         EventManager::RegisterHandler<GameSceneLoadedEvent>(this, &SceneSystemTest::OnGameScene);
         EventManager::RegisterHandler<SceneLoadedEvent>(this, &SceneSystemTest::OnScene);

@@ -176,6 +176,16 @@ AssetHandle AssetCatalog::Completed(std::any result) {
     return handle;
 }
 
+AssetHandle AssetCatalog::Chain(AssetHandle first, std::function<std::any(const std::any&)> step) {
+    Pending chained;
+    chained.handle = std::make_shared<AssetOperation>();
+    chained.chainedFrom = std::move(first);
+    chained.chainStep = std::move(step);
+    chained.total = 1;
+    pending.push_back(chained);
+    return chained.handle;
+}
+
 void AssetCatalog::Fail(Pending& load, const std::string& why) {
     Log::Error(why);
     load.handle->error = why;
@@ -211,7 +221,12 @@ std::any AssetCatalog::ReadAsset(const AssetLocation& location) {
 void AssetCatalog::Step(Pending& load) {
     AssetOperation& handle = *load.handle;
     try {
-        if (load.unloadScene != nullptr) {
+        if (load.chainedFrom != nullptr) {
+            if (!load.chainedFrom->done) return;
+            if (load.chainedFrom->status != AssetOperationStatus::Succeeded)
+                throw std::runtime_error(load.chainedFrom->error);
+            handle.result = load.chainStep(load.chainedFrom->result);
+        } else if (load.unloadScene != nullptr) {
             std::erase(loadedScenes, load.unloadScene);
             Engine::Current().Scenes().UnloadScene(*load.unloadScene);
             load.total = 0;

@@ -62,6 +62,9 @@ public:
     AssetHandle UnloadSceneAsync(const AssetHandle& sceneLoad);
     // An operation already done with `result`.
     static AssetHandle Completed(std::any result);
+    // An operation that completes with `step` run on the result of `first`, once that is done; it fails when
+    // `first` fails or `step` throws. `first` keeps holding what it loaded until it is released itself.
+    AssetHandle Chain(AssetHandle first, std::function<std::any(const std::any&)> step);
 
     // Drops what the handle holds; the asset stays cached until UnloadUnusedAssets when others hold it too.
     void Release(const AssetHandle& handle);
@@ -82,6 +85,8 @@ private:
         std::string sceneKey;
         SceneLoadMode sceneMode = SceneLoadMode::Additive;
         Scene* unloadScene = nullptr;
+        AssetHandle chainedFrom;  // a chained operation waits for this one, then runs its step
+        std::function<std::any(const std::any&)> chainStep;
     };
     struct CachedAsset {
         std::any asset;

@@ -72,6 +72,11 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() const {
     return loaded;
 }
 
+std::size_t SceneManager::LoadedSceneCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        scenes.begin(), scenes.end(), [this](const auto& s) { return s->IsLoaded() && s.get() != persistentScene; }));
+}
+
 std::size_t SceneManager::IndexOf(const Scene& scene) const {
     std::size_t index = 0;
     while (index < scenes.size() && scenes[index].get() != &scene) ++index;

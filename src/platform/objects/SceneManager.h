@@ -38,6 +38,8 @@ public:
     void UnloadScene(Scene& scene);
 
     std::vector<Scene*> GetLoadedScenes() const;
+    // The loaded scenes that can be unloaded: all but the one that keeps objects across loads.
+    std::size_t LoadedSceneCount() const;
     // The scene's place in the order searches visit scenes (creation order); past the end when not managed here.
     std::size_t IndexOf(const Scene& scene) const;
     // Changes whenever objects are re-parented or reordered among their siblings, which can change the order of
