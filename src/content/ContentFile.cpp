@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "content/InputFile.h"
-#include "content/JsonDocument.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/JsonDocument.h"
 #include "content/LevelFileReader.h"
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
@@ -19,15 +19,15 @@ int HexDigit(char c) {
 
 std::string Read(const std::filesystem::path& path) {
     try {
-        return InputFile::Read(path);
-    } catch (const InputFile::Error& e) {
+        return Platform::InputFile::Read(path);
+    } catch (const Platform::InputFile::Error& e) {
         throw LevelFileReader::Error(e.what());
     }
 }
 
 nlohmann::json Parse(std::string_view text, const LevelFileSource& source) {
     nlohmann::json document;
-    if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, document))
+    if (const std::optional<Platform::JsonDocument::Mistake> mistake = Platform::JsonDocument::Parse(text, document))
         source.Fail(mistake->offset, "invalid JSON: " + mistake->what);
     return document;
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "content/CharacterDatasBuilder.h"
-#include "content/InputFile.h"
+#include "platform/storage/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"
 
@@ -36,8 +36,8 @@ LoadedLevel LevelLoader::Build(LevelFile file) {
 std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::path& listPath) {
     std::string text;
     try {
-        text = InputFile::Read(listPath);
-    } catch (const InputFile::Error& e) {
+        text = Platform::InputFile::Read(listPath);
+    } catch (const Platform::InputFile::Error& e) {
         throw ListError(e.what());
     }
     std::istringstream in(text);

@@ -150,7 +150,7 @@ TEST_P(HostileSaveFileTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAsideBeforeTh
     EXPECT_THAT(Warnings(), ::testing::Contains("The damaged save file was kept as '" + SaveFile() + ".corrupt'"));
 
     Pause();
-    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt"),
+    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt", 2 * SaveSystem::MAX_SAVE_FILE_BYTES),
               std::vector<std::uint8_t>(hostile.begin(), hostile.end()));
     EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), c.level) << "the new file is whole";
 
