@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/storage/InputFile.h"
 #include "platform/storage/JsonDocument.h"
 #include "content/LevelFileReader.h"
 
@@ -17,9 +16,9 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-std::string Read(const std::filesystem::path& path) {
+std::string Read(const std::filesystem::path& path, Platform::InputFile::Accept accept) {
     try {
-        return Platform::InputFile::Read(path);
+        return Platform::InputFile::Read(path, Platform::InputFile::MAX_BYTES, accept);
     } catch (const Platform::InputFile::Error& e) {
         throw LevelFileReader::Error(e.what());
     }

@@ -18,7 +18,7 @@ namespace {
 
 using namespace Platform;
 
-// A catalogue of three text assets (one broken) and one scene, read from an index file.
+// A catalogue of three text assets (one broken) and one scene.
 class AssetLoadingSystemTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
@@ -26,18 +26,16 @@ protected:
         CreateRegistry();
         std::ofstream(TempDir() / "a.txt") << "alpha";
         std::ofstream(TempDir() / "b.txt") << "beta";
-        std::ofstream(TempDir() / "index.json") << R"({"assets": [
-            {"key": "a", "path": "a.txt", "type": "text", "labels": ["letters"]},
-            {"key": "b", "path": "b.txt", "type": "text", "labels": ["letters"]},
-            {"key": "gone", "path": "missing.txt", "type": "text", "labels": ["letters"]}],
-          "scenes": [{"key": "Bonus", "path": "Scenes/Bonus.scene"}]})";
         AssetCatalog& catalog = AssetCatalog::Current();
         catalog.RegisterLoader("text", [](const std::filesystem::path& file) -> std::any {
             std::ifstream in(file);
             if (!in) throw std::runtime_error(file.string() + ": cannot read the file");
             return std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         });
-        catalog.LoadIndex(TempDir() / "index.json");
+        catalog.SetLocations(TempDir(), {{"a", "a.txt", "text", {"letters"}},
+                                         {"b", "b.txt", "text", {"letters"}},
+                                         {"gone", "missing.txt", "text", {"letters"}},
+                                         {"Bonus", "Scenes/Bonus.scene", AssetCatalog::SCENE_TYPE, {}}});
         Engine::Current().Scenes().RegisterSceneBuilder("Scenes/Bonus.scene", [](Scene&) {});
         assets = Orca::GetSystem<AssetLoadingSystem>();
     }
