@@ -104,6 +104,8 @@ void FileSystem::AppendToFile(const std::string& path, const std::string& bytes)
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (file.Get() < 0) {
         if (errno == ELOOP) throw std::runtime_error("Cannot append to '" + path + "': it is a link");
+        // A FIFO without a reader.
+        if (errno == ENXIO) throw std::runtime_error("Cannot append to '" + path + "': it is not a regular file");
         throw Failure("append to", path, errno);
     }
     struct stat status {};
