@@ -16,13 +16,13 @@
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
 #include "commands/PlayCommand.h"
-#include "platform/storage/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "content/TextGridReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 

@@ -9,11 +9,11 @@
 #include "board/PathFinderDistances.h"
 #include "board/RouteGrid.h"
 #include "commands/ExitStatus.h"
-#include "platform/storage/InputFile.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/TextGridReader.h"
 #include "platform/math/Vector2.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 

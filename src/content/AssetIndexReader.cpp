@@ -11,7 +11,8 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
-constexpr std::array<LevelFileNode::FieldRule, 3> INDEX_FIELDS{{{"assets", false}, {"scenes", false}, {"comment", false}}};
+constexpr std::array<LevelFileNode::FieldRule, 3> INDEX_FIELDS{
+    {{"assets", false}, {"scenes", false}, {"comment", false}}};
 constexpr std::array<LevelFileNode::FieldRule, 4> ASSET_FIELDS{
     {{"key", true}, {"path", true}, {"type", true}, {"labels", false}}};
 constexpr std::array<LevelFileNode::FieldRule, 2> SCENE_FIELDS{{{"key", true}, {"path", true}}};

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/storage/JsonDocument.h"
 #include "content/LevelFileReader.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
 

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "content/CharacterDatasBuilder.h"
-#include "platform/storage/InputFile.h"
-#include "platform/storage/TextExcerpt.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -42,7 +42,8 @@ constexpr std::size_t MAX_NAME_BYTES = 250;
 std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::path& listPath) {
     std::string text;
     try {
-        text = Platform::InputFile::Read(listPath, Platform::InputFile::MAX_BYTES, Platform::InputFile::Accept::RegularFile);
+        text = Platform::InputFile::Read(listPath, Platform::InputFile::MAX_BYTES,
+                                         Platform::InputFile::Accept::RegularFile);
     } catch (const Platform::InputFile::Error& e) {
         throw ListError(e.what());
     }

@@ -27,9 +27,10 @@ void Apply(const std::filesystem::path& path, InputFile::Accept accept, Systems:
     for (const LevelFileText::Member& member : source.Positions().Members(source.Positions().DocumentOffset())) {
         if (member.name != "RateUsLevel") continue;
         constexpr int MAX_LEVEL = std::numeric_limits<int>::max();
-        read.RateUsLevel = LevelFileNode(source, document.at(member.name), member.valueOffset)
-                               .WholeNumber(1, MAX_LEVEL,
-                                            "'RateUsLevel' must be a whole number from 1 to " + std::to_string(MAX_LEVEL));
+        read.RateUsLevel =
+            LevelFileNode(source, document.at(member.name), member.valueOffset)
+                .WholeNumber(1, MAX_LEVEL,
+                             "'RateUsLevel' must be a whole number from 1 to " + std::to_string(MAX_LEVEL));
     }
     values = read;
 }

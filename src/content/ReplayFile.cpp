@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/InputFile.h"
-#include "platform/storage/JsonDocument.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileText.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 

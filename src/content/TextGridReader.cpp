@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/storage/InputFile.h"
 #include "content/LevelFile.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 

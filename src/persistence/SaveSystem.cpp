@@ -280,7 +280,7 @@ void SaveSystem::Write() {
             FileSystem::WriteAllBytes(SaveFullPath(), bytes);
             const std::string directory = GetDirectWriteablePath("");
             if (!FileSystem::Exists(directory)) FileSystem::CreateDirectory(directory);
-            if (!DirectPathUsable())
+            if (!directWritableSaveData.empty() && !DirectPathUsable())
                 throw std::runtime_error("'" + directory +
                                          "' is not a folder of the data directory (a link or a file), so the values "
                                          "kept in files of their own are not written");

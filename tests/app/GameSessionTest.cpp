@@ -83,8 +83,9 @@ TEST_F(GameSessionTest, LoadingALevelOutsideTheListIsRefused) {
 
 TEST_F(GameSessionTest, ServicesStartedWithTheSessionComeBeforeTheMainMenuSoItsButtonsClick) {
     const Content::LoadedLevel only = Shipped("level01");
-    GameSession session(std::vector{only.data}, 1, GameSession::Start::MainMenu, GameSession::DefaultContentDir(),
-                        [] { Systems::GameAudio::Start(Content::AudioLibraryReader::Load(TRAILKNOT_SOURCE_DIR "/content/audio")); });
+    GameSession session(std::vector{only.data}, 1, GameSession::Start::MainMenu, GameSession::DefaultContentDir(), [] {
+        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(TRAILKNOT_SOURCE_DIR "/content/audio"));
+    });
     Platform::Engine::Current().RunFrames(1);  // the menu the game shows registers as it starts
     auto* menu = Systems::Orca::GetSystem<UI::WindowSystem>()->Get<UIs::MainMenuWindow>();
     ASSERT_NE(menu, nullptr);

@@ -37,8 +37,9 @@ TEST_F(AssetIndexReaderTest, TheShippedIndexNamesFilesOfTheContentFolder) {
     std::set<std::string> types;
     for (const Platform::AssetLocation& location : locations) {
         types.insert(location.type);
-        if (location.type != Platform::AssetCatalog::SCENE_TYPE)
+        if (location.type != Platform::AssetCatalog::SCENE_TYPE) {
             EXPECT_TRUE(fs::is_regular_file(CONTENT / location.path)) << location.key;
+        }
     }
     EXPECT_EQ(types, (std::set<std::string>{"currency", "picture", "scene", "settings", "window"}));
 }
@@ -64,7 +65,8 @@ TEST_F(AssetIndexReaderTest, ABrokenIndexIsRefusedWhereItIsWrong) {
         {asset(R"("path": "inside/a\u0000.json", "type": "window")"), "a.json:1:34: 'path' must name a file inside"},
         {asset(R"("path": "", "type": "window")"), "a.json:1:34: 'path' must be a non-empty text"},
         {asset(R"("path": "k.json")"), "a.json:1:13: missing field 'type' in assets[0]"},
-        {asset(R"("path": "k.json", "type": "window", "labels": "windows")"), "a.json:1:72: 'labels' must be a list of texts"},
+        {asset(R"("path": "k.json", "type": "window", "labels": "windows")"),
+         "a.json:1:72: 'labels' must be a list of texts"},
         {R"({"assets": [{"key": "k", "path": "a.json", "type": "window"}, {"key": "k", "path": "b.json", "type": "window"}]})",
          "a.json:1:71: the key 'k' is given twice"},
     };

@@ -73,10 +73,10 @@ TEST_F(AudioLibraryReaderTest, BrokenEntriesAndClipsAreLocatedWarningsAndTheRest
     const std::string json = (TempDir() / "audio.json").string();
     for (const std::string& expected : std::vector<std::string>{
              "endless.wav: is a device or a pipe, not a file; 'Endless' plays nothing.",
-          json + ":6:9: unknown sound type 'Explosion'; the entry is left out.",
-          json + ":7:59: 'file' must name a WAV file in the audio folder, not '../ok.wav'",
-          json + ":8:77: 'volume' must be from 0 to 1", json + ":9:9: missing field 'type' in sounds[7]",
-          json + ":10:17: 'music' must be a list; it is ignored."}) {
+             json + ":6:9: unknown sound type 'Explosion'; the entry is left out.",
+             json + ":7:59: 'file' must name a WAV file in the audio folder, not '../ok.wav'",
+             json + ":8:77: 'volume' must be from 0 to 1", json + ":9:9: missing field 'type' in sounds[7]",
+             json + ":10:17: 'music' must be a list; it is ignored."}) {
         EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
                                 [&](const std::string& w) { return w.find(expected) != std::string::npos; }))
             << expected << " among " << ::testing::PrintToString(warnings);

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/storage/FileDescriptor.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
@@ -22,28 +24,6 @@ std::runtime_error Failure(const char* action, const std::string& path, const st
 std::runtime_error Failure(const char* action, const std::string& path, int error) {
     return Failure(action, path, std::error_code(error, std::generic_category()));
 }
-
-// Closes the descriptor on every path out of a scope unless released.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd_) : fd(fd_) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd; }
-    // Closes now and reports the error of close, which is where some file systems report a failed write.
-    int Close() {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd;
-};
 
 // Returns 0 or the errno of the first failed write.
 int WriteFully(int fd, const std::vector<std::uint8_t>& bytes) {

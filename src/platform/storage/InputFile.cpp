@@ -8,24 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/FileDescriptor.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
-// Closes the descriptor on every way out.
-class OpenFile {
-public:
-    explicit OpenFile(int fd_) : fd(fd_) {}
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
-
 std::string Reason(int error) { return std::strerror(error); }
 
 std::string SizeText(std::size_t bytes) {
@@ -39,7 +26,7 @@ std::string InputFile::Read(const std::filesystem::path& path, std::size_t maxBy
     // Opening a FIFO without a writer would wait for one; the kind of file is checked once it is open.
     if (accept != Accept::AnyFile) flags |= O_NONBLOCK;
     if (accept == Accept::RegularFileNoLink) flags |= O_NOFOLLOW;
-    const OpenFile file(::open(path.c_str(), flags));
+    const FileDescriptor file(::open(path.c_str(), flags));
     if (file.Get() < 0) {
         if (errno == ELOOP && accept == Accept::RegularFileNoLink)
             throw Error(name + ": is a link; only a file of its own is read here");
