@@ -13,8 +13,8 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_level_file fuzz_text_grid fuzz_replay_file fuzz_save_json fuzz_save_binary fuzz_preferences
-           fuzz_base64 fuzz_play)
+  targets=(fuzz_level_file fuzz_text_grid fuzz_replay_file fuzz_asset_index fuzz_save_json fuzz_save_binary
+           fuzz_preferences fuzz_base64 fuzz_play)
 fi
 
 cmake --preset fuzz >/dev/null
@@ -76,6 +76,7 @@ for target in "${targets[@]}"; do
                        tests/app/fixtures/*.json ;;
     fuzz_text_grid) seed "$corpus" tests/app/fixtures/*.txt ;;
     fuzz_replay_file) seed "$corpus" content/replays/*.json tests/app/scenarios/*.replay.json ;;
+    fuzz_asset_index) seed "$corpus" content/assets.json ;;
     fuzz_save_json) seed "$corpus" "$seeds"/save/*.json ;;
     fuzz_save_binary) cbor_seeds "$corpus" ;;
     fuzz_preferences) seed "$corpus" "$seeds"/preferences/* ;;

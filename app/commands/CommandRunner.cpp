@@ -16,13 +16,13 @@
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
 #include "commands/PlayCommand.h"
-#include "content/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "content/TextGridReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -89,7 +89,7 @@ bool IsBadInput(const std::exception& e) {
     return dynamic_cast<const Content::LevelFileReader::Error*>(&e) != nullptr ||
            dynamic_cast<const Content::ReplayFileError*>(&e) != nullptr ||
            dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
-           dynamic_cast<const Content::InputFile::Error*>(&e) != nullptr ||
+           dynamic_cast<const Platform::InputFile::Error*>(&e) != nullptr ||
            dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
            dynamic_cast<const CommandInputError*>(&e) != nullptr;
 }

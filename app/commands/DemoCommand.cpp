@@ -31,7 +31,8 @@ int RunDemoCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
         return ExitStatus::FAILED;
     }
     engine.SetApplicationPaused(true);  // writes the save
-    const bool saved = Systems::SaveSystem::HasSave();
+    // What this run wrote, not what an earlier one left: a save kept in memory only is not saved.
+    const bool saved = save->WroteToDisk();
 
     nlohmann::ordered_json summary;
     summary["dataDir"] = Platform::DataDirectory::Get();
@@ -48,7 +49,9 @@ int RunDemoCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
         err << "trailknot demo: " << replay.levelPath << ": " << report["error"].get<std::string>() << '\n';
         return ExitStatus::FAILED;
     }
-    if (!saved) err << "trailknot demo: the save was not written (see the log)\n";
+    if (!saved)
+        err << "trailknot demo: the save was not written to " << Systems::SaveSystem::SaveFullPath()
+            << (save->IsDiskUsable() ? " (see the log)" : ": the data directory cannot be used, see the log") << '\n';
     return saved ? ExitStatus::OK : ExitStatus::FAILED;
 }
 

@@ -15,7 +15,10 @@
 #include "commands/LevelInput.h"
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
+#include "content/AudioLibraryReader.h"
 #include "content/LevelLoader.h"
+#include "content/ProductSettingsReader.h"
+#include "content/RemoteConfigurationReader.h"
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
 #include "flow/LevelSystem.h"
@@ -152,9 +155,11 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     const std::uint64_t seed = std::random_device{}();
     GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir, [&options] {
         Frontend::InstallDesktopDevices();
-        Systems::GameAudio::Start((options.contentDir / "audio").string());
+        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
     });
-    Systems::GamePublishing::Start(options.contentDir.string());
+    Systems::GamePublishing::Start(
+        Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
+        Content::RemoteConfigurationReader::LoadFor(options.contentDir));
     std::optional<SessionRecording> recording;
     std::optional<LoadWatch> loads;
     if (options.record) {

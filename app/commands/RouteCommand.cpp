@@ -9,11 +9,11 @@
 #include "board/PathFinderDistances.h"
 #include "board/RouteGrid.h"
 #include "commands/ExitStatus.h"
-#include "content/InputFile.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/TextGridReader.h"
 #include "platform/math/Vector2.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -23,7 +23,7 @@ using Content::TextGridReader;
 using Platform::Vector2Int;
 
 bool IsLevelFile(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n", Content::InputFile::TextStart(text));
+    const std::size_t first = text.find_first_not_of(" \t\r\n", Platform::InputFile::TextStart(text));
     return first != std::string_view::npos && text[first] == '{';
 }
 
@@ -39,7 +39,7 @@ TextGridReader::Grid ReadLevelFileBoard(const std::string& file, std::string_vie
 }
 
 TextGridReader::Grid ReadBoard(const std::string& file) {
-    const std::string text = Content::InputFile::Read(file);
+    const std::string text = Platform::InputFile::Read(file);
     if (IsLevelFile(text)) {
         return ReadLevelFileBoard(file, text);  // the one place where level files come in
     }

@@ -1,12 +1,9 @@
-// The shipped sounds and music: "audio.json" in the audio content folder names each entry's type, lookup
-// name, WAV file, volume and pitch, and the track played in the background.
-//
-// Nothing here stops the game: a missing or corrupt list, an unknown type or a bad value is a warning that
-// names the file and the entry, and the entry (or the list) is left out; a missing or corrupt clip is a
-// warning and its entry stays without a clip, so it plays nothing.
+// The shipped sounds and music with the track played in the background, as the content read them from the
+// audio content folder.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,18 +13,19 @@
 namespace OrcaWorks::Systems {
 
 struct AudioLibrary {
-    static constexpr const char* FILE_NAME = "audio.json";
-
     std::vector<std::shared_ptr<Sound>> sounds;
     std::vector<std::shared_ptr<Music>> music;
     std::string backgroundMusic;  // name of the track played in the background; empty for none
 
-    static AudioLibrary Load(const std::string& directory);
-
-    // The library last loaded by Load (empty before), for templates that give controls their sounds.
+    // The library the game runs with, for templates that give controls their sounds (empty before).
+    static void SetShipped(const AudioLibrary& library);
     static const AudioLibrary& Shipped();
     // The first sound of `type`, or null.
     std::shared_ptr<Sound> FindSound(SoundType type) const;
+
+    // The types by the names the sound list gives them ("ButtonClick", "Music1"); none for an unknown name.
+    static std::optional<SoundType> SoundTypeNamed(const std::string& name);
+    static std::optional<MusicType> MusicTypeNamed(const std::string& name);
 };
 
 }  // namespace OrcaWorks::Systems

@@ -11,8 +11,8 @@
 
 namespace OrcaWorks::Systems {
 
-void GameAudio::Start(const std::string& audioDirectory) {
-    const AudioLibrary library = AudioLibrary::Load(audioDirectory);
+void GameAudio::Start(const AudioLibrary& library) {
+    AudioLibrary::SetShipped(library);
     if (SoundSystem* sound = Orca::GetSystem<SoundSystem>()) sound->SetUiSounds(library.sounds);
     if (MusicSystem* music = Orca::GetSystem<MusicSystem>()) music->SetMusicList(library.music);
     Orca::GetSystem<VibrationSystem>();

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "content/InputFile.h"
-#include "content/JsonDocument.h"
 #include "content/LevelFileReader.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
 
@@ -17,17 +16,17 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-std::string Read(const std::filesystem::path& path) {
+std::string Read(const std::filesystem::path& path, Platform::InputFile::Accept accept) {
     try {
-        return InputFile::Read(path);
-    } catch (const InputFile::Error& e) {
+        return Platform::InputFile::Read(path, Platform::InputFile::MAX_BYTES, accept);
+    } catch (const Platform::InputFile::Error& e) {
         throw LevelFileReader::Error(e.what());
     }
 }
 
 nlohmann::json Parse(std::string_view text, const LevelFileSource& source) {
     nlohmann::json document;
-    if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, document))
+    if (const std::optional<Platform::JsonDocument::Mistake> mistake = Platform::JsonDocument::Parse(text, document))
         source.Fail(mistake->offset, "invalid JSON: " + mistake->what);
     return document;
 }

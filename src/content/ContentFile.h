@@ -10,11 +10,14 @@
 
 #include "content/LevelFileNode.h"
 #include "platform/math/Color.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::Content::ContentFile {
 
 // The file's bytes, bounded as every input file is; throws LevelFileReader::Error "PATH: why it cannot be used".
-std::string Read(const std::filesystem::path& path);
+// The game's own content is a regular file; a file the user names may be a device or a pipe (/dev/stdin).
+std::string Read(const std::filesystem::path& path,
+                 Platform::InputFile::Accept accept = Platform::InputFile::Accept::RegularFile);
 // The document in `text`; a syntax error, a NUL, deep nesting or an out-of-range number fails at its spot in `source`.
 nlohmann::json Parse(std::string_view text, const LevelFileSource& source);
 // "#rrggbb", or with `allowAlpha` also "#rrggbbaa"; none for anything else.

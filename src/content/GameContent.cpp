@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/AppSettingsReader.h"
+#include "content/AssetIndexReader.h"
 #include "content/ContentLoaders.h"
 #include "content/LevelFileReader.h"
 #include "content/WindowTemplateReader.h"
@@ -53,8 +54,8 @@ bool OpenCatalogue(const std::filesystem::path& contentDir) {
     AssetCatalog& catalog = AssetCatalog::Current();
     Content::ContentLoaders::Register(catalog);
     try {
-        catalog.LoadIndex(contentDir / "assets.json");
-    } catch (const std::runtime_error& e) {
+        catalog.SetLocations(contentDir, Content::AssetIndexReader::Load(contentDir / "assets.json"));
+    } catch (const Content::LevelFileReader::Error& e) {
         Log::Error(e.what());
         return false;
     }

@@ -362,7 +362,8 @@ LevelFile LevelFileReader::Parse(std::string_view text, const std::string& fileN
 }
 
 LevelFile LevelFileReader::Load(const std::filesystem::path& path, int paletteTypeCount, Purpose purpose) {
-    return Parse(ContentFile::Read(path), path.string(), paletteTypeCount, purpose);
+    return Parse(ContentFile::Read(path, Platform::InputFile::Accept::AnyFile), path.string(), paletteTypeCount,
+                 purpose);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/InputFile.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -28,7 +28,7 @@ std::string LevelFileText::Where(std::size_t offset) const {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-std::size_t LevelFileText::DocumentOffset() const { return SkipSpace(InputFile::TextStart(text)); }
+std::size_t LevelFileText::DocumentOffset() const { return SkipSpace(Platform::InputFile::TextStart(text)); }
 
 std::size_t LevelFileText::SkipSpace(std::size_t offset) const {
     while (offset < text.size() && IsSpace(text[offset])) ++offset;

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "content/CharacterDatasBuilder.h"
-#include "content/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -33,11 +34,17 @@ LoadedLevel LevelLoader::Build(LevelFile file) {
     return level;
 }
 
+namespace {
+// The longest file name most file systems take is 255 bytes, ".json" included.
+constexpr std::size_t MAX_NAME_BYTES = 250;
+}  // namespace
+
 std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::path& listPath) {
     std::string text;
     try {
-        text = InputFile::Read(listPath);
-    } catch (const InputFile::Error& e) {
+        text = Platform::InputFile::Read(listPath, Platform::InputFile::MAX_BYTES,
+                                         Platform::InputFile::Accept::RegularFile);
+    } catch (const Platform::InputFile::Error& e) {
         throw ListError(e.what());
     }
     std::istringstream in(text);
@@ -51,10 +58,15 @@ std::vector<std::filesystem::path> LevelLoader::ReadList(const std::filesystem::
         if (first == std::string::npos) continue;
         const std::string name = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
         const std::string where = listPath.string() + ":" + std::to_string(number) + ": ";
-        if (name.find_first_of(" \t/\\") != std::string::npos || name == "." || name == "..")
-            throw ListError(where + "'" + name + "' is not a level name; write one name per line, like level01");
+        if (name.find_first_of(std::string(" \t/\\\0", 5)) != std::string::npos || name == "." || name == "..")
+            throw ListError(where + "'" + Platform::TextExcerpt(name) +
+                            "' is not a level name; write one name per line, like level01");
+        if (name.size() > MAX_NAME_BYTES)
+            throw ListError(where + "'" + Platform::TextExcerpt(name) + "' is too long for a level name (at most " +
+                            std::to_string(MAX_NAME_BYTES) + " bytes)");
         const std::filesystem::path file = listPath.parent_path() / (name + ".json");
-        if (!std::filesystem::is_regular_file(file))
+        std::error_code unreadable;
+        if (!std::filesystem::is_regular_file(file, unreadable))
             throw ListError(where + "no level file " + file.filename().string() + " beside the list");
         if (!names.insert(name).second) throw ListError(where + "'" + name + "' is listed twice");
         files.push_back(file);

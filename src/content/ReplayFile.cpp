@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/InputFile.h"
-#include "content/JsonDocument.h"
 #include "content/LevelFile.h"
 #include "content/LevelFileText.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -104,8 +104,8 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
 ReplayFile ReplayFileReader::Read(const std::string& path) {
     std::string text;
     try {
-        text = InputFile::Read(path);
-    } catch (const InputFile::Error& e) {
+        text = Platform::InputFile::Read(path);
+    } catch (const Platform::InputFile::Error& e) {
         throw ReplayFileError(e.what());
     }
     return Parse(text, path);
@@ -113,7 +113,7 @@ ReplayFile ReplayFileReader::Read(const std::string& path) {
 
 ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
     json root;
-    if (const std::optional<JsonDocument::Mistake> mistake = JsonDocument::Parse(text, root))
+    if (const std::optional<Platform::JsonDocument::Mistake> mistake = Platform::JsonDocument::Parse(text, root))
         throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) +
                               ": not valid JSON: " + mistake->what);
     if (!root.is_object()) Fail(path, "top level", "must be an object");

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "content/InputFile.h"
 #include "content/LevelFile.h"
+#include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -49,7 +49,7 @@ TextGridReader::Grid TextGridReader::Parse(std::string_view text, const std::str
         return ParseError(fileName + ":" + std::to_string(row) + ":" + std::to_string(column) + ": " + what);
     };
 
-    std::vector<std::string_view> rows = SplitLines(text.substr(InputFile::TextStart(text)));
+    std::vector<std::string_view> rows = SplitLines(text.substr(Platform::InputFile::TextStart(text)));
     while (!rows.empty() && IsBlank(rows.back())) {
         rows.pop_back();
     }

@@ -13,6 +13,7 @@
 #include "platform/storage/Base64.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/InputFile.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveSerializer.h"
 #include "platform/storage/TextExcerpt.h"
@@ -172,6 +173,12 @@ void SaveSystem::PrepareStorage() {
     if (removed > 0) Log::Info("Removed " + std::to_string(removed) + " unfinished temporary save files");
 }
 
+bool SaveSystem::DirectPathUsable() {
+    // A link in its place would make reads, writes and the clean-up reach outside the data directory.
+    const std::string directory = GetDirectWriteablePath("");
+    return FileSystem::DirectoryExists(directory) && !FileSystem::IsLink(directory);
+}
+
 std::optional<SaveSystem::Candidate> SaveSystem::ReadSaveFile() {
     if (!diskUsable || !HasSave()) return std::nullopt;
     const std::string path = SaveFullPath();
@@ -185,7 +192,7 @@ std::optional<SaveSystem::Candidate> SaveSystem::ReadSaveFile() {
         damaged = true;
     } else {
         try {
-            bytes = FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES);
+            bytes = FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES, Platform::InputFile::Accept::RegularFileNoLink);
         } catch (const std::exception& e) {
             // Not known to be damaged (it may be unreadable for now): left where it is.
             Log::Warning(std::string("Reading error: ") + e.what());
@@ -267,13 +274,19 @@ void SaveSystem::Write() {
     if (writeNumber < INT_MAX) ++writeNumber;
     numbered[WRITE_NUMBER_KEY] = writeNumber;
     const std::vector<std::uint8_t> bytes = SaveSerializer::Serialize(numbered, DataFormat());
+    wroteToDisk = false;
     if (diskUsable) {
         try {
             FileSystem::WriteAllBytes(SaveFullPath(), bytes);
             const std::string directory = GetDirectWriteablePath("");
-            if (!FileSystem::DirectoryExists(directory)) FileSystem::CreateDirectory(directory);
+            if (!FileSystem::Exists(directory)) FileSystem::CreateDirectory(directory);
+            if (!directWritableSaveData.empty() && !DirectPathUsable())
+                throw std::runtime_error("'" + directory +
+                                         "' is not a folder of the data directory (a link or a file), so the values "
+                                         "kept in files of their own are not written");
             for (const auto& [key, value] : directWritableSaveData)
                 FileSystem::WriteAllBytes(GetDirectWriteablePath(key), value->GetByteArray());
+            wroteToDisk = true;
         } catch (const std::exception& e) {
             Log::Warning(std::string("Writing error: ") + e.what());
         }
@@ -304,9 +317,10 @@ std::optional<std::vector<std::uint8_t>> SaveSystem::ReadDirectWritableFile(cons
     }
     if (!diskUsable) return std::nullopt;
     const std::string path = GetDirectWriteablePath(key);
-    if (!FileSystem::DirectoryExists(GetDirectWriteablePath("")) || !FileSystem::FileExists(path)) return std::nullopt;
+    if (!DirectPathUsable() || !FileSystem::FileExists(path)) return std::nullopt;
     try {
-        std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES);
+        std::vector<std::uint8_t> bytes =
+            FileSystem::ReadAllBytes(path, MAX_SAVE_FILE_BYTES, Platform::InputFile::Accept::RegularFileNoLink);
         if (bytes.empty()) return std::nullopt;
         return bytes;
     } catch (const std::exception& e) {

@@ -122,6 +122,8 @@ public:
     bool IsFirstRun() const { return isFirstRun; }
     // False when the data directory could not be used at start: the session then keeps its values in memory.
     bool IsDiskUsable() const { return diskUsable; }
+    // True when the last Write put the save file and every direct-writable file on the disk.
+    bool WroteToDisk() const { return wroteToDisk; }
     const SaveData& GetSaveData() const { return saveData; }
     std::size_t SavableCount() const { return savables().size(); }
 
@@ -137,6 +139,8 @@ private:
     static void Remember(ISavable* savable);
     struct Candidate;
     std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
+    // "DirectPath" is a folder of the data directory itself, not a link.
+    static bool DirectPathUsable();
     void PrepareStorage();
     std::optional<Candidate> ReadSaveFile();
     std::optional<Candidate> ReadBackup();
@@ -152,6 +156,7 @@ private:
     Platform::RoutineHandle hibritSaveRoutine;
     bool storagePrepared = false;
     bool diskUsable = true;
+    bool wroteToDisk = false;
     int writeNumber = 0;  // of the newest write read or made in this run
 };
 

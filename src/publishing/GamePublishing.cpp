@@ -6,22 +6,17 @@
 #include "platform/objects/GameObject.h"
 #include "platform/services/PublisherServices.h"
 #include "platform/services/WebStoreReview.h"
-#include "platform/storage/FileSystem.h"
 #include "publishing/FrameworkSystem.h"
-#include "publishing/ProductSettings.h"
 #include "publishing/RateUsHandler.h"
 #include "publishing/RateUsRequester.h"
-#include "publishing/RemoteConfigurationSource.h"
 #include "publishing/RemoteConfigurationSystem.h"
 
 namespace OrcaWorks::Systems {
 
-void GamePublishing::Start(const std::string& contentDirectory) {
-    const ProductSettings product =
-        ProductSettings::Load(Platform::FileSystem::Join(contentDirectory, ProductSettings::FILE_NAME));
+void GamePublishing::Start(const ProductSettings& product, const RemoteConfigurationValues& remote) {
+    ProductSettings::SetShipped(product);
     Platform::PublisherServices::SetStoreReview(std::make_unique<Platform::WebStoreReview>(product.storeReviewUrl));
-    if (auto* remote = Orca::GetSystem<RemoteConfigurationSystem>())
-        RemoteConfigurationSource::Apply(contentDirectory, *remote);
+    if (auto* system = Orca::GetSystem<RemoteConfigurationSystem>()) system->RateUsLevel = remote.RateUsLevel;
     Orca::GetSystem<FrameworkSystem>();
     Platform::GameObject* object = Platform::GameObject::Create("Publishing");
     object->DontDestroyOnLoad();

@@ -3,14 +3,15 @@
 // request after a won level.
 #pragma once
 
-#include <string>
+#include "publishing/ProductSettings.h"
+#include "publishing/RemoteConfigurationValues.h"
 
 namespace OrcaWorks::Systems {
 
 class GamePublishing {
 public:
-    // `contentDirectory` holds "product.json" and "remote_config.json"; problems with them are warnings.
-    static void Start(const std::string& contentDirectory);
+    // `product` and `remote` as the content read them.
+    static void Start(const ProductSettings& product, const RemoteConfigurationValues& remote);
 };
 
 }  // namespace OrcaWorks::Systems

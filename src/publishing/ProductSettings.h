@@ -1,7 +1,5 @@
-// Settings of the product as published: the addresses of its privacy policy and of its review page, read
-// from "product.json" in the content folder.
-//
-//   {"privacyPolicyUrl": "https://...", "storeReviewUrl": "https://..."}
+// Settings of the product as published: the addresses of its privacy policy and of its review page, from
+// "product.json" in the content folder. An empty address opens nothing.
 #pragma once
 
 #include <string>
@@ -9,15 +7,11 @@
 namespace OrcaWorks::Systems {
 
 struct ProductSettings {
-    static constexpr const char* FILE_NAME = "product.json";
-
     std::string privacyPolicyUrl;
     std::string storeReviewUrl;
 
-    // A missing or unreadable file, or an address that is not http or https, is a warning naming the file;
-    // the address concerned stays empty (nothing is opened for it).
-    static ProductSettings Load(const std::string& path);
-    // The settings last loaded (empty before), for the screens that open these pages.
+    // The settings the game runs with, for the screens that open these pages (empty before).
+    static void SetShipped(const ProductSettings& settings);
     static const ProductSettings& Shipped();
 };
 

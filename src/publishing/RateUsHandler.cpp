@@ -37,7 +37,8 @@ void RateUsHandler::OnRequestRateUs(const RequestRateUsEvent&) {
     LevelSystem* levels = levelSystem();
     RemoteConfigurationSystem* remote = remoteConfigurationSystem();
     if (levels == nullptr || remote == nullptr) return;
-    if (levels->HighestLevelNumber() == remote->RateUsLevel + 1) TryToShow();
+    // Widened, so that the largest level the configuration allows does not overflow.
+    if (levels->HighestLevelNumber() == static_cast<long long>(remote->RateUsLevel) + 1) TryToShow();
 }
 
 Platform::Routine RateUsHandler::ReviewRoutine() {

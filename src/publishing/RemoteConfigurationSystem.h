@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/BaseSystem.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace OrcaWorks::Systems {
 
@@ -18,8 +20,12 @@ public:
     template <typename T>
     static T TryGetJson(const std::string& json, T defaultValue) {
         if (json.empty()) return defaultValue;
+        // Through the bounded parser, so that no text, however deep, can take the game down.
+        nlohmann::json document;
+        if (json.size() > Platform::InputFile::MAX_BYTES || Platform::JsonDocument::Parse(json, document))
+            return defaultValue;
         try {
-            return nlohmann::json::parse(json).get<T>();
+            return document.get<T>();
         } catch (const std::exception&) {
             return defaultValue;
         }

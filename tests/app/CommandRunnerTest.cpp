@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/CommandTable.h"
+#include "platform/storage/FileSystem.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -132,6 +133,19 @@ TEST_F(CommandRunnerTest, DemoPlaysAShippedReplayAndPrintsItsSummaryAsJson) {
     EXPECT_GT(summary["frames"].get<int>(), 0);
     EXPECT_EQ(nlohmann::json::parse(Command({"demo", "--data-dir", dataDir, "--seconds", "1"}).out)["firstRun"], false)
         << "the second run reads the save the first one wrote";
+}
+
+// "saved" tells what this run wrote: a folder in the data directory named as the old write probe kept progress in
+// memory only while an earlier run's file still said "saved".
+TEST_F(CommandRunnerTest, DemoSavesBesideAFolderNamedAsTheWriteProbeAndSaysWhatItWrote) {
+    const std::filesystem::path dataDir = TempDir() / "data";
+    ASSERT_EQ(Command({"demo", "--data-dir", dataDir.string(), "--seconds", "1"}).status, 0);
+    std::filesystem::create_directory(dataDir / ".write-test");
+    const auto earlier = Platform::FileSystem::ReadAllBytes((dataDir / "Save.dat").string());
+    const Answer run = Command({"demo", "--data-dir", dataDir.string(), "--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["saved"], true);
+    EXPECT_NE(Platform::FileSystem::ReadAllBytes((dataDir / "Save.dat").string()), earlier) << "written anew";
 }
 
 }  // namespace

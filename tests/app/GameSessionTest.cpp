@@ -10,6 +10,7 @@
 #include "audio/GameAudio.h"
 #include "audio/UiSoundComponent.h"
 #include "board/GridManager.h"
+#include "content/AudioLibraryReader.h"
 #include "content/LevelLoader.h"
 #include "flow/AllLevels.h"
 #include "flow/BonusLevelController.h"
@@ -111,8 +112,9 @@ TEST_F(GameSessionTest, LoadingALevelOutsideTheListIsRefused) {
 
 TEST_F(GameSessionTest, ServicesStartedWithTheSessionComeBeforeTheMainMenuSoItsButtonsClick) {
     const Content::LoadedLevel only = Shipped("level01");
-    GameSession session(std::vector{only.data}, 1, GameSession::Start::MainMenu, GameSession::DefaultContentDir(),
-                        [] { Systems::GameAudio::Start(TRAILKNOT_SOURCE_DIR "/content/audio"); });
+    GameSession session(std::vector{only.data}, 1, GameSession::Start::MainMenu, GameSession::DefaultContentDir(), [] {
+        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(TRAILKNOT_SOURCE_DIR "/content/audio"));
+    });
     Platform::Engine::Current().RunFrames(1);  // the menu the game shows registers as it starts
     auto* menu = Systems::Orca::GetSystem<UI::WindowSystem>()->Get<UIs::MainMenuWindow>();
     ASSERT_NE(menu, nullptr);

@@ -14,9 +14,14 @@ namespace {
 
 class GameAudioTest : public Testing::AudioSystemsFixture {};
 
-TEST_F(GameAudioTest, StartUpGivesTheSystemsTheShippedSoundsAndStartsTheLoopingMusic) {
-    GameAudio::Start(std::string(TRAILKNOT_SOURCE_DIR) + "/content/audio");
-    EXPECT_EQ(Orca::GetSystem<SoundSystem>()->UiSounds().size(), 4u);
+TEST_F(GameAudioTest, StartUpGivesTheSystemsTheSoundsAndStartsTheLoopingMusic) {
+    AudioLibrary library;
+    library.sounds = {MakeSound(SoundType::ButtonClick, "click"), MakeSound(SoundType::CurrencyUpdate, "tick")};
+    library.music = {MakeTrack(MusicType::Music1, "music_loop")};
+    library.backgroundMusic = "music_loop";
+    GameAudio::Start(library);
+    EXPECT_EQ(Orca::GetSystem<SoundSystem>()->UiSounds().size(), 2u);
+    EXPECT_EQ(AudioLibrary::Shipped().FindSound(SoundType::CurrencyUpdate), library.sounds[1]);
     ASSERT_EQ(device().StartedVoices().size(), 1u);
     EXPECT_EQ(device().StartedVoices()[0].clip, "music_loop");
     EXPECT_TRUE(device().StartedVoices()[0].loop);

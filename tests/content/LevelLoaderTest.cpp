@@ -137,6 +137,13 @@ TEST_F(LevelListTest, AListThatCannotBeFollowedIsRefusedWithItsLine) {
                   ":10: the list names 10 levels; it must name at least 11, since play goes on at index 10 after "
                   "the last one");
     EXPECT_EQ(ListError(Padded("a\n", 10)), "accepted");
+    // A name no file system takes is a mistake of the list, quoted short however long the line.
+    EXPECT_EQ(ListError("a\n" + std::string(400000, 'x') + "\n"),
+              list + ":2: '" + std::string(60, 'x') +
+                  "... (400000 bytes)' is too long for a level name (at most 250 "
+                  "bytes)");
+    EXPECT_EQ(ListError(std::string(250, 'y') + "\n"),
+              list + ":1: no level file " + std::string(250, 'y') + ".json beside the list");
     EXPECT_THROW(LevelLoader::ReadList(TempDir() / "absent.txt"), LevelLoader::ListError);
 }
 

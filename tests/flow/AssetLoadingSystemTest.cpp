@@ -44,7 +44,7 @@ UI::WindowTemplate WindowOf(const std::string& name) {
 }
 
 // A catalogue of three text assets (one broken), two window templates (one carrying a Marker) and two scenes,
-// read from an index file.
+// set as the catalogue's locations.
 class AssetLoadingSystemTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
@@ -53,13 +53,6 @@ protected:
         std::ofstream(TempDir() / "a.txt") << "alpha";
         std::ofstream(TempDir() / "b.txt") << "beta";
         for (const char* window : {"marked.window", "plain.window"}) std::ofstream(TempDir() / window) << "{}";
-        std::ofstream(TempDir() / "index.json") << R"({"assets": [
-            {"key": "a", "path": "a.txt", "type": "text", "labels": ["letters"]},
-            {"key": "b", "path": "b.txt", "type": "text", "labels": ["letters"]},
-            {"key": "gone", "path": "missing.txt", "type": "text", "labels": ["letters"]},
-            {"key": "window/marked", "path": "marked.window", "type": "window"},
-            {"key": "window/plain", "path": "plain.window", "type": "window"}],
-          "scenes": [{"key": "Bonus", "path": "Scenes/Bonus.scene"}, {"key": "Shop", "path": "Scenes/Shop.scene"}]})";
         AssetCatalog& catalog = AssetCatalog::Current();
         catalog.RegisterLoader("text", [](const std::filesystem::path& file) -> std::any {
             std::ifstream in(file);
@@ -69,7 +62,13 @@ protected:
         catalog.RegisterLoader("window", [](const std::filesystem::path& file) -> std::any {
             return std::make_shared<UI::WindowTemplate>(WindowOf(file.stem().string()));
         });
-        catalog.LoadIndex(TempDir() / "index.json");
+        catalog.SetLocations(TempDir(), {{"a", "a.txt", "text", {"letters"}},
+                                         {"b", "b.txt", "text", {"letters"}},
+                                         {"gone", "missing.txt", "text", {"letters"}},
+                                         {"window/marked", "marked.window", "window", {}},
+                                         {"window/plain", "plain.window", "window", {}},
+                                         {"Bonus", "Scenes/Bonus.scene", AssetCatalog::SCENE_TYPE, {}},
+                                         {"Shop", "Scenes/Shop.scene", AssetCatalog::SCENE_TYPE, {}}});
         for (const char* path : {"Scenes/Bonus.scene", "Scenes/Shop.scene"})
             Engine::Current().Scenes().RegisterSceneBuilder(path, [](Scene&) {});
         assets = Orca::GetSystem<AssetLoadingSystem>();

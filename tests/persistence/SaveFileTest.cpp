@@ -11,6 +11,7 @@
 #include "persistence/KeeperSystem.h"
 #include "persistence/SaveSystem.h"
 #include "platform/storage/Base64.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -150,7 +151,7 @@ TEST_P(HostileSaveFileTest, ADamagedFileKeepsWhatCanBeReadAndIsKeptAsideBeforeTh
     EXPECT_THAT(Warnings(), ::testing::Contains("The damaged save file was kept as '" + SaveFile() + ".corrupt'"));
 
     Pause();
-    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt"),
+    EXPECT_EQ(FileSystem::ReadAllBytes(SaveFile() + ".corrupt", 2 * SaveSystem::MAX_SAVE_FILE_BYTES),
               std::vector<std::uint8_t>(hostile.begin(), hostile.end()));
     EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), c.level) << "the new file is whole";
 
@@ -278,6 +279,75 @@ TEST_F(SaveFileTest, DeleteSaveRemovesTheFileAndTheDirectValues) {
     EXPECT_TRUE(SaveSystem::HasBackup()) << "the backup is deleted on its own";
     SaveSystem::DeleteBackup();
     EXPECT_FALSE(SaveSystem::HasBackup());
+}
+
+// The data directory's files are its own: a link in the place of one never makes the save system read, write or
+// remove anything elsewhere.
+class SaveDataLinkTest : public SaveFileTest {
+protected:
+    void SetUp() override {
+        SaveFileTest::SetUp();
+        outside = TempDir() / "outside";
+        data = TempDir() / "data";
+        std::filesystem::create_directories(outside);
+        std::filesystem::create_directories(data);
+        Platform::DataDirectory::SetOverride(data.string());
+    }
+    std::string Outside(const std::string& name) const { return (outside / name).string(); }
+    static std::string Text(const std::string& path) {
+        const std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(path);
+        return {bytes.begin(), bytes.end()};
+    }
+
+    std::filesystem::path outside;  // beside the data directory, not in it
+    std::filesystem::path data;
+};
+
+TEST_F(SaveDataLinkTest, ADirectPathThatIsALinkIsNeitherCleanedNorWrittenNorRead) {
+    WriteText(Outside("notes.txt.tmp-Ab12Cd"), "someone else's");
+    WriteText(Outside(std::string(KeeperSystem::AVATAR_KEY) + ".dat"), "theirs");
+    std::filesystem::create_directory_symlink(outside, data / "DirectPath");
+
+    Keeper().avatar = Testing::Blob({1, 2, 3});
+    Pause();
+    EXPECT_EQ(Text(Outside("notes.txt.tmp-Ab12Cd")), "someone else's") << "the start-up clean-up stays home";
+    EXPECT_EQ(Text(Outside(std::string(KeeperSystem::AVATAR_KEY) + ".dat")), "theirs");
+    EXPECT_THAT(Warnings(), ::testing::Contains(::testing::HasSubstr("DirectPath' is not a folder of the data")));
+    EXPECT_FALSE(Saves().WroteToDisk());
+    EXPECT_TRUE(FileSystem::FileExists(SaveFile())) << "the save file itself is written";
+
+    RestartApplication();
+    Testing::Blob avatar;
+    EXPECT_FALSE(Saves().TryGetDirectWritable(KeeperSystem::AVATAR_KEY, avatar)) << "nothing is read through the link";
+}
+
+TEST_F(SaveDataLinkTest, ASaveFileThatIsALinkIsNotReadAndTheNextWriteReplacesTheLinkOnly) {
+    SaveLevelAndRestart(42);
+    const std::vector<std::uint8_t> elsewhere = FileSystem::ReadAllBytes(SaveFile());
+    FileSystem::WriteAllBytes(Outside("Save.dat"), elsewhere);
+    RestartApplication();
+    Platform::PreferenceStore::ResetShared();
+    FileSystem::DeleteFile((data / "preferences.json").string());
+    FileSystem::DeleteFile(SaveFile());
+    std::filesystem::create_symlink(Outside("Save.dat"), SaveFile());
+
+    EXPECT_EQ(Keeper().level, 1) << "the save elsewhere is not taken";
+    EXPECT_THAT(Warnings(), ::testing::Contains(::testing::HasSubstr("Save.dat: is a link")));
+    Keeper().level = 5;
+    Pause();
+    EXPECT_TRUE(Saves().WroteToDisk());
+    EXPECT_FALSE(FileSystem::IsLink(SaveFile()));
+    EXPECT_EQ(FileSystem::ReadAllBytes(Outside("Save.dat")), elsewhere) << "what the link pointed at is untouched";
+}
+
+// A folder named as the old write probe was made a usable directory look unusable: progress stayed in memory.
+TEST_F(SaveDataLinkTest, AFolderInTheDataDirectoryDoesNotStopTheSaveFromBeingWritten) {
+    std::filesystem::create_directory(data / ".write-test");
+    Keeper().level = 9;
+    Pause();
+    EXPECT_TRUE(Saves().IsDiskUsable());
+    EXPECT_TRUE(Saves().WroteToDisk());
+    EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), 9);
 }
 
 }  // namespace

@@ -23,13 +23,14 @@ protected:
     }
 };
 
-TEST_F(GamePublishingTest, StartUpReadsTheShippedSettingsAndPutsTheReviewOnTheProductsPage) {
+TEST_F(GamePublishingTest, StartUpTakesTheSettingsAndPutsTheReviewOnTheProductsPage) {
     CreateRegistry();
-    GamePublishing::Start(std::string(TRAILKNOT_SOURCE_DIR) + "/content");
+    GamePublishing::Start({"https://example.com/privacy", "https://example.com/review"}, {.RateUsLevel = 5});
     EXPECT_TRUE(Orca::IsRegistered<FrameworkSystem>());
-    EXPECT_EQ(Orca::GetSystem<RemoteConfigurationSystem>()->RateUsLevel, 2);
+    EXPECT_EQ(Orca::GetSystem<RemoteConfigurationSystem>()->RateUsLevel, 5);
+    EXPECT_EQ(ProductSettings::Shipped().privacyPolicyUrl, "https://example.com/privacy");
     const auto request = Platform::PublisherServices::StoreReview().RequestReviewFlow();
-    EXPECT_EQ(request->info.reviewUrl, ProductSettings::Shipped().storeReviewUrl);
+    EXPECT_EQ(request->info.reviewUrl, "https://example.com/review");
     EXPECT_NE(engine().Scenes().FindComponent<RateUsHandler>(), nullptr);
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, Platform::LogLevel::Warning) << entry.message;
 }

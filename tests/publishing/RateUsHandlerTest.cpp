@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "flow/GameWonEvent.h"
 #include "flow/LevelSystem.h"
 #include "framework/EventManager.h"
@@ -69,6 +71,11 @@ TEST_F(RateUsHandlerTest, OnlyThePlayerJustPastTheReviewLevelIsAsked) {
 
     Orca::GetSystem<RemoteConfigurationSystem>()->RateUsLevel = 5;
     RequestAtHighestLevel(3);
+    EXPECT_EQ(browser->Opened().size(), 1u);
+
+    // The largest level the configuration allows: one past it does not wrap round to the smallest number.
+    Orca::GetSystem<RemoteConfigurationSystem>()->RateUsLevel = std::numeric_limits<int>::max();
+    RequestAtHighestLevel(std::numeric_limits<int>::min());
     EXPECT_EQ(browser->Opened().size(), 1u);
 }
 

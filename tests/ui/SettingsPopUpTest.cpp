@@ -14,6 +14,7 @@
 #include "audio/SoundSystem.h"
 #include "audio/VibrationSystem.h"
 #include "content/ContentFile.h"
+#include "content/ProductSettingsReader.h"
 #include "content/WindowTemplateReader.h"
 #include "framework/Orca.h"
 #include "platform/camera/Screen.h"
@@ -196,7 +197,8 @@ TEST_F(SettingsPopUpTest, ThePrivacyButtonOpensTheProductsPage) {
         log.Contains(LogLevel::Warning,
                      "The privacy policy has no address (\"privacyPolicyUrl\" in product.json); nothing is opened."))
         << "before the product settings are read";
-    Systems::ProductSettings::Load(TRAILKNOT_SOURCE_DIR "/content/product.json");
+    Systems::ProductSettings::SetShipped(
+        TrailKnot::Content::ProductSettingsReader::Load(TRAILKNOT_SOURCE_DIR "/content/product.json"));
     popUp.GetParts().privacyPolicyButton->Click();
     EXPECT_TRUE(log.Contains(LogLevel::Information, "Opening web page: https://trailknot.example.com/privacy"));
     EXPECT_TRUE(popUp.IsVisible()) << "the pop-up stays open";

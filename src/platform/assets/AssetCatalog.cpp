@@ -1,11 +1,7 @@
 #include "platform/assets/AssetCatalog.h"
 
 #include <algorithm>
-#include <fstream>
-#include <set>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -14,59 +10,13 @@
 namespace OrcaWorks::Platform {
 
 namespace {
-constexpr const char* SCENE_TYPE = "scene";
-
 bool Matches(const AssetLocation& location, const std::string& key) {
     return location.key == key ||
            std::find(location.labels.begin(), location.labels.end(), key) != location.labels.end();
 }
-
-std::string Text(const nlohmann::json& entry, const char* field, const std::string& where) {
-    if (!entry.contains(field) || !entry[field].is_string() || entry[field].get<std::string>().empty())
-        throw std::runtime_error(where + ": '" + field + "' must be a non-empty text");
-    return entry[field].get<std::string>();
-}
 }  // namespace
 
 AssetCatalog& AssetCatalog::Current() { return Engine::Current().GetModule<AssetCatalog>(); }
-
-void AssetCatalog::LoadIndex(const std::filesystem::path& indexFile) {
-    std::ifstream in(indexFile, std::ios::binary);
-    if (!in) throw std::runtime_error(indexFile.string() + ": cannot read the asset index");
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(indexFile.string() + ": invalid JSON: " + e.what());
-    }
-    std::vector<AssetLocation> read;
-    std::set<std::string> keys;
-    for (const char* list : {"assets", "scenes"}) {
-        if (!document.contains(list)) continue;
-        if (!document[list].is_array())
-            throw std::runtime_error(indexFile.string() + ": '" + list + "' must be a list");
-        for (std::size_t i = 0; i < document[list].size(); ++i) {
-            const nlohmann::json& entry = document[list][i];
-            const std::string where = indexFile.string() + ": " + list + "[" + std::to_string(i) + "]";
-            if (!entry.is_object()) throw std::runtime_error(where + " must be an object");
-            AssetLocation location;
-            location.key = Text(entry, "key", where);
-            location.path = Text(entry, "path", where);
-            location.type = std::string(list) == "scenes" ? SCENE_TYPE : Text(entry, "type", where);
-            if (entry.contains("labels")) {
-                if (!entry["labels"].is_array()) throw std::runtime_error(where + ": 'labels' must be a list of texts");
-                for (const auto& label : entry["labels"]) {
-                    if (!label.is_string()) throw std::runtime_error(where + ": 'labels' must be a list of texts");
-                    location.labels.push_back(label.get<std::string>());
-                }
-            }
-            if (!keys.insert(location.key).second)
-                throw std::runtime_error(where + ": the key '" + location.key + "' is given twice");
-            read.push_back(std::move(location));
-        }
-    }
-    SetLocations(indexFile.parent_path(), std::move(read));
-}
 
 void AssetCatalog::SetLocations(std::filesystem::path rootFolder, std::vector<AssetLocation> newLocations) {
     root = std::move(rootFolder);

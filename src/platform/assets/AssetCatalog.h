@@ -31,13 +31,13 @@ enum class SceneLoadMode { Additive, Single };
 class AssetCatalog : public EngineModule {
 public:
     using Loader = std::function<std::any(const std::filesystem::path& file)>;
+    // The type of the locations that are scenes.
+    static constexpr const char* SCENE_TYPE = "scene";
 
     // The current engine's catalogue.
     static AssetCatalog& Current();
 
-    // Reads an index file: {"assets": [{"key", "path", "type", "labels"}], "scenes": [{"key", "path"}]}. Throws
-    // std::runtime_error naming the file and the entry for a file that cannot be used.
-    void LoadIndex(const std::filesystem::path& indexFile);
+    // The index: where each key's file lies under `root` (the content's reader checks that it does).
     void SetLocations(std::filesystem::path root, std::vector<AssetLocation> locations);
     // Turns a file of a type into an asset; a loader that throws fails the load with its message.
     void RegisterLoader(const std::string& type, Loader loader);

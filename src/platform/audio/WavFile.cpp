@@ -36,7 +36,7 @@ void PutTag(std::vector<std::uint8_t>& b, const char* tag) {
 std::shared_ptr<AudioClip> WavFile::Read(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = FileSystem::ReadAllBytes(path);
+        bytes = FileSystem::ReadAllBytes(path, MAX_BYTES, InputFile::Accept::RegularFile);
     } catch (const std::runtime_error& e) {
         throw Error(e.what());
     }

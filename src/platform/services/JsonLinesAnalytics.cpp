@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -46,9 +45,7 @@ void JsonLinesAnalytics::Write(const char* event, int levelNumber, const Paramet
     if (!parameters.empty()) line["parameters"] = parameters;
     try {
         if (path.empty()) path = FileSystem::Join(DataDirectory::Get(), FILE_NAME);
-        std::ofstream file(path, std::ios::app);
-        file << line.dump() << '\n' << std::flush;
-        if (!file) throw std::runtime_error("cannot write '" + path + "'");
+        FileSystem::AppendToFile(path, line.dump() + '\n');
     } catch (const std::runtime_error& e) {
         if (!warned) Log::Warning(std::string("Analytics: events are not recorded: ") + e.what());
         warned = true;

@@ -4,7 +4,8 @@
 //   {"event":"LevelStarted","level":3,"time":12.5,"utc":"2026-12-25T01:02:03Z"}
 //
 // "time" is seconds since the game started (unscaled), "utc" the wall-clock moment; "parameters" appears
-// when the caller gave any. Lines are appended and flushed one by one, so a crash loses nothing written.
+// when the caller gave any. Lines are appended one by one, so a crash loses nothing written. A link or a special
+// file (a FIFO) in the file's place is refused with one warning: nothing is written outside the data directory.
 #pragma once
 
 #include <functional>

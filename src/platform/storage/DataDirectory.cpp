@@ -1,6 +1,10 @@
 #include "platform/storage/DataDirectory.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -50,8 +54,13 @@ std::string DataDirectory::Get() {
 
 std::optional<std::string> DataDirectory::Problem() {
     try {
-        const std::string probe = FileSystem::Join(Get(), ".write-test");
-        FileSystem::WriteAllBytes(probe, {});
+        const std::string directory = Get();
+        // A name of its own, so that nothing already in the directory (a folder named like the probe) can make
+        // a usable directory look unusable.
+        std::string probe = FileSystem::Join(directory, ".write-test-XXXXXX");
+        const int fd = ::mkstemp(probe.data());
+        if (fd < 0) throw std::runtime_error("Cannot write in '" + directory + "': " + std::strerror(errno));
+        ::close(fd);
         FileSystem::DeleteFile(probe);
         return std::nullopt;
     } catch (const std::exception& e) {

@@ -7,10 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <regex>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/storage/FileDescriptor.h"
 
 namespace OrcaWorks::Platform {
 
@@ -23,28 +24,6 @@ std::runtime_error Failure(const char* action, const std::string& path, const st
 std::runtime_error Failure(const char* action, const std::string& path, int error) {
     return Failure(action, path, std::error_code(error, std::generic_category()));
 }
-
-// Closes the descriptor on every path out of a scope unless released.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd_) : fd(fd_) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd; }
-    // Closes now and reports the error of close, which is where some file systems report a failed write.
-    int Close() {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd;
-};
 
 // Returns 0 or the errno of the first failed write.
 int WriteFully(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -76,28 +55,10 @@ std::string ParentDirectory(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
-    return ReadAllBytes(path, std::numeric_limits<std::size_t>::max());
-}
-
-std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) throw Failure("read file", path, errno);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw Failure("read file", path, errno);
-        }
-        if (n == 0) return bytes;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-        // Checked as it grows, so that a device without an end (/dev/zero) is bound too.
-        if (bytes.size() > maxBytes)
-            throw std::runtime_error("Cannot read file '" + path + "': it is larger than " + std::to_string(maxBytes) +
-                                     " bytes");
-    }
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path, std::size_t maxBytes,
+                                                   InputFile::Accept accept) {
+    const std::string text = InputFile::Read(path, maxBytes, accept);
+    return {text.begin(), text.end()};
 }
 
 void FileSystem::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -117,10 +78,29 @@ void FileSystem::WriteAllBytes(const std::string& path, const std::vector<std::u
     SyncDirectory(ParentDirectory(path));
 }
 
+void FileSystem::AppendToFile(const std::string& path, const std::string& bytes) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a reader; the kind of file is checked once it is open.
+    FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.Get() < 0) {
+        if (errno == ELOOP) throw std::runtime_error("Cannot append to '" + path + "': it is a link");
+        // A FIFO without a reader.
+        if (errno == ENXIO) throw std::runtime_error("Cannot append to '" + path + "': it is not a regular file");
+        throw Failure("append to", path, errno);
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) throw Failure("append to", path, errno);
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("Cannot append to '" + path + "': it is not a regular file");
+    if (const int error = WriteFully(file.Get(), {bytes.begin(), bytes.end()}); error != 0)
+        throw Failure("append to", path, error);
+    if (const int error = file.Close(); error != 0) throw Failure("append to", path, error);
+}
+
 int FileSystem::RemoveStaleTemporaries(const std::string& directory) {
     static const std::regex temporaryName(R"(.+\.tmp-[A-Za-z0-9]{6})");
     int removed = 0;
     std::error_code error;
+    if (IsLink(directory)) return 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
         const std::string name = entry.path().filename().string();
         if (!std::regex_match(name, temporaryName) || !entry.is_regular_file(error)) continue;
@@ -149,6 +129,16 @@ std::string FileSystem::KeepAside(const std::string& path, const std::string& su
 bool FileSystem::FileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool FileSystem::Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool FileSystem::IsLink(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored));
 }
 
 void FileSystem::DeleteFile(const std::string& path) {

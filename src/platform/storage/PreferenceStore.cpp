@@ -8,6 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/JsonDocument.h"
 #include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::Platform {
@@ -62,10 +64,13 @@ bool PreferenceStore::Flush() {
 }
 
 void PreferenceStore::Load() {
-    if (!FileSystem::FileExists(path)) return;
+    if (path.empty() || !FileSystem::Exists(path)) return;
     try {
-        const auto bytes = FileSystem::ReadAllBytes(path);
-        const auto document = nlohmann::json::parse(bytes.begin(), bytes.end());
+        // The store's own file: a link or a special file in its place is not read, but kept aside.
+        const std::string text = InputFile::Read(path, InputFile::MAX_BYTES, InputFile::Accept::RegularFileNoLink);
+        nlohmann::json document;
+        if (const auto mistake = JsonDocument::Parse(text, document))
+            throw std::runtime_error("byte " + std::to_string(mistake->offset) + ": " + mistake->what);
         // Every value must be a text; a file that holds anything else was not written by this store.
         values = document.get<std::map<std::string, std::string>>();
     } catch (const std::exception& e) {

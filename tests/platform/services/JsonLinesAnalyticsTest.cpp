@@ -1,7 +1,9 @@
 #include "platform/services/JsonLinesAnalytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,27 @@ TEST_F(JsonLinesAnalyticsTest, AnUnwritableFileIsOneWarningAndTheGameGoesOn) {
     analytics.LevelFailed(1);
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_NE(log.Entries()[0].message.find("Analytics: events are not recorded"), std::string::npos);
+}
+
+// The file is the data directory's own: a link in its place is not written through, and a FIFO (which nothing
+// may be reading) does not hold the game up.
+TEST_F(JsonLinesAnalyticsTest, ALinkOrAPipeInTheFilesPlaceIsRefusedWithOneWarning) {
+    const std::filesystem::path elsewhere = TempDir() / "elsewhere.txt";
+    std::ofstream(elsewhere) << "theirs\n";
+    const std::filesystem::path link = TempDir() / "link.jsonl";
+    std::filesystem::create_symlink(elsewhere, link);
+    const std::filesystem::path pipe = TempDir() / "pipe.jsonl";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [path, reason] : {std::pair{link, "it is a link"}, std::pair{pipe, "it is not a regular file"}}) {
+        log.Clear();
+        JsonLinesAnalytics analytics(path.string());
+        analytics.LevelStarted(1);
+        analytics.LevelCompleted(1);
+        ASSERT_EQ(log.Entries().size(), 1u) << path;
+        EXPECT_NE(log.Entries()[0].message.find(reason), std::string::npos) << log.Entries()[0].message;
+    }
+    std::ifstream kept(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "theirs\n");
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(FileSystemTest, FailuresNameThePathAndTheReason) {
          [](const std::string& d) { FileSystem::ReadAllBytes(FileSystem::Join(d, "missing.dat")); }, "missing.dat",
          "No such file or directory"},
         {"read a directory", makeDirectory,
-         [](const std::string& d) { FileSystem::ReadAllBytes(FileSystem::Join(d, "sub")); }, "sub", "Is a directory"},
+         [](const std::string& d) { FileSystem::ReadAllBytes(FileSystem::Join(d, "sub")); }, "sub", "is a directory"},
         {"write into a missing directory", nothing,
          [](const std::string& d) { FileSystem::WriteAllBytes(FileSystem::Join(d, "none/Save.dat"), {1}); },
          "none/Save.dat", "No such file or directory"},
@@ -116,7 +116,7 @@ TEST_F(FileSystemTest, FailuresNameThePathAndTheReason) {
             c.act(caseDir.Path());
             ADD_FAILURE() << "no exception";
         } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), HasSubstr("'" + FileSystem::Join(caseDir.Path(), c.path) + "'"));
+            EXPECT_THAT(e.what(), HasSubstr(FileSystem::Join(caseDir.Path(), c.path)));
             EXPECT_THAT(e.what(), HasSubstr(c.reason));
         }
     }

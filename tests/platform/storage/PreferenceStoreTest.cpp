@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -87,6 +89,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"a list instead of an object", R"([["key", "value"]])"},
         {"a value that is not a text", R"({"key": "value", "count": 3})"},
         {"null", "null"},
+        {"nested too deep", std::string(100000, '[') + std::string(100000, ']')},
+        {"larger than any preferences", "{" + std::string(1 << 20, ' ') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,13 +105,34 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr("Preference file '" + path + "' cannot be loaded"));
         EXPECT_THAT(warnings[0], HasSubstr("kept as '" + path + ".corrupt'"));
-        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt"), Bytes(c.content)) << "the old content is kept";
+        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt", 2 << 20), Bytes(c.content)) << "the old content is kept";
 
         store.SetString("key", "fresh");
         ASSERT_TRUE(store.Flush());
         EXPECT_EQ(PreferenceStore(path).GetString("key"), "fresh");
-        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt"), Bytes(c.content)) << "a flush never touches it";
+        EXPECT_EQ(FileSystem::ReadAllBytes(path + ".corrupt", 2 << 20), Bytes(c.content)) << "a flush never touches it";
     }
+}
+
+// The store's file is the data directory's own: what a link points at is not taken in, and a FIFO does not hold the
+// game up. Either is moved aside, so the next flush writes a file of the store's own.
+TEST_F(PreferenceStoreTest, ALinkOrAPipeInTheFilesPlaceIsNotReadButKeptAside) {
+    const std::string elsewhere = dir / "elsewhere.json";
+    FileSystem::WriteAllBytes(elsewhere, Bytes(R"({"key": "theirs"})"));
+    std::filesystem::create_symlink(elsewhere, path);
+    PreferenceStore linked(path);
+    EXPECT_FALSE(linked.HasKey("key"));
+    EXPECT_THAT(Warnings().back(), HasSubstr(path + ": is a link"));
+    ASSERT_TRUE(linked.Flush());
+    EXPECT_EQ(FileSystem::ReadAllBytes(elsewhere), Bytes(R"({"key": "theirs"})"));
+
+    FileSystem::DeleteFile(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    PreferenceStore piped(path);
+    EXPECT_FALSE(piped.HasKey("key"));
+    EXPECT_THAT(Warnings().back(), HasSubstr(path + ": is a device or a pipe"));
+    ASSERT_TRUE(piped.Flush());
+    EXPECT_TRUE(FileSystem::FileExists(path));
 }
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileIsKeptBesideTheFirstCopy) {

@@ -1,4 +1,4 @@
-// Parses the JSON text of a level or replay file so that every way it can fail becomes one located mistake.
+// Parses the JSON text of a file the game reads so that every way it can fail becomes one located mistake.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace OrcaWorks::TrailKnot::Content {
+namespace OrcaWorks::Platform {
 
 class JsonDocument {
 public:
@@ -27,4 +27,4 @@ public:
     static std::optional<Mistake> Parse(std::string_view text, nlohmann::json& document);
 };
 
-}  // namespace OrcaWorks::TrailKnot::Content
+}  // namespace OrcaWorks::Platform

@@ -1,10 +1,10 @@
-#include "content/JsonDocument.h"
+#include "platform/storage/JsonDocument.h"
 
 #include <type_traits>
 
-#include "content/InputFile.h"
+#include "platform/storage/InputFile.h"
 
-namespace OrcaWorks::TrailKnot::Content {
+namespace OrcaWorks::Platform {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::optional<JsonDocument::Mistake> JsonDocument::Parse(std::string_view text, 
     return std::nullopt;
 }
 
-}  // namespace OrcaWorks::TrailKnot::Content
+}  // namespace OrcaWorks::Platform
