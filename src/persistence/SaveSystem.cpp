@@ -158,6 +158,10 @@ void SaveSystem::Remember(ISavable* savable) {
     list.emplace_back(savable);
 }
 
+void SaveSystem::ReportUnreadable(const std::string& key, const std::string& problem) {
+    Log::Error("Loading error: " + key + ": " + problem + "; the default is used");
+}
+
 void SaveSystem::PrepareStorage() {
     if (storagePrepared) return;
     storagePrepared = true;
@@ -385,7 +389,7 @@ void SaveSystem::Load(ISavable* target, const std::string& typeName) {
             field.set(it->second);
         } catch (const std::exception& e) {
             // One mistyped entry must not stop the rest of the object from loading: it keeps its default.
-            Log::Error("Loading error: " + field.key + ": " + e.what());
+            ReportUnreadable(field.key, e.what());
         }
     }
     target->PostLoad();

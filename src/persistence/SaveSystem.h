@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "framework/BaseSystem.h"
@@ -79,16 +80,27 @@ public:
         if (saveData.find(key) == saveData.end()) Set(key, value);
     }
 
-    // The stored value, or `defaultValue`; a stored value of another type raises an error.
+    // The stored value, or `defaultValue`. A whole number asked for as a double is that amount. A stored value
+    // that cannot be read as a T is reported as an error and `defaultValue` takes its place, as for a mistyped
+    // saved field: a save edited by hand or written by another build never stops the game. The entry stays
+    // until the key is set again.
     template <typename T>
     T Get(const std::string& key, T defaultValue) const {
         if (key.empty()) {
             Platform::Log::Warning("Key is null or empty. Returning default value for requested type.");
             return defaultValue;
         }
-        auto it = saveData.find(key);
+        const auto it = saveData.find(key);
         if (it == saveData.end()) return defaultValue;
-        return Platform::SaveValueConverter<T>::FromValue(it->second);
+        if constexpr (std::is_same_v<T, double>) {
+            if (const int* whole = std::get_if<int>(&it->second)) return *whole;
+        }
+        try {
+            return Platform::SaveValueConverter<T>::FromValue(it->second);
+        } catch (const std::exception& e) {
+            ReportUnreadable(key, e.what());
+            return defaultValue;
+        }
     }
     bool HasKey(const std::string& key) const { return saveData.find(key) != saveData.end(); }
 
@@ -135,6 +147,8 @@ private:
     static Platform::SaveFormat DataFormat();
     static std::vector<Platform::Ref<ISavable>>& savables();
     static void Remember(ISavable* savable);
+    // The error for a stored value that cannot be read as the type its reader asks for.
+    static void ReportUnreadable(const std::string& key, const std::string& problem);
     struct Candidate;
     std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
     void PrepareStorage();

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "commands/CommandRunner.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
@@ -186,6 +190,36 @@ TEST_F(StarReplayTest, AReplayedSweepCollectsTheStarsAndTheReportCarriesThemAndT
     }
     EXPECT_EQ(report["gold"], 4.0);
     EXPECT_EQ(report["taps"][2]["sweep"].size(), 3u);
+}
+
+TEST_F(StarReplayTest, GoldSavedWithAnotherTypeNeverEndsTheRunAndEveryStarStillCounts) {
+    const struct {
+        const char* saved;
+        double gold;
+    } cases[] = {
+        {R"({"type": "int", "value": 5})", 9.0},
+        {R"({"type": "double", "value": -5.0})", 4.0},
+        {R"({"type": "string", "value": "lots"})", 4.0},
+        {R"({"type": "bool", "value": true})", 4.0},
+        {R"({"type": "stack", "value": ["GameWonState"]})", 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const std::filesystem::path dataDir = TempDir() / "gold";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / "Save.dat") << R"({"Orca.Currency.GOLD": )" << c.saved << "}";
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = CommandRunner::Run(
+            {"replay", TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.replay.json", "--data-dir", dataDir.string()},
+            out, err);
+        RestartApplication();
+        ASSERT_EQ(status, 0) << err.str();
+        const nlohmann::json report = nlohmann::json::parse(out.str());
+        EXPECT_EQ(report["starsCollected"].size(), 4u);
+        EXPECT_EQ(report["gold"], c.gold);
+    }
 }
 
 }  // namespace
