@@ -33,10 +33,11 @@ inline Content::ReplayTap Screen(double at, float x, float y) {
     return tap;
 }
 
-// The report of `taps` played from the main menu until `until` seconds.
-inline nlohmann::json Play(std::vector<Content::ReplayTap> taps, double until) {
+// The report of `taps` played from the main menu until `until` seconds, on a scenario level.
+inline nlohmann::json Play(std::vector<Content::ReplayTap> taps, double until,
+                           const std::string& level = "one_group.json") {
     Content::ReplayFile replay;
-    replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json";
+    replay.levelPath = TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/" + level;
     replay.start = Content::ReplayStart::MainMenu;
     replay.taps = std::move(taps);
     replay.until = until;
