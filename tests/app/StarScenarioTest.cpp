@@ -154,6 +154,35 @@ TEST_F(StarScenarioTest, APressOnACharacterIsTheCharactersAndASweepTakesEverySta
     EXPECT_LT(VisibleStars().size(), lying);
 }
 
+TEST_F(StarScenarioTest, AFingerThatPressedACharacterCollectsNothingWhileItShakesThereAndSweepsOnceOff) {
+    WalkFirstColumn();
+    Characters::Character* character = session->Board()->GetGridElements().at({1, 0})->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    Star* underneath = Pool().Get(character->GetTransform().Position());
+    const Vector2 press = CellPoint(1, 0);
+    TouchInput::Current().QueuePointerDown(0, press);
+    session->Tick();
+    EXPECT_TRUE(character->IsMoving()) << "the press is the character's tap";
+    // A finger trembling by 2 px on the spot, while the character walks off and after it has gone.
+    for (int frame = 0; frame < 90; ++frame) {
+        const float shake = frame % 2 == 0 ? 2.0f : -2.0f;
+        TouchInput::Current().QueuePointerMove(0, press + Vector2{shake, frame % 3 == 0 ? shake : 0.0f});
+        session->Tick();
+    }
+    EXPECT_EQ(collectEvents, 0);
+    EXPECT_FALSE(underneath->Collected());
+
+    // Off the character's cell and up the first column: the stars there are swept up, the one beneath is not.
+    for (const Vector2 point : {CellPoint(0, 1), CellPoint(0, 2)}) {
+        TouchInput::Current().QueuePointerMove(0, point);
+        session->Tick();
+    }
+    TouchInput::Current().QueuePointerUp(0, CellPoint(0, 2));
+    session->Tick();
+    EXPECT_GE(collectEvents, 1);
+    EXPECT_EQ(collected.count(underneath), 0u);
+}
+
 TEST_F(StarScenarioTest, AFeedbackCutShortByALevelUnloadGoesBackToItsPool) {
     WalkFirstColumn();
     Tap(StarPoint(*VisibleStars().front()));
