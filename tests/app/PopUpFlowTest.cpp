@@ -68,12 +68,14 @@ TEST_F(PopUpFlowTest, SettingsLeftOpenCloseWhenTheLevelEndsSoTheEndScreensFirstT
         const char* screen;
     } cases[] = {
         // The countdown of two minutes runs out behind the pop-up.
-        {"failed", "timer.json",
+        {"failed",
+         "timer.json",
          {Button(1.0, "Play"), Cell(2.2, 0, 0), Button(2.6, "Settings"), Button(123.0, "Retry")},
          124.0,
          "GameFailedWindow"},
         // The last moves are under way when the pop-up opens.
-        {"won", "one_group.json",
+        {"won",
+         "one_group.json",
          {Button(1.0, "Play"), Cell(2.2, 0, 0), Cell(2.25, 1, 0), Cell(2.3, 2, 0), Button(2.35, "Settings"),
           Button(4.5, "Next")},
          5.5,

@@ -153,7 +153,8 @@ TEST_F(CurrencyPanelHandlerTest, WithTwoPanelsOfACurrencyASpendIsTakenOnceAndAQu
     EXPECT_EQ(Shown(*second), "7");
 
     int answers = 0;
-    Systems::EventManager::Send(IsCurrencyEnoughEvent::Create(5, [&] { ++answers; }, [&] { ++answers; }));
+    Systems::EventManager::Send(IsCurrencyEnoughEvent::Create(
+        5, [&] { ++answers; }, [&] { ++answers; }));
     EXPECT_EQ(answers, 1);
 }
 

@@ -81,7 +81,9 @@ TEST_F(AnimatedItemWindowTest, ACollectedItemSwingsAwaySwellsAndLandsInASecond) 
     EXPECT_EQ(icon->ItemImage()->GetSprite(), "coin");
     EXPECT_FLOAT_EQ(icon->GetTransform().LocalScale().x, 1.0f);
     EXPECT_NEAR(std::remainder(icon->GetTransform().LocalEulerAngles().z, 360.0f), 0.0f, 1e-3f);
-    const auto at = [icon] { return AnimatedItemWindow::ScreenCentreOf(RectTransform::GetOrAdd(icon->GetGameObject())); };
+    const auto at = [icon] {
+        return AnimatedItemWindow::ScreenCentreOf(RectTransform::GetOrAdd(icon->GetGameObject()));
+    };
     EXPECT_NEAR(at().x, from.x, 0.5f);
 
     Frames(20);  // a third of the way: at its largest
