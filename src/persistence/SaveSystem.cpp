@@ -158,7 +158,8 @@ void SaveSystem::Remember(ISavable* savable) {
     list.emplace_back(savable);
 }
 
-void SaveSystem::ReportUnreadable(const std::string& key, const std::string& problem) {
+void SaveSystem::ReportUnreadable(const std::string& key, const std::string& problem) const {
+    if (!reportedUnreadable.insert(key).second) return;
     Log::Error("Loading error: " + key + ": " + problem + "; the default is used");
 }
 
@@ -242,6 +243,7 @@ std::optional<SaveSystem::Candidate> SaveSystem::ReadBackup() {
 void SaveSystem::Read() {
     PrepareStorage();
     saveData = SaveData{};
+    reportedUnreadable.clear();
     std::optional<Candidate> file = ReadSaveFile();
     std::optional<Candidate> backup = ReadBackup();
     if (file && file->data.empty()) file.reset();
@@ -333,6 +335,7 @@ void SaveSystem::Save(ISavable* source, const std::string& typeName) {
             SetDirectWritable(field.key, field.getDirect());
         } else if (!field.key.empty()) {
             saveData[field.key] = field.get();
+            reportedUnreadable.erase(field.key);
         } else {
             Log::Warning("Key is null or empty");
         }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -70,6 +71,7 @@ public:
             SetDirectWritable(key, value.CloneWritable());
         } else {
             saveData[key] = Platform::SaveValueConverter<T>::ToValue(value);
+            reportedUnreadable.erase(key);
         }
     }
     // A direct-writable value by pointer; an absent one, or a key that cannot name a file, is refused.
@@ -147,8 +149,9 @@ private:
     static Platform::SaveFormat DataFormat();
     static std::vector<Platform::Ref<ISavable>>& savables();
     static void Remember(ISavable* savable);
-    // The error for a stored value that cannot be read as the type its reader asks for.
-    static void ReportUnreadable(const std::string& key, const std::string& problem);
+    // The error for a stored value that cannot be read as the type its reader asks for; told once for each value
+    // read or set, however often it is asked for.
+    void ReportUnreadable(const std::string& key, const std::string& problem) const;
     struct Candidate;
     std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
     void PrepareStorage();
@@ -167,6 +170,8 @@ private:
     bool storagePrepared = false;
     bool diskUsable = true;
     int writeNumber = 0;  // of the newest write read or made in this run
+    // Keys whose stored value has been reported unreadable; cleared by a read, a key by setting it.
+    mutable std::set<std::string> reportedUnreadable;
 };
 
 }  // namespace OrcaWorks::Systems

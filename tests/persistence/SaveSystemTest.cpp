@@ -134,6 +134,9 @@ TEST_F(SaveSystemTest, GetOfAValueItCannotReadReportsItAndGivesTheDefaultAndAWho
         std::visit([](const auto& value) { Saves().Set("Orca.Currency.GOLD", value); }, c.stored);
         EXPECT_EQ(Saves().Get("Orca.Currency.GOLD", -1.0), c.read);
         EXPECT_EQ(reported("Loading error: Orca.Currency.GOLD: Saved value has type"), c.reported);
+        const std::size_t lines = log.Entries().size();
+        EXPECT_EQ(Saves().Get("Orca.Currency.GOLD", -1.0), c.read);
+        EXPECT_EQ(log.Entries().size(), lines) << "told once, however often it is read";
     }
     log.Clear();
     Saves().Set("Orca.Keeper.Flag", 3);
