@@ -8,6 +8,7 @@
 #include "elements/DroneStatusEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
+#include "rewards/StarCollectEvent.h"
 
 namespace OrcaWorks::Systems {
 
@@ -26,6 +27,7 @@ void HapticManager::OnEnabled() {
     EventManager::RegisterHandler<LevelElements::BombExplodeEndEvent>(this, &HapticManager::OnBombExplodeEnd);
     EventManager::RegisterHandler<Grids::GridElementSelectedEvent>(this, &HapticManager::OnGridElementSelected);
     EventManager::RegisterHandler<Characters::GridElementsNotMatchEvent>(this, &HapticManager::OnGridElementsNotMatch);
+    EventManager::RegisterHandler<StarCollectEvent>(this, &HapticManager::OnStarCollect);
 }
 
 void HapticManager::OnDisabled() {
@@ -36,6 +38,7 @@ void HapticManager::OnDisabled() {
     EventManager::UnregisterHandler<Grids::GridElementSelectedEvent>(this, &HapticManager::OnGridElementSelected);
     EventManager::UnregisterHandler<Characters::GridElementsNotMatchEvent>(this,
                                                                            &HapticManager::OnGridElementsNotMatch);
+    EventManager::UnregisterHandler<StarCollectEvent>(this, &HapticManager::OnStarCollect);
 }
 
 void HapticManager::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent&) {
@@ -69,6 +72,10 @@ void HapticManager::OnGridElementSelected(const Grids::GridElementSelectedEvent&
 
 void HapticManager::OnGridElementsNotMatch(const Characters::GridElementsNotMatchEvent&) {
     if (auto* vibration = vibrationSystem()) vibration->TriggerWarning();
+}
+
+void HapticManager::OnStarCollect(const StarCollectEvent&) {
+    if (auto* vibration = vibrationSystem()) vibration->TriggerHaptic(Platform::HapticPreset::LightImpact);
 }
 
 }  // namespace OrcaWorks::Systems

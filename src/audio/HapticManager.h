@@ -1,7 +1,8 @@
 // Turns game events into haptic presets while it is enabled: heavy for a tap on a character with no way out,
 // soft at the start of a walk, warning when the drone drops its cage, failure when a bomb's explosion ends,
-// soft for a selected cell, warning for cells that do not match. The end of a walk, a won or failed game
-// and collected stars play nothing.
+// soft for a selected cell, warning for cells that do not match, light for a collected star. The end of a walk
+// and a won or failed game play nothing. Stars go through the rate limit, since one sweep may take several in a
+// frame: a sweep is felt as one tick per star, not as a buzz.
 #pragma once
 
 #include "audio/VibrationSystem.h"
@@ -15,6 +16,9 @@ namespace OrcaWorks::TrailKnot::Characters {
 class CharacterMoveEvent;
 class GridElementsNotMatchEvent;
 }  // namespace OrcaWorks::TrailKnot::Characters
+namespace OrcaWorks::TrailKnot {
+class StarCollectEvent;
+}
 namespace OrcaWorks::TrailKnot::LevelElements {
 class DroneStatusEvent;
 class BombExplodeEndEvent;
@@ -37,6 +41,7 @@ private:
     void OnBombExplodeEnd(const TrailKnot::LevelElements::BombExplodeEndEvent& e);
     void OnGridElementSelected(const TrailKnot::Grids::GridElementSelectedEvent& e);
     void OnGridElementsNotMatch(const TrailKnot::Characters::GridElementsNotMatchEvent& e);
+    void OnStarCollect(const TrailKnot::StarCollectEvent& e);
 
     Platform::Ref<VibrationSystem> _vibrationSystem;
 };

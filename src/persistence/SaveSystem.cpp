@@ -159,6 +159,11 @@ void SaveSystem::Remember(ISavable* savable) {
     list.emplace_back(savable);
 }
 
+void SaveSystem::ReportUnreadable(const std::string& key, const std::string& problem) const {
+    if (!reportedUnreadable.insert(key).second) return;
+    Log::Error("Loading error: " + key + ": " + problem + "; the default is used");
+}
+
 void SaveSystem::PrepareStorage() {
     if (storagePrepared) return;
     storagePrepared = true;
@@ -245,6 +250,7 @@ std::optional<SaveSystem::Candidate> SaveSystem::ReadBackup() {
 void SaveSystem::Read() {
     PrepareStorage();
     saveData = SaveData{};
+    reportedUnreadable.clear();
     std::optional<Candidate> file = ReadSaveFile();
     std::optional<Candidate> backup = ReadBackup();
     if (file && file->data.empty()) file.reset();
@@ -343,6 +349,7 @@ void SaveSystem::Save(ISavable* source, const std::string& typeName) {
             SetDirectWritable(field.key, field.getDirect());
         } else if (!field.key.empty()) {
             saveData[field.key] = field.get();
+            reportedUnreadable.erase(field.key);
         } else {
             Log::Warning("Key is null or empty");
         }
@@ -399,7 +406,7 @@ void SaveSystem::Load(ISavable* target, const std::string& typeName) {
             field.set(it->second);
         } catch (const std::exception& e) {
             // One mistyped entry must not stop the rest of the object from loading: it keeps its default.
-            Log::Error("Loading error: " + field.key + ": " + e.what());
+            ReportUnreadable(field.key, e.what());
         }
     }
     target->PostLoad();

@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "framework/BaseSystem.h"
@@ -69,6 +71,7 @@ public:
             SetDirectWritable(key, value.CloneWritable());
         } else {
             saveData[key] = Platform::SaveValueConverter<T>::ToValue(value);
+            reportedUnreadable.erase(key);
         }
     }
     // A direct-writable value by pointer; an absent one, or a key that cannot name a file, is refused.
@@ -79,16 +82,27 @@ public:
         if (saveData.find(key) == saveData.end()) Set(key, value);
     }
 
-    // The stored value, or `defaultValue`; a stored value of another type raises an error.
+    // The stored value, or `defaultValue`. A whole number asked for as a double is that amount. A stored value
+    // that cannot be read as a T is reported as an error and `defaultValue` takes its place, as for a mistyped
+    // saved field: a save edited by hand or written by another build never stops the game. The entry stays
+    // until the key is set again.
     template <typename T>
     T Get(const std::string& key, T defaultValue) const {
         if (key.empty()) {
             Platform::Log::Warning("Key is null or empty. Returning default value for requested type.");
             return defaultValue;
         }
-        auto it = saveData.find(key);
+        const auto it = saveData.find(key);
         if (it == saveData.end()) return defaultValue;
-        return Platform::SaveValueConverter<T>::FromValue(it->second);
+        if constexpr (std::is_same_v<T, double>) {
+            if (const int* whole = std::get_if<int>(&it->second)) return *whole;
+        }
+        try {
+            return Platform::SaveValueConverter<T>::FromValue(it->second);
+        } catch (const std::exception& e) {
+            ReportUnreadable(key, e.what());
+            return defaultValue;
+        }
     }
     bool HasKey(const std::string& key) const { return saveData.find(key) != saveData.end(); }
 
@@ -137,6 +151,9 @@ private:
     static Platform::SaveFormat DataFormat();
     static std::vector<Platform::Ref<ISavable>>& savables();
     static void Remember(ISavable* savable);
+    // The error for a stored value that cannot be read as the type its reader asks for; told once for each value
+    // read or set, however often it is asked for.
+    void ReportUnreadable(const std::string& key, const std::string& problem) const;
     struct Candidate;
     std::optional<std::vector<std::uint8_t>> ReadDirectWritableFile(const std::string& key) const;
     // "DirectPath" is a folder of the data directory itself, not a link.
@@ -158,6 +175,8 @@ private:
     bool diskUsable = true;
     bool wroteToDisk = false;
     int writeNumber = 0;  // of the newest write read or made in this run
+    // Keys whose stored value has been reported unreadable; cleared by a read, a key by setting it.
+    mutable std::set<std::string> reportedUnreadable;
 };
 
 }  // namespace OrcaWorks::Systems

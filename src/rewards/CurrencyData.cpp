@@ -7,7 +7,10 @@ namespace OrcaWorks::TrailKnot::Currencies {
 
 double CurrencyData::Currency() const {
     auto* save = Systems::Orca::GetSystem<Systems::SaveSystem>();
-    return save != nullptr ? save->Get<double>(saveKey(), 0.0) : 0.0;
+    const double stored = save != nullptr ? save->Get<double>(saveKey(), 0.0) : 0.0;
+    // The amount never goes below 0, also when a save says otherwise: read as less, a negative (or NaN) amount
+    // would swallow the next gain in the clamp of the setter.
+    return stored > 0.0 ? stored : 0.0;
 }
 
 void CurrencyData::SetCurrency(double amount) {

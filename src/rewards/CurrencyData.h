@@ -32,7 +32,7 @@ public:
     Platform::ListenerList<double, Platform::Vector3, OnComplete>& OnCurrencyUpdateFlow() { return flow; }
 
     std::string saveKey() const { return "Orca.Currency." + key; }
-    // 0 when nothing is saved; a value of 0 or less is stored as 0.
+    // 0 when nothing is saved or the save holds less (or no number); a value of 0 or less is stored as 0.
     double Currency() const;
     void SetCurrency(double amount);
 

@@ -113,11 +113,13 @@ void CurrencyPanelHandler::OnReach(std::optional<double> amount) {
 }
 
 void CurrencyPanelHandler::OnCurrencySpent(const CurrencySpentEvent& e) {
-    if (currencyData) currencyData->SetCurrency(currencyData->Currency() - e.Amount(), false);
+    // Taken off once; the visible update then reaches every panel of the currency.
+    if (currencyData && e.FirstFor(*currencyData))
+        currencyData->SetCurrency(currencyData->Currency() - e.Amount(), false);
 }
 
 void CurrencyPanelHandler::OnIsCurrencyEnoughEvent(const IsCurrencyEnoughEvent& e) {
-    if (!currencyData) return;
+    if (!currencyData || !e.FirstFor(*currencyData)) return;
     const auto& answer = currencyData->Currency() >= e.Price() ? e.HaveEnoughCallback() : e.NotHaveEnoughCallback();
     if (answer) answer();
 }

@@ -1,14 +1,16 @@
-// Asks every enabled currency panel whether its currency covers `Price`; each answers through a callback.
+// Asks every enabled currency panel whether its currency covers `Price`; each currency answers once, through a
+// callback.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "framework/CustomEvent.h"
+#include "rewards/OncePerCurrency.h"
 
 namespace OrcaWorks::TrailKnot::Currencies {
 
-class IsCurrencyEnoughEvent : public Systems::CustomEvent {
+class IsCurrencyEnoughEvent : public Systems::CustomEvent, public OncePerCurrency {
 public:
     using Callback = std::function<void()>;
 

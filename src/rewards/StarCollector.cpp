@@ -8,6 +8,7 @@
 #include "board/Character.h"
 #include "board/PanExecutingEvent.h"
 #include "board/PointerDownEvent.h"
+#include "board/PointerUpEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
@@ -56,29 +57,51 @@ bool StarCollector::TryCollect(Star& star) {
 void StarCollector::OnEnabled() {
     EventManager::RegisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
     EventManager::RegisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
+    EventManager::RegisterHandler<Systems::PointerUpEvent>(this, &StarCollector::OnPointerUp);
 }
 
 void StarCollector::OnDisabled() {
     EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
     EventManager::UnregisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
+    EventManager::UnregisterHandler<Systems::PointerUpEvent>(this, &StarCollector::OnPointerUp);
+    pressedCharacters.clear();
 }
 
 void StarCollector::OnPointerDown(const Systems::PointerDownEvent& e) {
+    const Finger& finger = e.GetFinger();
+    pressedCharacters.erase(finger.Index());
     Camera* camera = mainCamera();
     if (camera == nullptr) return;
-    const auto hit = Physics::Raycast(e.GetFinger().GetRay(*camera));
-    if (hit && hit->collider->GetGameObject().GetComponent<Characters::Character>() != nullptr) return;
-    const Vector2 point = e.GetFinger().ScreenPosition();
+    if (const auto hit = Physics::Raycast(finger.GetRay(*camera))) {
+        if (const auto* character = hit->collider->GetGameObject().GetComponent<Characters::Character>()) {
+            // The tap may send the character off at once: where it stood is what the finger has to leave.
+            pressedCharacters[finger.Index()] = character->GetTransform().Position();
+            return;
+        }
+    }
+    const Vector2 point = finger.ScreenPosition();
     CollectAlong(point, point);
 }
 
 void StarCollector::OnPanExecuting(const Systems::PanExecutingEvent& e) {
-    // A held finger is updated every frame; only a move sweeps, so a finger resting on a character after its
-    // press never takes the star beneath it.
+    // A held finger is updated every frame; only a move sweeps.
     const Finger& finger = e.GetFinger();
     if (finger.ScreenPosition() == finger.LastScreenPosition()) return;
+    if (const auto pressed = pressedCharacters.find(finger.Index()); pressed != pressedCharacters.end()) {
+        Camera* camera = mainCamera();
+        if (camera == nullptr) return;
+        const Vector3 stood = pressed->second;
+        const auto at = OnPlane(finger.GetRay(*camera), stood.y);
+        if (!at || std::hypot(at->x - stood.x, at->y - stood.z) <= COLLECT_RADIUS) return;
+        // Off at last: the sweep starts here, out of reach of a star beneath the character.
+        pressedCharacters.erase(pressed);
+        CollectAlong(finger.ScreenPosition(), finger.ScreenPosition());
+        return;
+    }
     CollectAlong(finger.LastScreenPosition(), finger.ScreenPosition());
 }
+
+void StarCollector::OnPointerUp(const Systems::PointerUpEvent& e) { pressedCharacters.erase(e.GetFinger().Index()); }
 
 void StarCollector::CollectAlong(Vector2 fromScreen, Vector2 toScreen) {
     Camera* camera = mainCamera();

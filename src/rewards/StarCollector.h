@@ -1,8 +1,12 @@
 // What collects a star: the pointer pressing on it, or sweeping over it while held. A press that lands on a
-// character is that character's tap and collects nothing, so a star never takes a touch meant for a
-// character; a sweep that began anywhere on the board (on a character too) collects every star it passes.
-// Only stars that can be seen count, each once.
+// character is that character's tap and collects nothing until the finger has left the place where the character
+// stood (farther than COLLECT_RADIUS from it), however it shakes and wherever the character walks meanwhile, so
+// a star never takes a touch meant for a character, nor the star beneath it. From there, and for a sweep that
+// began anywhere else on the board, every star the finger passes is collected. Only stars that can be seen
+// count, each once.
 #pragma once
+
+#include <map>
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -16,6 +20,7 @@ class Camera;
 namespace OrcaWorks::Systems {
 class PointerDownEvent;
 class PanExecutingEvent;
+class PointerUpEvent;
 }  // namespace OrcaWorks::Systems
 
 namespace OrcaWorks::TrailKnot {
@@ -39,6 +44,7 @@ protected:
 private:
     void OnPointerDown(const Systems::PointerDownEvent& e);
     void OnPanExecuting(const Systems::PanExecutingEvent& e);
+    void OnPointerUp(const Systems::PointerUpEvent& e);
     // Every star within reach of the pointer's path between the two screen points.
     void CollectAlong(Platform::Vector2 fromScreen, Platform::Vector2 toScreen);
     Platform::Camera* mainCamera();
@@ -46,6 +52,8 @@ private:
 
     Platform::Ref<Platform::Camera> _mainCamera;
     Platform::Ref<StarPoolController> _starPool;
+    // Fingers (by index) whose press landed on a character and that have not left it yet: where it stood.
+    std::map<int, Platform::Vector3> pressedCharacters;
 };
 
 }  // namespace OrcaWorks::TrailKnot

@@ -5,8 +5,10 @@
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
+#include "platform/math/Quaternion.h"
 #include "platform/objects/GameObject.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -67,28 +69,13 @@ Routine AnimatedItemWindow::AnimateItem(std::string itemSprite, int followers, V
                                         AnimatedItemTargetType target) {
     const int count = followers + 1;
     for (int i = 0; i < count; ++i) {
-        AnimatedItemViewPoolController* pool = poolController();
-        RectTransform* content = contentRect.Get();
-        if (pool == nullptr || content == nullptr) co_return;
-        AnimatedItemView* view = pool->Get(Vector3::Zero());
+        AnimatedItemView* view = TakeIcon(itemSprite, origin);
         if (view == nullptr) co_return;
-        view->UpdateView(itemSprite);
         Transform& icon = view->GetTransform();
-        icon.SetParent(&content->GetTransform(), true);
         icon.SetLocalScale(Vector3::One() * INITIAL_SCALE);
         RectTransform& rect = RectTransform::GetOrAdd(view->GetGameObject());
-        const Vector2 start = ToContent(origin);
-        rect.SetAnchoredPosition3D({start.x, start.y, 0.0f});
         const Vector2 to = ToContent(GetTargetScreenPosition(target));
-
-        Ref<AnimatedItemView> flying(view);
-        Ref<AnimatedItemViewPoolController> owner(pool);
-        MoveAnchored(rect, 0, to.x, STEP_DURATION).SetEase(Ease::Linear).OnComplete([flying, owner] {
-            AnimatedItemView* done = flying.Get();
-            if (done == nullptr) return;
-            if (AnimatedItemViewPoolController* controller = owner.Get()) controller->Despawn(done);
-            done->GetGameObject().SetActive(false);
-        });
+        MoveAnchored(rect, 0, to.x, STEP_DURATION).SetEase(Ease::Linear).OnComplete(Landing(*view));
         MoveAnchored(rect, 1, to.y, STEP_DURATION).SetEase(Ease::OutBack);
         TweenSequence pulse = Tweens::CreateSequence();
         pulse.Append(Tweens::Scale(icon, 1.0f, STEP_DURATION / 2).SetEase(Ease::Linear))
@@ -99,6 +86,51 @@ Routine AnimatedItemWindow::AnimateItem(std::string itemSprite, int followers, V
             .SetRelative(true);
         if (i + 1 < count) co_await Wait::Seconds(RELEASE_INTERVAL);
     }
+}
+
+void AnimatedItemWindow::AnimateCollectedItem(const std::string& itemSprite, Vector2 origin,
+                                              AnimatedItemTargetType target, float /*baseDelay*/) {
+    AnimatedItemView* view = TakeIcon(itemSprite, origin);
+    if (view == nullptr) return;
+    Transform& icon = view->GetTransform();
+    // A pooled icon comes back at the size and turn its last flight left it at.
+    icon.SetLocalScale(Vector3::One());
+    icon.SetLocalRotation(Quaternion::Identity());
+    RectTransform& rect = RectTransform::GetOrAdd(view->GetGameObject());
+    const Vector2 to = ToContent(GetTargetScreenPosition(target));
+    // In-back with a large overshoot: the icon first swings away from the counter, then dives into it.
+    const float s = COLLECTED_OVERSHOOT;
+    const Easing swing(AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, s + 3.0f, s + 3.0f}});
+    MoveAnchored(rect, 0, to.x, COLLECTED_FLIGHT_TIME).SetEase(swing).OnComplete(Landing(*view));
+    MoveAnchored(rect, 1, to.y, COLLECTED_FLIGHT_TIME).SetEase(Ease::Linear);
+    TweenSequence swell = Tweens::CreateSequence();
+    swell.Append(Tweens::Scale(icon, COLLECTED_SWELL, COLLECTED_FLIGHT_TIME / 3).SetEase(Ease::Linear))
+        .Append(Tweens::Scale(icon, 1.0f, COLLECTED_FLIGHT_TIME * 2 / 3).SetEase(Ease::Linear));
+    swell.SetTarget(&icon);
+}
+
+AnimatedItemView* AnimatedItemWindow::TakeIcon(const std::string& itemSprite, Vector2 origin) {
+    AnimatedItemViewPoolController* pool = poolController();
+    RectTransform* content = contentRect.Get();
+    if (pool == nullptr || content == nullptr) return nullptr;
+    AnimatedItemView* view = pool->Get(Vector3::Zero());
+    if (view == nullptr) return nullptr;
+    view->UpdateView(itemSprite);
+    view->GetTransform().SetParent(&content->GetTransform(), true);
+    const Vector2 start = ToContent(origin);
+    RectTransform::GetOrAdd(view->GetGameObject()).SetAnchoredPosition3D({start.x, start.y, 0.0f});
+    return view;
+}
+
+std::function<void()> AnimatedItemWindow::Landing(AnimatedItemView& view) {
+    Ref<AnimatedItemView> flying(&view);
+    Ref<AnimatedItemViewPoolController> owner(poolController());
+    return [flying, owner] {
+        AnimatedItemView* done = flying.Get();
+        if (done == nullptr) return;
+        if (AnimatedItemViewPoolController* controller = owner.Get()) controller->Despawn(done);
+        done->GetGameObject().SetActive(false);
+    };
 }
 
 Vector2 AnimatedItemWindow::GetTargetScreenPosition(AnimatedItemTargetType /*target*/) {

@@ -26,13 +26,23 @@ Random& sideToss() {
 
 void BaseFeedback::Initialize() {
     BaseWindow::Initialize();
+    if (RectTransform* panel = content.Get()) {
+        contentRestPosition = panel->AnchoredPosition();
+        contentRestRotation = panel->GetTransform().LocalRotation();
+    }
     SetDefaults();
     isInitialized = true;
 }
 
 void BaseFeedback::SetDefaults() {
     if (CanvasGroup* group = FadeGroup()) group->SetAlpha(1.0f);
-    if (RectTransform* panel = content.Get()) panel->GetTransform().SetLocalScale(Vector3::Zero());
+    if (RectTransform* panel = content.Get()) {
+        panel->GetTransform().SetLocalScale(Vector3::Zero());
+        // The drift and the wobble leave the content moved and turned: a pooled feedback starts each use where
+        // its template put it, not where its last use ended.
+        panel->SetAnchoredPosition(contentRestPosition);
+        panel->GetTransform().SetLocalRotation(contentRestRotation);
+    }
 }
 
 void BaseFeedback::OnPreAppear() {

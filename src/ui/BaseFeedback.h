@@ -2,6 +2,7 @@
 // back and shrinks away) and returns itself to its pool. All its tweens run under its content as identity.
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/objects/Ref.h"
 #include "platform/pool/IPoolable.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +60,9 @@ private:
     int rotationRepeat = 5;
     Platform::Vector3 appearPosition{};
     Platform::Vector2 appearAncPosition{};
+    // The content's placing in the template, where every use starts.
+    Platform::Vector2 contentRestPosition{};
+    Platform::Quaternion contentRestRotation = Platform::Quaternion::Identity();
     Platform::Vector2 disappearAncOffset{0.0f, 50.0f};
     bool hasFadeOffDisappear = true;
     bool isInitialized = false;

@@ -43,6 +43,12 @@ void BaseWindow::ForceInitialize() {
 void BaseWindow::Appear(std::optional<float> delay, std::optional<float> duration) {
     ForceInitialize();
     if (isAppearing) return;
+    // Asked to show while still hiding: the hiding ends here. Left running, it would end after this appear
+    // and leave the window hidden, and deactivated when it was asked to be, for as long as nothing shows it.
+    if (isDisappearing) {
+        StopRoutine(disappearRoutine);
+        isDisappearing = false;
+    }
     SetActive(true);
     StartRoutine(AppearRoutine(delay, duration));
 }
@@ -50,7 +56,7 @@ void BaseWindow::Appear(std::optional<float> delay, std::optional<float> duratio
 void BaseWindow::Disappear(std::optional<float> delay, std::optional<float> duration, bool disActivate) {
     if (isDisappearing) return;
     ForceInitialize();
-    StartRoutine(DisappearRoutine(delay, duration, disActivate));
+    disappearRoutine = StartRoutine(DisappearRoutine(delay, duration, disActivate));
 }
 
 Routine BaseWindow::AppearRoutine(std::optional<float> delay, std::optional<float> duration) {

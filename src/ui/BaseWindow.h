@@ -14,7 +14,8 @@ namespace OrcaWorks::UI {
 
 // Appearing: flag, OnPreAppear, input blocking on, children asked to appear; one frame; AppearProgress; wait for
 // the children; then visible and OnAppearingComplete. Disappearing mirrors it with input blocking off. Both run
-// as routines on the window's object, side by side when asked for together; the one that ends last decides
+// as routines on the window's object. An appear ends a disappear still running (its children's too, as they are
+// asked to appear); a disappear asked for during an appear runs beside it, and the one that ends last decides
 // IsVisible. Deactivating the object ends them; the in-flight flags are then cleared, since a routine that no
 // longer runs would otherwise keep the window "appearing" and refuse every later Appear.
 class BaseWindow : public Platform::Component, public IWindow {
@@ -77,6 +78,7 @@ private:
     bool isVisible = false;
     bool isAppearing = false;
     bool isDisappearing = false;
+    Platform::RoutineHandle disappearRoutine;
     Platform::Ref<Platform::CanvasGroup> canvasGroup;
     Platform::Ref<Platform::Canvas> canvas;
     Platform::Ref<Platform::RectTransform> rectTransform;

@@ -1,4 +1,5 @@
-// Base of the four main screens: each appears and disappears in a single frame of its own.
+// Base of the four main screens: each appears and disappears in a single frame of its own, and a screen coming
+// up closes the pop-ups opened over the one before it.
 #pragma once
 
 #include "ui/BaseWindow.h"
@@ -7,6 +8,9 @@ namespace OrcaWorks::TrailKnot::UIs {
 
 class ScreenWindow : public UI::BaseWindow {
 protected:
+    // A pop-up left open (settings opened while the countdown ran out) would stand over the new screen and take
+    // its first tap.
+    void OnPreAppear() override;
     Platform::Routine AppearProgress() override;
     Platform::Routine DisappearProgress() override;
 };

@@ -163,6 +163,25 @@ TEST_F(MenuFlowTest, ARestartPressedOnceTheResultIsDecidedDoesNothingAndOnePress
     }
 }
 
+TEST_F(MenuFlowTest, PlayStartedInTheFrameARestartedLevelIsReadyKeepsTheInGameScreen) {
+    // The restart hides the in-game screen; a move in the frame the level is ready shows it again before the
+    // hiding has ended.
+    const std::vector<ReplayTap> restart{Button(1.0, "Play"), Cell(2.2, 0, 0), Button(2.5, "Restart")};
+    const std::vector<double> ready = StateTimes(Play(restart, 4.0), "GameReadyState");
+    RestartApplication();
+    ASSERT_EQ(ready.size(), 2u);
+    std::vector<ReplayTap> taps = restart;
+    taps.push_back(Cell(ready[1] - 0.01, 0, 0));  // handled in the ready frame
+    const json report = Play(taps, 5.0);
+    ASSERT_EQ(Outcomes(report).back(), "target") << report.dump();
+    const std::vector<double> playing = StateTimes(report, "GamePlayingState");
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_LT(playing[1] - ready[1], 0.02);
+    const double hidden = When(report, "GamePlayWindow", "hidden");
+    EXPECT_TRUE(hidden < 0.0 || When(report, "GamePlayWindow", "shown", hidden) >= hidden)
+        << "the in-game screen is up while the level is played: " << report.dump();
+}
+
 // Without a main menu nothing would start the level: it starts at once, as a game without a menu starts, and
 // plays to the won screen.
 TEST_F(MenuFlowTest, ABrokenMainMenuTemplateIsReportedOnceWhereItIsWrongAndTheLevelStartsWithoutIt) {

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "commands/CommandRunner.h"
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
@@ -150,6 +154,35 @@ TEST_F(StarScenarioTest, APressOnACharacterIsTheCharactersAndASweepTakesEverySta
     EXPECT_LT(VisibleStars().size(), lying);
 }
 
+TEST_F(StarScenarioTest, AFingerThatPressedACharacterCollectsNothingWhileItShakesThereAndSweepsOnceOff) {
+    WalkFirstColumn();
+    Characters::Character* character = session->Board()->GetGridElements().at({1, 0})->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    Star* underneath = Pool().Get(character->GetTransform().Position());
+    const Vector2 press = CellPoint(1, 0);
+    TouchInput::Current().QueuePointerDown(0, press);
+    session->Tick();
+    EXPECT_TRUE(character->IsMoving()) << "the press is the character's tap";
+    // A finger trembling by 2 px on the spot, while the character walks off and after it has gone.
+    for (int frame = 0; frame < 90; ++frame) {
+        const float shake = frame % 2 == 0 ? 2.0f : -2.0f;
+        TouchInput::Current().QueuePointerMove(0, press + Vector2{shake, frame % 3 == 0 ? shake : 0.0f});
+        session->Tick();
+    }
+    EXPECT_EQ(collectEvents, 0);
+    EXPECT_FALSE(underneath->Collected());
+
+    // Off the character's cell and up the first column: the stars there are swept up, the one beneath is not.
+    for (const Vector2 point : {CellPoint(0, 1), CellPoint(0, 2)}) {
+        TouchInput::Current().QueuePointerMove(0, point);
+        session->Tick();
+    }
+    TouchInput::Current().QueuePointerUp(0, CellPoint(0, 2));
+    session->Tick();
+    EXPECT_GE(collectEvents, 1);
+    EXPECT_EQ(collected.count(underneath), 0u);
+}
+
 TEST_F(StarScenarioTest, AFeedbackCutShortByALevelUnloadGoesBackToItsPool) {
     WalkFirstColumn();
     Tap(StarPoint(*VisibleStars().front()));
@@ -186,6 +219,36 @@ TEST_F(StarReplayTest, AReplayedSweepCollectsTheStarsAndTheReportCarriesThemAndT
     }
     EXPECT_EQ(report["gold"], 4.0);
     EXPECT_EQ(report["taps"][2]["sweep"].size(), 3u);
+}
+
+TEST_F(StarReplayTest, GoldSavedWithAnotherTypeNeverEndsTheRunAndEveryStarStillCounts) {
+    const struct {
+        const char* saved;
+        double gold;
+    } cases[] = {
+        {R"({"type": "int", "value": 5})", 9.0},
+        {R"({"type": "double", "value": -5.0})", 4.0},
+        {R"({"type": "string", "value": "lots"})", 4.0},
+        {R"({"type": "bool", "value": true})", 4.0},
+        {R"({"type": "stack", "value": ["GameWonState"]})", 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const std::filesystem::path dataDir = TempDir() / "gold";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / "Save.dat") << R"({"Orca.Currency.GOLD": )" << c.saved << "}";
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = CommandRunner::Run(
+            {"replay", TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.replay.json", "--data-dir", dataDir.string()},
+            out, err);
+        RestartApplication();
+        ASSERT_EQ(status, 0) << err.str();
+        const nlohmann::json report = nlohmann::json::parse(out.str());
+        EXPECT_EQ(report["starsCollected"].size(), 4u);
+        EXPECT_EQ(report["gold"], c.gold);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "elements/DroneStatusEvent.h"
 #include "flow/GameFailedEvent.h"
 #include "flow/GameWonEvent.h"
+#include "rewards/StarCollectEvent.h"
 
 namespace OrcaWorks::Systems {
 namespace {
@@ -123,6 +124,19 @@ TEST_F(VibrationSystemTest, HapticManagerPlaysTheTableOfGameEvents) {
     Grids::CharacterSelectDisableEvent::Create();
     Grids::CharacterSelectDisableEvent::Create();
     EXPECT_EQ(haptics().Played().size(), 2u);
+}
+
+TEST_F(VibrationSystemTest, ACollectedStarIsALightImpactAndASweepOfStarsInOneFrameIsFeltOnce) {
+    Ready();
+    Platform::GameObject::Create("Haptics")->AddComponent<HapticManager>();
+    // Past any pattern an earlier run in this process played through the rate limit.
+    while (engine().GetClock().time < 2.0) engine().Tick(0.01f);
+    StarCollectEvent::Create(nullptr);
+    StarCollectEvent::Create(nullptr);
+    EXPECT_EQ(haptics().Played(), Presets{HapticPreset::LightImpact});
+    engine().Tick(0.06f);
+    StarCollectEvent::Create(nullptr);
+    EXPECT_EQ(haptics().Played(), (Presets{HapticPreset::LightImpact, HapticPreset::LightImpact}));
 }
 
 TEST_F(VibrationSystemTest, HapticManagerIsQuietWhileDisabledOrWithVibrationOff) {

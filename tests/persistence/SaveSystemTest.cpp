@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "persistence/KeeperSystem.h"
@@ -105,7 +106,42 @@ TEST_F(SaveSystemTest, AStoredValueOfTheWrongTypeKeepsItsFieldsDefaultAndTheOthe
         EXPECT_THAT(e.message, HasSubstr(KeeperSystem::LEVEL_KEY)) << "the error names the key";
     }
     EXPECT_EQ(errors, 1);
-    EXPECT_THROW(Saves().Get(KeeperSystem::LEVEL_KEY, 0), std::runtime_error) << "Get of the wrong type is an error";
+}
+
+TEST_F(SaveSystemTest, GetOfAValueItCannotReadReportsItAndGivesTheDefaultAndAWholeNumberIsReadAsADouble) {
+    const struct {
+        const char* what;
+        Platform::SaveValue stored;
+        double read;
+        bool reported;
+    } cases[] = {
+        {"a double", 12.5, 12.5, false},
+        {"a whole number", 5, 5.0, false},
+        {"a negative whole number", -3, -3.0, false},
+        {"a flag", true, -1.0, true},
+        {"a text", std::string("12"), -1.0, true},
+        {"a stack", Platform::SaveStack{"GameWonState"}, -1.0, true},
+        {"a record", Platform::SaveRecord("SavedScores"), -1.0, true},
+    };
+    const auto reported = [this](const std::string& part) {
+        return std::any_of(log.Entries().begin(), log.Entries().end(), [&part](const Platform::LogEntry& e) {
+            return e.level == LogLevel::Error && e.message.find(part) != std::string::npos;
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        std::visit([](const auto& value) { Saves().Set("Orca.Currency.GOLD", value); }, c.stored);
+        EXPECT_EQ(Saves().Get("Orca.Currency.GOLD", -1.0), c.read);
+        EXPECT_EQ(reported("Loading error: Orca.Currency.GOLD: Saved value has type"), c.reported);
+        const std::size_t lines = log.Entries().size();
+        EXPECT_EQ(Saves().Get("Orca.Currency.GOLD", -1.0), c.read);
+        EXPECT_EQ(log.Entries().size(), lines) << "told once, however often it is read";
+    }
+    log.Clear();
+    Saves().Set("Orca.Keeper.Flag", 3);
+    EXPECT_FALSE(Saves().Get("Orca.Keeper.Flag", false)) << "only a double takes a whole number";
+    EXPECT_TRUE(reported("Loading error: Orca.Keeper.Flag: "));
 }
 
 struct FormatCase {

@@ -142,6 +142,22 @@ TEST_F(CurrencyPanelHandlerTest, TheAmountNeverGoesBelowZeroAndTheChangeReported
     (void)panel;
 }
 
+TEST_F(CurrencyPanelHandlerTest, WithTwoPanelsOfACurrencyASpendIsTakenOnceAndAQuestionAnsweredOnce) {
+    gold->SetCurrency(10);
+    CurrencyPanelHandler* first = MakePanel("First");
+    CurrencyPanelHandler* second = MakePanel("Second");
+    Systems::EventManager::Send(CurrencySpentEvent::Create(3));
+    EXPECT_DOUBLE_EQ(gold->Currency(), 7);
+    Frames(70);
+    EXPECT_EQ(Shown(*first), "7") << "both count down the one spend";
+    EXPECT_EQ(Shown(*second), "7");
+
+    int answers = 0;
+    Systems::EventManager::Send(IsCurrencyEnoughEvent::Create(
+        5, [&] { ++answers; }, [&] { ++answers; }));
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(CurrencyPanelHandlerTest, AFlowFliesAnIconThatPunchesThePanelAndThenEveryPanelCountsUp) {
     CurrencyPanelHandler* first = MakePanel("First");
     CurrencyPanelHandler* second = MakePanel("Second");

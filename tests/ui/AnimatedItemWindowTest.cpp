@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "content/WindowTemplateReader.h"
@@ -64,6 +65,37 @@ TEST_F(AnimatedItemWindowTest, FourFollowersMakeFiveIconsATenthApartEachLandingA
     EXPECT_FALSE(first->GetGameObject().IsActiveSelf());
     Frames(24);
     EXPECT_EQ(Flying(), 0u);
+}
+
+TEST_F(AnimatedItemWindowTest, ACollectedItemSwingsAwaySwellsAndLandsInASecond) {
+    // An icon the pool has handed out before, left turned and shrunk by its last flight's spin and pulse.
+    AnimateItemEvent::Create("star", 0, origin, AnimatedItemTargetType::Star);
+    Frames(45);
+    ASSERT_EQ(Flying(), 0u);
+
+    const Vector2 to = window->GetTargetScreenPosition(AnimatedItemTargetType::Star);
+    const Vector2 from = to - Vector2{300, 400};  // below the star spot and to its left
+    window->AnimateCollectedItem("coin", from, AnimatedItemTargetType::Star);
+    ASSERT_EQ(Flying(), 1u) << "one icon, at once";
+    AnimatedItemView* icon = pool->SpawnedObjects().front().Get();
+    EXPECT_EQ(icon->ItemImage()->GetSprite(), "coin");
+    EXPECT_FLOAT_EQ(icon->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_NEAR(std::remainder(icon->GetTransform().LocalEulerAngles().z, 360.0f), 0.0f, 1e-3f);
+    const auto at = [icon] {
+        return AnimatedItemWindow::ScreenCentreOf(RectTransform::GetOrAdd(icon->GetGameObject()));
+    };
+    EXPECT_NEAR(at().x, from.x, 0.5f);
+
+    Frames(20);  // a third of the way: at its largest
+    EXPECT_NEAR(icon->GetTransform().LocalScale().x, 2.0f, 0.05f);
+    Frames(10);  // half way: y half way, x swung away from the target (about 0.27 of the way back)
+    EXPECT_NEAR(at().y, (from.y + to.y) / 2, std::fabs(to.y - from.y) * 0.03f + 0.5f);
+    EXPECT_GT((from.x - at().x) * (to.x - from.x), 0.2f * (to.x - from.x) * (to.x - from.x));
+    Frames(29);
+    EXPECT_EQ(Flying(), 1u) << "still flying just before the second";
+    Frames(2);
+    EXPECT_EQ(Flying(), 0u) << "landed and back in the pool";
+    EXPECT_FALSE(icon->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(AnimatedItemWindowTest, ADisabledWindowShowsNothing) {

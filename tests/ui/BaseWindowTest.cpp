@@ -116,6 +116,36 @@ TEST_F(BaseWindowTest, HiddenWhileAppearingEndsHiddenAndCanBeShownAgain) {
     EXPECT_TRUE(window->IsVisible()) << "the window is not stuck as appearing";
 }
 
+TEST_F(BaseWindowTest, AnAppearEndsARunningDisappearSoTheWindowStaysShownAndActive) {
+    // A screen hidden (and to be deactivated) and shown again a frame later, as when play starts in the frame
+    // a restarted level becomes ready; and a screen with a curtain inside, shown again while the curtain fades.
+    GameObject* outer = GameObject::Create("Outer");
+    outer->SetActive(false);
+    BuildWindow<GameWonWindow>(*outer);
+    BuildWindow<LoadingWindow>(*GameObject::CreateChild("Curtain", *outer));
+    outer->SetActive(true);
+    auto* screen = outer->GetComponent<GameWonWindow>();
+    auto* curtain = outer->Find("Curtain")->GetComponent<LoadingWindow>();
+    screen->Appear(NONE, NONE);
+    Frames(30);
+    ASSERT_TRUE(screen->IsVisible());
+
+    for (const int framesBetween : {0, 1, 5}) {
+        SCOPED_TRACE(framesBetween);
+        screen->Disappear(NONE, NONE, true);
+        Frames(framesBetween);
+        screen->Appear(NONE, NONE);
+        EXPECT_FALSE(screen->IsDisappearing());
+        EXPECT_FALSE(curtain->IsDisappearing());
+        Frames(40);
+        EXPECT_TRUE(screen->IsVisible());
+        EXPECT_TRUE(curtain->IsVisible());
+        EXPECT_TRUE(outer->IsActiveSelf()) << "the hiding that would deactivate it was ended";
+        EXPECT_TRUE(screen->FadeGroup()->BlocksRaycasts());
+        EXPECT_FLOAT_EQ(curtain->FadeGroup()->Alpha(), 1.0f);
+    }
+}
+
 TEST_F(BaseWindowTest, NestedWindowsAppearWithTheirParentWhichWaitsForThem) {
     // A curtain two levels below a screen: built with it, as a template builds the whole tree before activation.
     GameObject* outer = GameObject::Create("Outer");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/WindowTemplateReader.h"
@@ -95,6 +97,37 @@ TEST_F(FeedbackSystemTest, AFaceWithoutFadeSpinsBackAndShrinksAway) {
     EXPECT_FLOAT_EQ(feedback->FadeGroup()->Alpha(), 1.0f) << "no fade on this way out";
     Frames(8);
     EXPECT_FALSE(PoolManager::IsSpawned(&feedback->GetGameObject()));
+}
+
+TEST_F(FeedbackSystemTest, EveryReuseOfAPooledFeedbackStartsAndDriftsWhereTheFirstUseDid) {
+    // A "+1" and a face, each shown three times from the pool: each use starts at the template's place, upright.
+    const auto showAndReturn = [this](BaseFeedback* feedback) {
+        feedback->SetAppearPosition({300, 500, 0});
+        feedback->Appear(std::nullopt, std::nullopt);
+        const Vector2 start = feedback->Content()->AnchoredPosition();
+        const float angle = feedback->Content()->GetTransform().LocalEulerAngles().z;
+        Frames(90);
+        EXPECT_FALSE(PoolManager::IsSpawned(&feedback->GetGameObject()));
+        return std::pair{start, angle};
+    };
+    for (const bool text : {true, false}) {
+        SCOPED_TRACE(text ? "text" : "face");
+        std::vector<std::pair<Vector2, float>> uses;
+        const BaseFeedback* first = nullptr;
+        for (int use = 0; use < 3; ++use) {
+            BaseFeedback* feedback = text ? static_cast<BaseFeedback*>(feedbacks->Create<TextFeedback>())
+                                          : feedbacks->Create<EmojiFeedback>();
+            ASSERT_NE(feedback, nullptr);
+            if (first == nullptr) first = feedback;
+            EXPECT_EQ(feedback, first) << "the pool hands the same feedback out again";
+            uses.push_back(showAndReturn(feedback));
+        }
+        for (const auto& [start, angle] : uses) {
+            EXPECT_NEAR(start.y, uses.front().first.y, 1e-3f);
+            EXPECT_NEAR(start.x, uses.front().first.x, 1e-3f);
+            EXPECT_NEAR(std::remainder(angle, 360.0f), 0.0f, 1e-3f) << "upright";
+        }
+    }
 }
 
 TEST_F(FeedbackSystemTest, AMissingTemplateIsReported) {
