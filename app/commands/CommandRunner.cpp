@@ -21,8 +21,10 @@
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "content/TextGridReader.h"
+#include "drawing/Font.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/OutputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -91,7 +93,9 @@ bool IsBadInput(const std::exception& e) {
            dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
            dynamic_cast<const Content::InputFile::Error*>(&e) != nullptr ||
            dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
-           dynamic_cast<const CommandInputError*>(&e) != nullptr;
+           dynamic_cast<const CommandInputError*>(&e) != nullptr ||
+           dynamic_cast<const Platform::OutputFile::Refused*>(&e) != nullptr ||
+           dynamic_cast<const Drawing::Font::Error*>(&e) != nullptr;
 }
 
 bool IsSet(const char* variable) {
