@@ -16,6 +16,7 @@
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
 #include "commands/PlayCommand.h"
+#include "commands/ScratchData.h"
 #include "content/InputFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
@@ -68,24 +69,6 @@ std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
     return std::nullopt;
 }
 
-// A folder of its own for a run that must not touch the player's save; removed with everything in it.
-class ScratchData {
-public:
-    explicit ScratchData(const std::string& command)
-        : folder(std::filesystem::temp_directory_path() / ("trailknot-" + command + "-" + std::to_string(::getpid()))) {
-        DataDirectory::SetOverride(folder.string());
-    }
-    ~ScratchData() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchData(const ScratchData&) = delete;
-    ScratchData& operator=(const ScratchData&) = delete;
-
-private:
-    std::filesystem::path folder;
-};
-
 // The readers' errors and the commands' own: input that cannot be used, whose message names it.
 bool IsBadInput(const std::exception& e) {
     return dynamic_cast<const Content::LevelFileReader::Error*>(&e) != nullptr ||
@@ -132,7 +115,12 @@ int CommandRunner::RunParsed(const CommandEntry& entry, const CommandArgs& args,
     std::optional<ScratchData> scratch;
     if (entry.bootsGame) {
         if (entry.scratchData && !args.Has("--data-dir")) {
-            scratch.emplace(entry.name);
+            try {
+                scratch.emplace(entry.name);
+            } catch (const std::runtime_error& e) {
+                err << "trailknot " << entry.name << ": " << e.what() << '\n';
+                return ExitStatus::FAILED;
+            }
         } else if (const std::optional<std::string> problem = UseNamedDataDirectory(args)) {
             err << "trailknot " << entry.name << ": " << *problem << '\n';
             return ExitStatus::BAD_INPUT;
