@@ -77,8 +77,8 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
     return true;
 }
 
-int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output, RenderInput& input,
-                std::ostream& out, std::ostream& err) {
+int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output, RenderInput& input, std::ostream& out,
+                std::ostream& err) {
     if (!PlayUntil(input, options.at, err)) return 2;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr) {
@@ -93,8 +93,8 @@ int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output
         return 1;
     }
     // The image itself may be what goes to the standard output; the note on it then goes beside.
-    (output.IsStandardOutput() ? err : out) << options.outPath << ": " << image.Width() << 'x' << image.Height() << ", " << std::fixed
-        << std::setprecision(2) << options.at << " s after ready\n";
+    (output.IsStandardOutput() ? err : out) << options.outPath << ": " << image.Width() << 'x' << image.Height() << ", "
+                                            << std::fixed << std::setprecision(2) << options.at << " s after ready\n";
     return 0;
 }
 

@@ -31,7 +31,8 @@ ScratchData::ScratchData(const std::string& command) {
     const std::filesystem::path temporary = std::filesystem::temp_directory_path();
     RemoveStale(temporary);
     // A name nobody can guess and take first: mkdtemp never reuses what is there.
-    std::string pattern = (temporary / ("trailknot-" + command + "-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    std::string pattern =
+        (temporary / ("trailknot-" + command + "-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("Cannot make a scratch folder in " + temporary.string() + ": " + std::strerror(errno));
     folder = pattern;

@@ -42,7 +42,8 @@ std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesy
 void ReplayFileWriter::Write(const ReplayFile& replay, const std::filesystem::path& replayPath,
                              std::ostream& standardOutput) {
     const std::string text = Format(replay, replayPath);
-    Platform::OutputFile(replayPath.string()).Write(std::vector<std::uint8_t>(text.begin(), text.end()), standardOutput);
+    Platform::OutputFile(replayPath.string())
+        .Write(std::vector<std::uint8_t>(text.begin(), text.end()), standardOutput);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -47,8 +47,7 @@ Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     } catch (const std::runtime_error& e) {
         throw Error(file.string() + ": not a usable TrueType font: " + e.what());
     }
-    if (stbtt_InitFont(&face->info, bytes.data(), 0) == 0)
-        throw Error(file.string() + ": not a usable TrueType font");
+    if (stbtt_InitFont(&face->info, bytes.data(), 0) == 0) throw Error(file.string() + ": not a usable TrueType font");
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
 }
 

@@ -111,40 +111,33 @@ void CheckCharacterMap(const Span& cmap) {
         usable = true;
         const Span map = cmap.From(cmap.U32(8 + 8 * i));
         switch (const std::uint16_t format = map.U16(0)) {
-        case 0:
-            map.Need(0, std::max<std::size_t>(map.U16(2), 6));
-            break;
-        case 4: {
-            const std::size_t segments = map.U16(6) >> 1;
-            if (segments == 0) Fail("a cmap subtable has no segments");
-            // The binary search trusts these three to match the segment count.
-            std::size_t power = 1;
-            std::uint16_t selector = 0;
-            while (power * 2 <= segments) {
-                power *= 2;
-                ++selector;
+            case 0: map.Need(0, std::max<std::size_t>(map.U16(2), 6)); break;
+            case 4: {
+                const std::size_t segments = map.U16(6) >> 1;
+                if (segments == 0) Fail("a cmap subtable has no segments");
+                // The binary search trusts these three to match the segment count.
+                std::size_t power = 1;
+                std::uint16_t selector = 0;
+                while (power * 2 <= segments) {
+                    power *= 2;
+                    ++selector;
+                }
+                if (map.U16(8) >> 1 != power || map.U16(10) != selector || map.U16(12) >> 1 != segments - power)
+                    Fail("a cmap subtable's search fields do not match its segments");
+                map.Need(0, 16 + 8 * segments);
+                for (std::size_t item = 0; item < segments; ++item) {
+                    const std::size_t rangeOffsetAt = 16 + 6 * segments + 2 * item;
+                    const std::uint16_t rangeOffset = map.U16(rangeOffsetAt);
+                    const std::uint16_t start = map.U16(16 + 2 * segments + 2 * item);
+                    const std::uint16_t end = map.U16(14 + 2 * item);
+                    if (rangeOffset != 0 && end >= start) map.Need(rangeOffsetAt + rangeOffset + 2u * (end - start), 2);
+                }
+                break;
             }
-            if (map.U16(8) >> 1 != power || map.U16(10) != selector || map.U16(12) >> 1 != segments - power)
-                Fail("a cmap subtable's search fields do not match its segments");
-            map.Need(0, 16 + 8 * segments);
-            for (std::size_t item = 0; item < segments; ++item) {
-                const std::size_t rangeOffsetAt = 16 + 6 * segments + 2 * item;
-                const std::uint16_t rangeOffset = map.U16(rangeOffsetAt);
-                const std::uint16_t start = map.U16(16 + 2 * segments + 2 * item);
-                const std::uint16_t end = map.U16(14 + 2 * item);
-                if (rangeOffset != 0 && end >= start) map.Need(rangeOffsetAt + rangeOffset + 2u * (end - start), 2);
-            }
-            break;
-        }
-        case 6:
-            map.Need(10, 2u * map.U16(8));
-            break;
-        case 12:
-        case 13:
-            map.Need(16, std::size_t{12} * map.U32(12));
-            break;
-        default:
-            Fail("a cmap subtable has format " + std::to_string(format) + ", which is not read");
+            case 6: map.Need(10, 2u * map.U16(8)); break;
+            case 12:
+            case 13: map.Need(16, std::size_t{12} * map.U32(12)); break;
+            default: Fail("a cmap subtable has format " + std::to_string(format) + ", which is not read");
         }
     }
     if (!usable) Fail("it has no Unicode character map");
@@ -231,7 +224,8 @@ void CheckGlyphs(const Span& loca, const Span& glyf, int locaFormat, std::uint16
     for (std::size_t index = 0; index < glyphCount; ++index) {
         const std::size_t start = offsetOf(index);
         const std::size_t end = offsetOf(index + 1);
-        if (end < start || end > glyf.Size()) Fail("the loca table places glyph " + std::to_string(index) + " outside glyf");
+        if (end < start || end > glyf.Size())
+            Fail("the loca table places glyph " + std::to_string(index) + " outside glyf");
         if (end == start) continue;
         const Span glyph = glyf.Part(start, end - start);
         glyph.Need(0, 10);

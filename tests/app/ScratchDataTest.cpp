@@ -61,7 +61,8 @@ TEST_F(ScratchDataTest, EachRunGetsAFreshPrivateFolderThatNobodyCouldHaveMadeFir
         const ScratchData other("replay");
         first = scratch.Folder();
         EXPECT_EQ(first.parent_path(), temporary);
-        EXPECT_TRUE(std::regex_match(first.filename().string(), std::regex("trailknot-replay-" + pid + "-[A-Za-z0-9]{6}")))
+        EXPECT_TRUE(
+            std::regex_match(first.filename().string(), std::regex("trailknot-replay-" + pid + "-[A-Za-z0-9]{6}")))
             << first;
         EXPECT_NE(first, other.Folder());
         struct stat status {};

@@ -81,7 +81,8 @@ void ExpectWindowMatchesHeadless(SdlWindow& window, const DrawList& frame, const
     const Image shown = window.ReadBack();
     const Image headless = Drawing::CpuPainter::Render(frame);
     if (const char* dir = std::getenv("TRAILKNOT_WINDOW_TEST_OUT"))
-        FileSystem::WriteAllBytes(std::string(dir) + "/" + name + ".png", ImageCodec::EncodePng(SideBySide(headless, shown)));
+        FileSystem::WriteAllBytes(std::string(dir) + "/" + name + ".png",
+                                  ImageCodec::EncodePng(SideBySide(headless, shown)));
     ASSERT_EQ(shown.Width(), headless.Width());
     ASSERT_EQ(shown.Height(), headless.Height());
     long long total = 0;

@@ -81,8 +81,8 @@ TEST_F(ImageSaveableTest, BytesThatAreNotAnAcceptedImageLeaveAOnePixelImageAndAr
     const std::vector<std::uint8_t> cutShort(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
     const std::vector<std::vector<std::uint8_t>> refused = {
         {'B', 'M', 1, 2, 3},
-        cutShort,                                                  // a photo cut short by a full disk
-        Platform::ImageCodec::EncodePng(Checkers(16, 16)),         // saved photos are JPEG only
+        cutShort,                                           // a photo cut short by a full disk
+        Platform::ImageCodec::EncodePng(Checkers(16, 16)),  // saved photos are JPEG only
     };
     for (const auto& bytes : refused) {
         ImageSaveable image(Checkers(16, 16));

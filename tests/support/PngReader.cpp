@@ -6,21 +6,11 @@
 
 #include "platform/storage/FileSystem.h"
 
-// The library's code is not held to our warnings.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// The library's header is a system header: its code is not held to our warnings.
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace OrcaWorks::Testing {
 
@@ -33,7 +23,8 @@ Platform::Image PngReader::Decode(const std::vector<std::uint8_t>& bytes) {
                               Platform::Image::Channels),
         stbi_image_free);
     if (!decoded) throw std::runtime_error(std::string("Cannot decode the PNG: ") + stbi_failure_reason());
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * Platform::Image::Channels;
+    const std::size_t size =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * Platform::Image::Channels;
     return Platform::Image(width, height, std::vector<std::uint8_t>(decoded.get(), decoded.get() + size));
 }
 

@@ -28,7 +28,8 @@ namespace {
 using JpegHandle = std::unique_ptr<void, int (*)(tjhandle)>;
 
 JpegHandle MakeHandle(tjhandle handle) {
-    if (handle == nullptr) throw std::runtime_error(std::string("Cannot start the JPEG codec: ") + tjGetErrorStr2(nullptr));
+    if (handle == nullptr)
+        throw std::runtime_error(std::string("Cannot start the JPEG codec: ") + tjGetErrorStr2(nullptr));
     return JpegHandle(handle, tjDestroy);
 }
 
