@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include "platform/storage/OutputFile.h"
 

@@ -39,7 +39,7 @@ Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     try {
         bytes = Platform::FileSystem::ReadAllBytes(file.string(), MAX_FILE_BYTES);
     } catch (const std::runtime_error& e) {
-        throw Error(file.string() + ": cannot read the font: " + e.what());
+        throw Error(e.what());  // names the file and the reason
     }
     // The rasteriser trusts every offset in the file: the structure is checked against the size first.
     try {

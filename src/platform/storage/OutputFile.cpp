@@ -15,11 +15,11 @@ namespace OrcaWorks::Platform {
 
 namespace {
 
-enum class TargetKind { NewFile, RegularFile, StandardOutput };
+enum class TargetKind { File, StandardOutput };
 
 struct Target {
     TargetKind kind;
-    std::string filePath;  // where the bytes go for a file: the path, or the file a link points to
+    std::string filePath;  // for a file: the path, or the file a link points to
 };
 
 OutputFile::Refused Refusal(const std::string& path, const std::string& reason) {
@@ -32,7 +32,7 @@ const char* NameOfKind(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    return "a special file";
 }
 
 bool IsStandardOutputFile(const struct stat& file) {
@@ -59,14 +59,14 @@ Target Resolve(const std::string& path) {
         struct stat link {};
         if (::lstat(path.c_str(), &link) == 0) throw Refusal(path, "a link to nothing");
         CheckFolderOf(path);
-        return {TargetKind::NewFile, path};
+        return {TargetKind::File, path};
     }
     if (IsStandardOutputFile(status)) return {TargetKind::StandardOutput, {}};
     if (!S_ISREG(status.st_mode)) throw Refusal(path, std::string(NameOfKind(status.st_mode)) + ", not a regular file");
     std::error_code error;
     const std::filesystem::path file = std::filesystem::canonical(path, error);
     if (error) throw Refusal(path, error.message());
-    return {TargetKind::RegularFile, file.string()};
+    return {TargetKind::File, file.string()};
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ OutputFile::OutputFile(std::string path_)
 
 void OutputFile::Write(const std::vector<std::uint8_t>& bytes, std::ostream& standardOutput) const {
     const Target target = Resolve(path);
-    if (target.kind != TargetKind::StandardOutput) {
+    if (target.kind == TargetKind::File) {
         FileSystem::WriteAllBytes(target.filePath, bytes);
         return;
     }
