@@ -14,7 +14,7 @@ fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_level_file fuzz_text_grid fuzz_replay_file fuzz_save_json fuzz_save_binary fuzz_preferences
-           fuzz_base64 fuzz_play fuzz_font)
+           fuzz_base64 fuzz_play fuzz_font fuzz_saved_image)
 fi
 
 cmake --preset fuzz >/dev/null
@@ -82,6 +82,7 @@ for target in "${targets[@]}"; do
     fuzz_base64) seed "$corpus" "$seeds"/base64/* ;;
     fuzz_play) play_seeds "$corpus" ;;
     fuzz_font) seed "$corpus" content/fonts/*.ttf ;;
+    fuzz_saved_image) seed "$corpus" tests/persistence/fixtures/*.jpg ;;
     *) echo "fuzz.sh: unknown target '$target'" >&2; exit 2 ;;
   esac
   echo "== $target: $seconds s"

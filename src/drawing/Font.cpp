@@ -14,6 +14,9 @@ namespace OrcaWorks::Drawing {
 
 namespace {
 constexpr std::size_t MAX_CACHED_BITMAPS = 4096;
+// Wider than any screen we draw on; a font whose outlines claim more (a tiny ascent over a huge glyph box) would
+// otherwise ask for terabytes.
+constexpr int MAX_BITMAP_SIDE = 8192;
 
 std::filesystem::path& ContentDirectory() {
     static std::filesystem::path directory = TRAILKNOT_CONTENT_DIR;
@@ -96,6 +99,7 @@ const Font::Bitmap& Font::GlyphBitmap(int anyGlyph, int pixelHeight) const {
     stbtt_GetGlyphBitmapBox(&face->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     bitmap.width = std::max(0, x1 - x0);
     bitmap.height = std::max(0, y1 - y0);
+    if (bitmap.width > MAX_BITMAP_SIDE || bitmap.height > MAX_BITMAP_SIDE) bitmap.width = bitmap.height = 0;
     bitmap.left = x0;
     bitmap.top = y0;
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));

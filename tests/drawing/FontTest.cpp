@@ -54,7 +54,26 @@ std::size_t TableOf(const Bytes& font, const char* tag) { return Read32(font, Re
 std::size_t GlyphStart(const Bytes& font, std::size_t glyph) {
     return TableOf(font, "glyf") + Read32(font, TableOf(font, "loca") + 4 * glyph);
 }
-constexpr std::size_t COMPOSITE_GLYPH = 126;  // an accented letter: a base and an accent
+constexpr std::size_t COMPOSITE_GLYPH = 126;
+
+// Font bytes in a file of their own, removed afterwards.
+class FontFile {
+public:
+    explicit FontFile(const Bytes& bytes)
+        : path(std::filesystem::temp_directory_path() /
+               ("trailknot-font-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".ttf")) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~FontFile() { std::filesystem::remove(path); }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    const std::filesystem::path path;
+
+private:
+    static inline int count = 0;
+};  // an accented letter: a base and an accent
 
 struct Case {
     const char* name;
@@ -113,21 +132,16 @@ TEST(FontTest, AFontWhoseStructureDoesNotFitItsSizeIsRefusedNamingTheFile) {
          },
          "the GPOS table is cut short"},
     };
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("trailknot-font-test-" + std::to_string(::getpid()) + ".ttf");
     for (const Case& c : cases) {
-        const Bytes bytes = c.spoil(shipped);
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        const FontFile file(c.spoil(shipped));
         try {
-            const Font font(file);
+            const Font font(file.path);
             ADD_FAILURE() << "accepted the font " << c.name;
         } catch (const Font::Error& e) {
-            EXPECT_THAT(e.what(), HasSubstr(file.string() + ": not a usable TrueType font: ")) << c.name;
+            EXPECT_THAT(e.what(), HasSubstr(file.path.string() + ": not a usable TrueType font: ")) << c.name;
             EXPECT_THAT(e.what(), HasSubstr(c.fault)) << c.name;
         }
     }
-    std::filesystem::remove(file);
     EXPECT_THROW(Font(TRAILKNOT_SOURCE_DIR "/no/such/font.ttf"), Font::Error);
 }
 
@@ -139,6 +153,19 @@ TEST(FontTest, TheShippedFontDrawsItsLettersAndKerns) {
     EXPECT_LT(font.Kerning(a, v, 100.0f), 0.0f) << "A and V sit closer";
     EXPECT_GT(font.GlyphBitmap(font.GlyphIndex(U'\u00e9'), 30).width, 0) << "a composite letter";
     EXPECT_EQ(font.GlyphBitmap(1'000'000, 30).width, font.GlyphBitmap(0, 30).width) << "an unknown glyph is glyph 0";
+}
+
+// An ascent of one unit over the shipped outlines: at 200 pixels, an "A" would be a bitmap of some 300,000 pixels a
+// side.
+TEST(FontTest, AGlyphLargerThanAnyScreenIsLeftOutRatherThanExhaustingMemory) {
+    Bytes spoiled = Platform::FileSystem::ReadAllBytes(SHIPPED);
+    Write16(spoiled, TableOf(spoiled, "hhea") + 4, 1);
+    Write16(spoiled, TableOf(spoiled, "hhea") + 6, 0);
+    const FontFile file(spoiled);
+    const Font font(file.path);
+    const Font::Bitmap& bitmap = font.GlyphBitmap(font.GlyphIndex(U'A'), 200);
+    EXPECT_EQ(bitmap.width, 0);
+    EXPECT_TRUE(bitmap.coverage.empty());
 }
 
 }  // namespace
