@@ -81,17 +81,26 @@ TEST_F(OutputPathsTest, ADashWritesTheOutputToTheStandardOutputAndTheNotesBeside
     EXPECT_NE(notes.str().find("ice: wrote -"), std::string::npos) << notes.str();
 }
 
-TEST_F(OutputPathsTest, AReplayThatCannotBeWrittenNamesTheReason) {
+TEST_F(OutputPathsTest, AReplayInAMissingFolderIsRefusedBeforeTheSearch) {
+    const fs::path missing = TempDir() / "missing" / "ice.replay.json";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWords({"solve", ICE, "--out", missing.string()}, out, err), 2);
+    EXPECT_EQ(err.str(), missing.string() + ": no folder " + missing.parent_path().string() +
+                             "; give a file's path, or - for the standard output\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(OutputPathsTest, AFolderThatCannotBeWrittenIsNamedWithTheReason) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
     const fs::path locked = TempDir() / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    std::ostringstream out, err;
-    const int status = RunWords({"solve", ICE, "--out", (locked / "ice.replay.json").string()}, out, err);
+    std::ostringstream lockedOut, lockedErr;
+    const int status = RunWords({"solve", ICE, "--out", (locked / "ice.replay.json").string()}, lockedOut, lockedErr);
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(status, 2);
-    EXPECT_NE(err.str().find("cannot write in " + locked.string() + " (Permission denied)"), std::string::npos)
-        << err.str();
+    EXPECT_NE(lockedErr.str().find("cannot write in " + locked.string() + " (Permission denied)"), std::string::npos)
+        << lockedErr.str();
 }
 
 }  // namespace
