@@ -14,7 +14,7 @@ fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_level_file fuzz_text_grid fuzz_replay_file fuzz_asset_index fuzz_save_json fuzz_save_binary
-           fuzz_preferences fuzz_base64 fuzz_play)
+           fuzz_preferences fuzz_base64 fuzz_play fuzz_font fuzz_saved_image)
 fi
 
 cmake --preset fuzz >/dev/null
@@ -82,12 +82,17 @@ for target in "${targets[@]}"; do
     fuzz_preferences) seed "$corpus" "$seeds"/preferences/* ;;
     fuzz_base64) seed "$corpus" "$seeds"/base64/* ;;
     fuzz_play) play_seeds "$corpus" ;;
+    fuzz_font) seed "$corpus" content/fonts/*.ttf ;;
+    fuzz_saved_image) seed "$corpus" tests/persistence/fixtures/*.jpg ;;
     *) echo "fuzz.sh: unknown target '$target'" >&2; exit 2 ;;
   esac
   echo "== $target: $seconds s"
   log="$build/$target.log"
+  # A font is read whole: the shipped one, the seed, is far longer than any other input.
+  max_len=65536
+  [ "$target" = fuzz_font ] && max_len=1048576
   if "$build/tests/fuzz/$target" "$corpus" -dict=tests/fuzz/json.dict -max_total_time="$seconds" -timeout=20 \
-      -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1; then
+      -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1; then
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' "$log" || true
   else
     status=1

@@ -16,13 +16,16 @@
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
 #include "commands/PlayCommand.h"
+#include "commands/ScratchData.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "content/TextGridReader.h"
+#include "drawing/Font.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/InputFile.h"
+#include "platform/storage/OutputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -66,24 +69,6 @@ std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
     return std::nullopt;
 }
 
-// A folder of its own for a run that must not touch the player's save; removed with everything in it.
-class ScratchData {
-public:
-    explicit ScratchData(const std::string& command)
-        : folder(std::filesystem::temp_directory_path() / ("trailknot-" + command + "-" + std::to_string(::getpid()))) {
-        DataDirectory::SetOverride(folder.string());
-    }
-    ~ScratchData() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    ScratchData(const ScratchData&) = delete;
-    ScratchData& operator=(const ScratchData&) = delete;
-
-private:
-    std::filesystem::path folder;
-};
-
 // The readers' errors and the commands' own: input that cannot be used, whose message names it.
 bool IsBadInput(const std::exception& e) {
     return dynamic_cast<const Content::LevelFileReader::Error*>(&e) != nullptr ||
@@ -91,7 +76,9 @@ bool IsBadInput(const std::exception& e) {
            dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
            dynamic_cast<const Platform::InputFile::Error*>(&e) != nullptr ||
            dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
-           dynamic_cast<const CommandInputError*>(&e) != nullptr;
+           dynamic_cast<const CommandInputError*>(&e) != nullptr ||
+           dynamic_cast<const Platform::OutputFile::Refused*>(&e) != nullptr ||
+           dynamic_cast<const Drawing::Font::Error*>(&e) != nullptr;
 }
 
 bool IsSet(const char* variable) {
@@ -128,7 +115,12 @@ int CommandRunner::RunParsed(const CommandEntry& entry, const CommandArgs& args,
     std::optional<ScratchData> scratch;
     if (entry.bootsGame) {
         if (entry.scratchData && !args.Has("--data-dir")) {
-            scratch.emplace(entry.name);
+            try {
+                scratch.emplace(entry.name);
+            } catch (const std::runtime_error& e) {
+                err << "trailknot " << entry.name << ": " << e.what() << '\n';
+                return ExitStatus::FAILED;
+            }
         } else if (const std::optional<std::string> problem = UseNamedDataDirectory(args)) {
             err << "trailknot " << entry.name << ": " << *problem << '\n';
             return ExitStatus::BAD_INPUT;

@@ -21,12 +21,14 @@
 #include "content/RemoteConfigurationReader.h"
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
+#include "drawing/Font.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
@@ -47,7 +49,7 @@ constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
 struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
-    std::optional<std::string> screenshot;
+    std::optional<OutputFile> screenshot;
     std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
@@ -215,10 +217,12 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         try {
             // What the player saw: the window's own pixels.
             const Image image = window.ReadBack();
-            ImageCodec::WritePng(*options.screenshot, image);
-            out << *options.screenshot << ": " << image.Width() << 'x' << image.Height() << ", frame " << shown << '\n';
+            options.screenshot->Write(ImageCodec::EncodePng(image), out);
+            (options.screenshot->IsStandardOutput() ? err : out)
+                << options.screenshot->Path() << ": " << image.Width() << 'x' << image.Height() << ", frame " << shown
+                << '\n';
         } catch (const std::exception& e) {
-            err << "trailknot play: cannot write " << *options.screenshot << ": " << e.what() << '\n';
+            err << "trailknot play: cannot write " << options.screenshot->Path() << ": " << e.what() << '\n';
             status = 1;
         }
     }
@@ -262,9 +266,14 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     PlayOptions options;
     options.contentDir = args.Text("--content").value_or(options.contentDir.string());
     if (args.Has("--frames")) options.frames = args.Whole("--frames", 0);
-    options.screenshot = args.Text("--screenshot");
-    if (const auto record = args.Text("--record")) options.record = *record;
+    // Outputs and the font are refused before the window opens, not after a session played.
+    if (const auto screenshot = args.Text("--screenshot")) options.screenshot.emplace(*screenshot);
+    if (const auto record = args.Text("--record")) options.record = OutputFile(*record).Path();
     const std::vector<Content::LoadedLevel> levels = LoadLevels(options.contentDir / "levels");
+    // The folder's own font where it has one; a folder of levels alone is drawn with the shipped font.
+    if (std::filesystem::exists(options.contentDir / Drawing::Font::DEFAULT_FILE))
+        Drawing::Font::SetContentDirectory(options.contentDir);
+    Drawing::Font::Default();
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());

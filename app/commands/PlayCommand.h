@@ -39,11 +39,14 @@ bool PressShortcut(Shortcut shortcut);
 // the settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or
 // Enter press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
 // (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
-// ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand.
-// --record writes the level played last to FILE as a replay (its screen taps since the level became ready, the
-// seed it started from, and how it ended), once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with
+// ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand
+// ("-" writes it to `out`, the line naming it then going to `err`). The text is drawn with DIR's font
+// (Drawing::Font::DEFAULT_FILE), or the shipped one when DIR has none. --record writes the level played last to
+// FILE as a replay (its screen taps since the level became ready, the seed it started from, and how it ended),
+// once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with
 // the reason on `err`; FAILED when the screenshot cannot be written. An unusable level, list or folder is thrown
-// as LevelFileReader::Error, LevelLoader::ListError or CommandInputError.
+// as LevelFileReader::Error, LevelLoader::ListError or CommandInputError, a bad font as Drawing::Font::Error, and an
+// output path that must not be written as Platform::OutputFile::Refused, all before the window opens.
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

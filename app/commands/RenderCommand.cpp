@@ -10,10 +10,12 @@
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
+#include "drawing/Font.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
+#include "platform/storage/OutputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -75,7 +77,8 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
     return true;
 }
 
-int RenderFrame(const RenderOptions& options, RenderInput& input, std::ostream& out, std::ostream& err) {
+int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output, RenderInput& input, std::ostream& out,
+                std::ostream& err) {
     if (!PlayUntil(input, options.at, err)) return 2;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr) {
@@ -84,13 +87,14 @@ int RenderFrame(const RenderOptions& options, RenderInput& input, std::ostream& 
     }
     const Platform::Image image = Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*camera));
     try {
-        Platform::ImageCodec::WritePng(options.outPath, image);
+        output.Write(Platform::ImageCodec::EncodePng(image), out);
     } catch (const std::exception& e) {
         err << "trailknot render: cannot write " << options.outPath << ": " << e.what() << '\n';
         return 1;
     }
-    out << options.outPath << ": " << image.Width() << 'x' << image.Height() << ", " << std::fixed
-        << std::setprecision(2) << options.at << " s after ready\n";
+    // The image itself may be what goes to the standard output; the note on it then goes beside.
+    (output.IsStandardOutput() ? err : out) << options.outPath << ": " << image.Width() << 'x' << image.Height() << ", "
+                                            << std::fixed << std::setprecision(2) << options.at << " s after ready\n";
     return 0;
 }
 
@@ -103,10 +107,13 @@ int RunRenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
     options.at = args.Number("--at", options.at);
     options.width = args.Whole("--width", options.width);
     options.height = args.Whole("--height", options.height);
+    // Refused before the level is played, as is a font that cannot be used.
+    const Platform::OutputFile output(options.outPath);
+    Drawing::Font::Default();
     RenderInput input = ReadInput(options.file);
     // The camera frames the board for the screen's aspect when the level becomes ready.
     Platform::Screen::SetSize(options.width, options.height);
-    return RenderFrame(options, input, out, err);
+    return RenderFrame(options, output, input, out, err);
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -9,13 +9,15 @@
 #include "commands/LevelProver.h"
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
+#include "platform/storage/OutputFile.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
 namespace {
-bool WriteReplay(const Content::ReplayFile& replay, const std::filesystem::path& path, std::ostream& err) {
+bool WriteReplay(const Content::ReplayFile& replay, const Platform::OutputFile& output, std::ostream& standardOutput,
+                 std::ostream& err) {
     try {
-        Content::ReplayFileWriter::Write(replay, path);
+        Content::ReplayFileWriter::Write(replay, output.Path(), standardOutput);
         return true;
     } catch (const std::runtime_error& e) {
         err << "trailknot solve: " << e.what() << '\n';
@@ -25,12 +27,15 @@ bool WriteReplay(const Content::ReplayFile& replay, const std::filesystem::path&
 
 }  // namespace
 
-int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+int RunSolveCommand(const CommandArgs& args, std::ostream& standardOutput, std::ostream& err) {
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
     const std::filesystem::path levelPath = args.operands.at(0);
-    std::optional<std::filesystem::path> replayPath;
-    if (const auto path = args.Text("--out")) replayPath = *path;
+    // Refused before the search, which may take long.
+    std::optional<Platform::OutputFile> replayOutput;
+    if (const auto path = args.Text("--out")) replayOutput.emplace(*path);
+    // A replay written to the standard output has it to itself; the verdict goes beside it.
+    std::ostream& out = replayOutput && replayOutput->IsStandardOutput() ? err : standardOutput;
     const long maxStates =
         args.Has("--max-states") ? args.Whole("--max-states", 0) : Solver::LevelSolver::DEFAULT_MAX_STATES;
     const Content::LoadedLevel level = LoadLevelInput(levelPath);
@@ -44,8 +49,8 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         out << name << ": the plan did not win in the game: " << proof.run.problem << " (" << proof.seedsTried
             << (proof.seedsTried == 1 ? " seed" : " seeds") << " tried)\n";
         // The losing run, to be watched with `trailknot replay` or `render`.
-        if (replayPath && WriteReplay(proof.run.replay, *replayPath, err))
-            out << name << ": wrote the run that did not win to " << replayPath->string() << '\n';
+        if (replayOutput && WriteReplay(proof.run.replay, *replayOutput, standardOutput, err))
+            out << name << ": wrote the run that did not win to " << replayOutput->Path() << '\n';
         return 1;
     }
     out << name << ": played through the game: won at " << std::fixed << std::setprecision(1) << proof.run.endedAt
@@ -54,9 +59,9 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     if (proof.seedsTried > 1)
         out << name << ": " << proof.seedsTried - 1 << " seeds before did not win; the first: " << proof.firstProblem
             << '\n';
-    if (!replayPath) return 0;
-    if (!WriteReplay(proof.run.replay, *replayPath, err)) return 2;
-    out << name << ": wrote " << replayPath->string() << '\n';
+    if (!replayOutput) return 0;
+    if (!WriteReplay(proof.run.replay, *replayOutput, standardOutput, err)) return 2;
+    out << name << ": wrote " << replayOutput->Path() << '\n';
     return 0;
 }
 

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cstdint>
 #include <sstream>
-#include <stdexcept>
+#include <vector>
+
+#include "platform/storage/OutputFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -39,11 +41,11 @@ std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesy
     return text.str();
 }
 
-void ReplayFileWriter::Write(const ReplayFile& replay, const std::filesystem::path& replayPath) {
+void ReplayFileWriter::Write(const ReplayFile& replay, const std::filesystem::path& replayPath,
+                             std::ostream& standardOutput) {
     const std::string text = Format(replay, replayPath);
-    std::ofstream out(replayPath, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw std::runtime_error(replayPath.string() + ": cannot be written");
+    Platform::OutputFile(replayPath.string())
+        .Write(std::vector<std::uint8_t>(text.begin(), text.end()), standardOutput);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

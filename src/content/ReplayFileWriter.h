@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <iostream>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,8 +20,11 @@ public:
     static std::string Format(const ReplayFile& replay, const std::filesystem::path& replayPath);
     // One tap as the file holds it: "at", its cell, screen point or button, and its "sweep" when it has one.
     static nlohmann::json TapToJson(const ReplayTap& tap);
-    // Writes the file, replacing one already there; throws std::runtime_error when it cannot be written.
-    static void Write(const ReplayFile& replay, const std::filesystem::path& replayPath);
+    // Writes the file as Platform::OutputFile does ("-" is `standardOutput`), replacing one already there; throws
+    // OutputFile::Refused for a path that must not be written, std::runtime_error naming the reason when the write
+    // fails.
+    static void Write(const ReplayFile& replay, const std::filesystem::path& replayPath,
+                      std::ostream& standardOutput = std::cout);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -1,8 +1,10 @@
 #include "drawing/Font.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
+
+#include "drawing/TrueTypeCheck.h"
+#include "platform/storage/FileSystem.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -12,6 +14,9 @@ namespace OrcaWorks::Drawing {
 
 namespace {
 constexpr std::size_t MAX_CACHED_BITMAPS = 4096;
+// Wider than any screen we draw on; a font whose outlines claim more (a tiny ascent over a huge glyph box) would
+// otherwise ask for terabytes.
+constexpr int MAX_BITMAP_SIDE = 8192;
 
 std::filesystem::path& ContentDirectory() {
     static std::filesystem::path directory = TRAILKNOT_CONTENT_DIR;
@@ -27,29 +32,35 @@ struct Font::Face {
 };
 
 const Font& Font::Default() {
-    static const Font font(ContentDirectory() / "fonts" / "DejaVuSans.ttf");
+    static const Font font(ContentDirectory() / DEFAULT_FILE);
     return font;
 }
 
 void Font::SetContentDirectory(std::filesystem::path directory) { ContentDirectory() = std::move(directory); }
 
 Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) throw std::runtime_error(file.string() + ": cannot read the font");
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error(file.string() + ": cannot read the font");
-    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
-    if (bytes.size() < 12 || offset < 0 || stbtt_InitFont(&face->info, bytes.data(), offset) == 0)
-        throw std::runtime_error(file.string() + ": not a TrueType font");
+    try {
+        bytes = Platform::FileSystem::ReadAllBytes(file.string(), MAX_FILE_BYTES);
+    } catch (const std::runtime_error& e) {
+        throw Error(e.what());  // names the file and the reason
+    }
+    // The rasteriser trusts every offset in the file: the structure is checked against the size first.
+    try {
+        TrueTypeCheck::Check(bytes);
+    } catch (const std::runtime_error& e) {
+        throw Error(file.string() + ": not a usable TrueType font: " + e.what());
+    }
+    if (stbtt_InitFont(&face->info, bytes.data(), 0) == 0) throw Error(file.string() + ": not a usable TrueType font");
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
 }
 
 Font::~Font() = default;
 
+int Font::Known(int glyph) const { return glyph >= 0 && glyph < face->info.numGlyphs ? glyph : 0; }
+
 int Font::GlyphIndex(char32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint));
+    // A character map may name glyphs the font does not have.
+    return Known(stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)));
 }
 
 float Font::Ascent(float pixelHeight) const {
@@ -67,16 +78,17 @@ float Font::LineAdvance(float pixelHeight) const {
 
 float Font::Advance(int glyph, float pixelHeight) const {
     int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&face->info, Known(glyph), &advance, &bearing);
     return static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
 }
 
 float Font::Kerning(int glyph, int next, float pixelHeight) const {
-    return static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, glyph, next)) *
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, Known(glyph), Known(next))) *
            stbtt_ScaleForPixelHeight(&face->info, pixelHeight);
 }
 
-const Font::Bitmap& Font::GlyphBitmap(int glyph, int pixelHeight) const {
+const Font::Bitmap& Font::GlyphBitmap(int anyGlyph, int pixelHeight) const {
+    const int glyph = Known(anyGlyph);
     const auto key = std::pair{glyph, pixelHeight};
     if (const auto found = bitmaps.find(key); found != bitmaps.end()) return found->second;
     // Every size a resized window asked for would stay otherwise.
@@ -87,6 +99,7 @@ const Font::Bitmap& Font::GlyphBitmap(int glyph, int pixelHeight) const {
     stbtt_GetGlyphBitmapBox(&face->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     bitmap.width = std::max(0, x1 - x0);
     bitmap.height = std::max(0, y1 - y0);
+    if (bitmap.width > MAX_BITMAP_SIDE || bitmap.height > MAX_BITMAP_SIDE) bitmap.width = bitmap.height = 0;
     bitmap.left = x0;
     bitmap.top = y0;
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));

@@ -2,10 +2,12 @@
 // text from the same bitmaps, so the CPU and the GPU back ends put the same coverage on the same pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -23,19 +25,30 @@ public:
         std::vector<std::uint8_t> coverage;
     };
 
-    // The game's font, "fonts/DejaVuSans.ttf" below the content folder. Throws std::runtime_error when the file
-    // is missing or not a font.
+    // A font file that cannot be used; the message names the file and the fault.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // The game's font below the content folder.
+    static constexpr const char* DEFAULT_FILE = "fonts/DejaVuSans.ttf";
+
+    // The font DEFAULT_FILE. Throws Error when the file is missing or not a usable font.
     static const Font& Default();
     // Where Default() looks; takes effect before its first call.
     static void SetContentDirectory(std::filesystem::path directory);
 
-    // Throws std::runtime_error when the file cannot be read or is not a TrueType font.
+    // Throws Error when the file cannot be read, is larger than MAX_FILE_BYTES, or is not a TrueType font whose
+    // structure fits in its size (TrueTypeCheck).
     explicit Font(const std::filesystem::path& file);
+    static constexpr std::size_t MAX_FILE_BYTES = 32u << 20;
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // 0 (the missing-glyph box) for a character the font lacks.
+    // 0 (the missing-glyph box) for a character the font lacks. Every call below takes a glyph index; one the font
+    // does not have is drawn as glyph 0.
     int GlyphIndex(char32_t codepoint) const;
     // At `pixelHeight` pixels from ascent to descent.
     float Ascent(float pixelHeight) const;
@@ -49,6 +62,8 @@ public:
 
 private:
     struct Face;
+    int Known(int glyph) const;
+
     std::vector<unsigned char> bytes;
     std::unique_ptr<Face> face;
     mutable std::map<std::pair<int, int>, Bitmap> bitmaps;

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> ImageSaveable::GetByteArray() const {
 
 void ImageSaveable::SetWritable(const std::vector<std::uint8_t>& byteArray) {
     texture = std::make_shared<const Image>(1, 1);
-    texture = std::make_shared<const Image>(ImageCodec::Decode(byteArray));
+    texture = std::make_shared<const Image>(ImageCodec::DecodeJpeg(byteArray));
 }
 
 std::shared_ptr<IDirectWritable> ImageSaveable::CloneWritable() const { return std::make_shared<ImageSaveable>(*this); }

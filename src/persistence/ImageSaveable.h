@@ -23,7 +23,8 @@ public:
     // The image as JPEG at the encoder's default quality; no bytes for an empty image (nothing is kept).
     std::vector<std::uint8_t> GetByteArray() const override;
     // Starts from a new 1 x 1 image and decodes `byteArray` into it, which takes the decoded size. Throws
-    // std::runtime_error for bytes that are not a PNG or JPEG the codec accepts; the image stays 1 x 1 then.
+    // std::runtime_error for bytes that are not a sound JPEG within the codec's size cap; the image stays 1 x 1
+    // then.
     void SetWritable(const std::vector<std::uint8_t>& byteArray) override;
     std::shared_ptr<IDirectWritable> CloneWritable() const override;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/storage/FileSystem.h"
-#include "platform/storage/ImageCodec.h"
 #include "support/FrameworkTest.h"
+#include "support/PngReader.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
@@ -34,7 +34,7 @@ protected:
         std::ostringstream err;
         EXPECT_EQ(RunCommand("render", args, out, err), 0) << err.str();
         EXPECT_NE(out.str().find(path), std::string::npos) << out.str();
-        return Platform::ImageCodec::Decode(Platform::FileSystem::ReadAllBytes(path));
+        return Testing::PngReader::Read(path);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "drawing/Geometry.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/TouchInput.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/ImageCodec.h"
 #include "support/FrameworkTest.h"
 
@@ -80,7 +81,8 @@ void ExpectWindowMatchesHeadless(SdlWindow& window, const DrawList& frame, const
     const Image shown = window.ReadBack();
     const Image headless = Drawing::CpuPainter::Render(frame);
     if (const char* dir = std::getenv("TRAILKNOT_WINDOW_TEST_OUT"))
-        ImageCodec::WritePng(std::string(dir) + "/" + name + ".png", SideBySide(headless, shown));
+        FileSystem::WriteAllBytes(std::string(dir) + "/" + name + ".png",
+                                  ImageCodec::EncodePng(SideBySide(headless, shown)));
     ASSERT_EQ(shown.Width(), headless.Width());
     ASSERT_EQ(shown.Height(), headless.Height());
     long long total = 0;

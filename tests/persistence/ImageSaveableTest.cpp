@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "persistence/KeeperSystem.h"
 #include "persistence/SaveSystem.h"
@@ -57,11 +58,38 @@ TEST_F(ImageSaveableTest, AnImageIsWrittenAsJpegToItsOwnFileAndReadBackWithItsSi
     EXPECT_EQ(sprite.pivot, Platform::Vector2(24, 16));
 }
 
+// A photo saved by earlier versions of the game, whose JPEG encoder was another library's.
+TEST_F(ImageSaveableTest, APhotoSavedByAnEarlierVersionStillLoads) {
+    Saves();
+    FileSystem::CreateDirectory(SaveSystem::GetDirectWriteablePath(""));
+    FileSystem::WriteAllBytes(SaveSystem::GetDirectWriteablePath(PHOTO_KEY),
+                              FileSystem::ReadAllBytes(std::string(TRAILKNOT_TEST_DIR) + "/fixtures/photo-48x32.jpg"));
+    ImageSaveable read;
+    ASSERT_TRUE(Saves().TryGetDirectWritable(PHOTO_KEY, read));
+    ASSERT_EQ(read.GetImage().Width(), 48);
+    ASSERT_EQ(read.GetImage().Height(), 32);
+    const Image::Pixel red = read.GetImage().GetPixel(2, 2);
+    const Image::Pixel blue = read.GetImage().GetPixel(10, 2);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[2], 60);
+    EXPECT_GT(blue[2], 200);
+    EXPECT_EQ(red[3], 255);
+}
+
 TEST_F(ImageSaveableTest, BytesThatAreNotAnAcceptedImageLeaveAOnePixelImageAndAreNotReadBack) {
-    ImageSaveable image(Checkers(16, 16));
-    EXPECT_THROW(image.SetWritable({'B', 'M', 1, 2, 3}), std::runtime_error);
-    EXPECT_EQ(image.GetImage().Width(), 1);
-    EXPECT_EQ(image.GetImage().Height(), 1);
+    const std::vector<std::uint8_t> jpeg = ImageSaveable(Checkers(16, 16)).GetByteArray();
+    const std::vector<std::uint8_t> cutShort(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+    const std::vector<std::vector<std::uint8_t>> refused = {
+        {'B', 'M', 1, 2, 3},
+        cutShort,                                           // a photo cut short by a full disk
+        Platform::ImageCodec::EncodePng(Checkers(16, 16)),  // saved photos are JPEG only
+    };
+    for (const auto& bytes : refused) {
+        ImageSaveable image(Checkers(16, 16));
+        EXPECT_THROW(image.SetWritable(bytes), std::runtime_error) << bytes.size() << " bytes";
+        EXPECT_EQ(image.GetImage().Width(), 1);
+        EXPECT_EQ(image.GetImage().Height(), 1);
+    }
     EXPECT_TRUE(ImageSaveable().GetByteArray().empty()) << "an empty image keeps no file";
 
     Saves();
@@ -71,7 +99,7 @@ TEST_F(ImageSaveableTest, BytesThatAreNotAnAcceptedImageLeaveAOnePixelImageAndAr
     ImageSaveable read;
     EXPECT_FALSE(Saves().TryGetDirectWritable(PHOTO_KEY, read));
     EXPECT_TRUE(read.GetImage().IsEmpty());
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Reading error: Cannot decode the image: unknown image type"))
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Reading error: Cannot decode the image: not a JPEG file"))
         << "a hostile file is a warning";
 }
 

@@ -1,8 +1,7 @@
-// Encodes images as JPEG or PNG and decodes image files.
+// Encodes images as JPEG or PNG and decodes the JPEG files the game keeps.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "platform/storage/Image.h"
@@ -21,12 +20,11 @@ public:
     static std::vector<std::uint8_t> EncodeJpeg(const Image& image, int quality = DefaultJpegQuality);
     // Lossless, alpha kept. An empty image is refused.
     static std::vector<std::uint8_t> EncodePng(const Image& image);
-    // Writes a screenshot; the file is replaced atomically.
-    static void WritePng(const std::string& path, const Image& image);
 
-    // Decodes PNG or JPEG bytes into RGBA, whatever the channels of the file. Other forms, and images of more
-    // than MaxDecodedPixels pixels (known from the header, before any pixel is decoded), are refused.
-    static Image Decode(const std::vector<std::uint8_t>& bytes);
+    // Decodes JPEG bytes into opaque RGBA, whatever the channels of the file. The bytes may come from anywhere
+    // (a saved file someone replaced): other forms, a damaged or truncated stream, and images of more than
+    // MaxDecodedPixels pixels (known from the header, before any pixel is decoded) are refused.
+    static Image DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace OrcaWorks::Platform

@@ -9,8 +9,7 @@
 
 #include <stb_image_write.h>
 
-#include "platform/storage/FileSystem.h"
-#include "platform/storage/TemporaryDirectory.h"
+#include "support/PngReader.h"
 
 namespace OrcaWorks::Platform {
 namespace {
@@ -44,7 +43,7 @@ TEST(ImageCodecTest, PngKeepsEveryPixelAndItsAlpha) {
     const auto bytes = ImageCodec::EncodePng(original);
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes[1], 'P');
-    EXPECT_EQ(ImageCodec::Decode(bytes), original);
+    EXPECT_EQ(Testing::PngReader::Decode(bytes), original);
 }
 
 TEST(ImageCodecTest, JpegKeepsTheSizeAndTheColoursCloselyAndDropsAlpha) {
@@ -54,7 +53,7 @@ TEST(ImageCodecTest, JpegKeepsTheSizeAndTheColoursCloselyAndDropsAlpha) {
     EXPECT_EQ(bytes[0], 0xFF);
     EXPECT_EQ(bytes[1], 0xD8);
 
-    const Image decoded = ImageCodec::Decode(bytes);
+    const Image decoded = ImageCodec::DecodeJpeg(bytes);
     ASSERT_EQ(decoded.Width(), 64);
     ASSERT_EQ(decoded.Height(), 48);
     EXPECT_LE(LargestChannelError(decoded, original, false), 16);
@@ -63,30 +62,18 @@ TEST(ImageCodecTest, JpegKeepsTheSizeAndTheColoursCloselyAndDropsAlpha) {
 
 TEST(ImageCodecTest, JpegQualityTradesSizeForFidelity) {
     const Image original = Gradient(64, 64);
-    const Image low = ImageCodec::Decode(ImageCodec::EncodeJpeg(original, 5));
-    const Image high = ImageCodec::Decode(ImageCodec::EncodeJpeg(original, 100));
+    const Image low = ImageCodec::DecodeJpeg(ImageCodec::EncodeJpeg(original, 5));
+    const Image high = ImageCodec::DecodeJpeg(ImageCodec::EncodeJpeg(original, 100));
     EXPECT_LT(ImageCodec::EncodeJpeg(original, 5).size(), ImageCodec::EncodeJpeg(original, 100).size());
     EXPECT_LT(LargestChannelError(high, original, false), LargestChannelError(low, original, false));
 }
 
-TEST(ImageCodecTest, RefusesWhatItCannotEncodeOrDecode) {
+TEST(ImageCodecTest, RefusesWhatItCannotEncode) {
     const Image image = Gradient(4, 4);
     EXPECT_THROW(ImageCodec::EncodeJpeg(image, 0), std::invalid_argument);
     EXPECT_THROW(ImageCodec::EncodeJpeg(image, 101), std::invalid_argument);
     EXPECT_THROW(ImageCodec::EncodeJpeg(Image(), 90), std::invalid_argument);
     EXPECT_THROW(ImageCodec::EncodePng(Image(0, 5)), std::invalid_argument);
-
-    auto truncated = ImageCodec::EncodePng(image);
-    truncated.resize(truncated.size() / 2);
-    const std::vector<std::vector<std::uint8_t>> undecodable = {{}, {1, 2, 3, 4, 5}, truncated};
-    for (const auto& bytes : undecodable) {
-        try {
-            ImageCodec::Decode(bytes);
-            ADD_FAILURE() << "decoded " << bytes.size() << " bytes";
-        } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), HasSubstr("Cannot decode"));
-        }
-    }
 }
 
 void AppendTo(void* context, void* data, int size) {
@@ -94,61 +81,55 @@ void AppendTo(void* context, void* data, int size) {
     bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
 }
 
-// A PNG signature and header chunk claiming a size; no pixel data follows.
-std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
-    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (const std::uint32_t side : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(side >> shift));
-    bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+// A sound JPEG whose frame header claims `width` x `height` pixels; the scan that follows is the small one's.
+std::vector<std::uint8_t> JpegClaiming(std::uint16_t width, std::uint16_t height) {
+    std::vector<std::uint8_t> bytes = ImageCodec::EncodeJpeg(Gradient(8, 8));
+    for (std::size_t i = 2; i + 8 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {  // start of frame: length, precision, height, width
+            bytes[i + 5] = static_cast<std::uint8_t>(height >> 8);
+            bytes[i + 6] = static_cast<std::uint8_t>(height);
+            bytes[i + 7] = static_cast<std::uint8_t>(width >> 8);
+            bytes[i + 8] = static_cast<std::uint8_t>(width);
+            return bytes;
+        }
+    ADD_FAILURE() << "no frame header";
     return bytes;
 }
 
-TEST(ImageCodecTest, OnlyPngAndJpegAreDecodedAndNothingLargerThanTheLimit) {
-    const Image image = Gradient(4, 4);
+// The decoder reads files anyone could have replaced: only whole JPEGs within the size cap get through.
+TEST(ImageCodecTest, DecodesOnlySoundJpegsWithinTheLimit) {
+    const Image image = Gradient(16, 16);
     std::vector<std::uint8_t> bmp;
-    std::vector<std::uint8_t> tga;
     stbi_write_bmp_to_func(AppendTo, &bmp, 4, 4, Image::Channels, image.Pixels().data());
-    stbi_write_tga_to_func(AppendTo, &tga, 4, 4, Image::Channels, image.Pixels().data());
-    // A TGA header of 19 bytes claiming 65535 x 65535 pixels.
-    const std::vector<std::uint8_t> tgaBomb = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 32, 8, 0};
-    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'};
+    const std::vector<std::uint8_t> jpeg = ImageCodec::EncodeJpeg(image);
+    const std::vector<std::uint8_t> cutShort(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+    std::vector<std::uint8_t> noEnd = jpeg;
+    noEnd.resize(noEnd.size() - 2);  // the end-of-image marker
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
         const char* message;
     };
     const Case cases[] = {
-        {"BMP", bmp, "Cannot decode the image"},
-        {"TGA", tga, "Cannot decode the image"},
-        {"TGA bomb", tgaBomb, "Cannot decode the image"},
-        {"GIF", gif, "Cannot decode the image"},
-        {"PNG of 4097 x 4096", PngHeader(4097, 4096), "4097 x 4096 pixels, more than the 16777216"},
-        {"PNG of 1 x 16777217", PngHeader(1, 16'777'217), "Cannot decode the image"},
+        {"no bytes", {}, "Cannot decode the image: no bytes"},
+        {"noise", {1, 2, 3, 4, 5}, "not a JPEG file"},
+        {"BMP", bmp, "not a JPEG file"},
+        {"PNG", ImageCodec::EncodePng(image), "not a JPEG file"},
+        {"JPEG markers only", {0xFF, 0xD8, 0xFF, 0xD9}, "Cannot decode the image"},
+        {"JPEG cut in half", cutShort, "Cannot decode the image"},
+        {"JPEG without its end", noEnd, "Cannot decode the image"},
+        {"JPEG of 4097 x 4096", JpegClaiming(4097, 4096), "4097 x 4096 pixels, more than the 16777216"},
+        {"JPEG of 65000 x 65000", JpegClaiming(65000, 65000), "65000 x 65000 pixels"},
     };
     for (const Case& c : cases) {
         try {
-            ImageCodec::Decode(c.bytes);
+            ImageCodec::DecodeJpeg(c.bytes);
             ADD_FAILURE() << "decoded " << c.name;
         } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.name;
         }
     }
-    EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodePng(image)), image) << "PNG still decodes";
-}
-
-TEST(ImageCodecTest, WritePngWritesAFileThatDecodesBack) {
-    const Testing::TemporaryDirectory dir;
-    const Image image = Gradient(8, 3);
-    ImageCodec::WritePng(dir / "shot.png", image);
-    EXPECT_EQ(ImageCodec::Decode(FileSystem::ReadAllBytes(dir / "shot.png")), image);
-
-    const std::string missing = dir / "no/shot.png";
-    try {
-        ImageCodec::WritePng(missing, image);
-        ADD_FAILURE() << "wrote into a missing directory";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr(missing));
-    }
+    EXPECT_EQ(ImageCodec::DecodeJpeg(jpeg).Width(), 16) << "the whole file still decodes";
 }
 
 TEST(ImageTest, ChecksItsSizeAndPixelBounds) {
