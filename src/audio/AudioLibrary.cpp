@@ -126,4 +126,10 @@ std::shared_ptr<Sound> AudioLibrary::FindSound(SoundType type) const {
     return nullptr;
 }
 
+std::shared_ptr<Sound> AudioLibrary::FindSound(const std::string& name) const {
+    for (const auto& sound : sounds)
+        if (sound && sound->Name() == name) return sound;
+    return nullptr;
+}
+
 }  // namespace OrcaWorks::Systems

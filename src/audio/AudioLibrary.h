@@ -28,6 +28,8 @@ struct AudioLibrary {
     static const AudioLibrary& Shipped();
     // The first sound of `type`, or null.
     std::shared_ptr<Sound> FindSound(SoundType type) const;
+    // The first sound of exactly that name, or null.
+    std::shared_ptr<Sound> FindSound(const std::string& name) const;
 };
 
 }  // namespace OrcaWorks::Systems

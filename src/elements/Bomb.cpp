@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
 #include "board/CharacterMoveEvent.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
@@ -89,6 +90,8 @@ void Bomb::CountDown() {
         .SetEase(Platform::Ease::OutBack)
         .SetTarget(this);
     SetText();
+    PlaySound(remainingCount <= URGENT_COUNT ? Systems::GameSoundNames::BOMB_TICK_URGENT
+                                             : Systems::GameSoundNames::BOMB_TICK);
 }
 
 void Bomb::Explode() {
@@ -101,6 +104,7 @@ void Bomb::Explode() {
         .OnComplete([this] {
             SetPartActive(bombModel, false);
             SetPartActive(particle, true);
+            PlaySound(Systems::GameSoundNames::BOMB_EXPLODE);
             Platform::Tweens::DelayedCall(FAIL_DELAY,
                                           [] { Systems::Orca::GetSystem<Systems::GameStateSystem>()->FailGame(); })
                 .SetUnscaledTime()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioLibrary.h"
 #include "audio/AudioSystemsFixture.h"
 #include "audio/HapticManager.h"
 #include "audio/MusicSystem.h"
@@ -16,7 +17,7 @@ class GameAudioTest : public Testing::AudioSystemsFixture {};
 
 TEST_F(GameAudioTest, StartUpGivesTheSystemsTheShippedSoundsAndStartsTheLoopingMusic) {
     GameAudio::Start(std::string(TRAILKNOT_SOURCE_DIR) + "/content/audio");
-    EXPECT_EQ(Orca::GetSystem<SoundSystem>()->UiSounds().size(), 4u);
+    EXPECT_EQ(Orca::GetSystem<SoundSystem>()->UiSounds().size(), AudioLibrary::Shipped().sounds.size());
     ASSERT_EQ(device().StartedVoices().size(), 1u);
     EXPECT_EQ(device().StartedVoices()[0].clip, "music_loop");
     EXPECT_TRUE(device().StartedVoices()[0].loop);
