@@ -58,7 +58,7 @@ void Bomb::SetText() {
     label->SetText(std::to_string(remainingCount));
     const float ratio = std::clamp(static_cast<float>(remainingCount) / static_cast<float>(turnCount), 0.0f, 1.0f);
     label->SetTextColor({1.0f, ratio, ratio, 1.0f});
-    if (remainingCount <= 1)
+    if (remainingCount <= URGENT_COUNT)
         Platform::Tweens::Scale(label->GetTransform(), PULSE_SCALE, PULSE_DURATION)
             .SetEase(Platform::Ease::InOutSine)
             .SetLoops(-1, Platform::LoopType::Restart)

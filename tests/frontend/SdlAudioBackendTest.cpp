@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <numbers>
+#include <thread>
 #include <vector>
 
 #include "frontend/SdlHaptics.h"
 #include "frontend/SdlWindow.h"
+#include "platform/storage/FileSystem.h"
+#include "support/EngineTest.h"
 
 namespace OrcaWorks::Frontend {
 namespace {
@@ -55,6 +63,57 @@ TEST_F(SdlDevicesTest, AFullGroupGivesItsOldestChannelToTheNewVoiceAndLeavesOthe
     EXPECT_FALSE(device.IsActive(effects.front())) << "replaced by the last one";
     EXPECT_TRUE(device.IsActive(effects.back()));
     EXPECT_TRUE(device.IsActive(track));
+}
+
+// SDL's "disk" driver plays in real time into a file: what a listener would hear, sample by sample.
+class SdlAudioOutputTest : public Testing::EngineTest {};
+
+TEST_F(SdlAudioOutputTest, PausingResumingAndStoppingGlideInsteadOfJumping) {
+    const std::string heard = (TempDir() / "heard.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    {
+        SdlAudioBackend device;
+        // A loud 441 Hz tone: one sample moves it by at most about 1300 of 32767.
+        std::vector<std::int16_t> tone(44100);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = static_cast<std::int16_t>(
+                std::lround(20000.0 * std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / 44100.0)));
+        Platform::VoiceRequest request;
+        request.clip = std::make_shared<Platform::AudioClip>("tone", 44100, 1, std::move(tone));
+        request.group = "Music";
+        request.loop = true;
+        const Platform::VoiceId voice = device.Start(request);
+        ASSERT_NE(voice, 0u);
+        const auto play = [&device](int milliseconds) {
+            for (int elapsed = 0; elapsed < milliseconds; elapsed += 5) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                device.Advance(0.005);
+            }
+        };
+        play(150);
+        device.Pause(voice);
+        play(150);
+        EXPECT_TRUE(device.IsActive(voice)) << "paused is not ended";
+        device.Resume(voice);
+        play(150);
+        device.Stop(voice);
+        EXPECT_FALSE(device.IsActive(voice));
+        play(150);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::vector<std::uint8_t> bytes = Platform::FileSystem::ReadAllBytes(heard);
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    int largestStep = 0, loud = 0, silent = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) {  // stereo: compare each sample with its channel's last
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
+        if (std::abs(samples[i]) > 15000) ++loud;
+        if (samples[i] == 0) ++silent;
+    }
+    EXPECT_GT(loud, 1000) << "the tone was heard";
+    EXPECT_GT(silent, 4000) << "and the pause and the stop were heard as silence";
+    EXPECT_LT(largestStep, 2000) << "no sample jumps: every change of state glides";
 }
 
 TEST_F(SdlDevicesTest, WithoutAControllerRumbleIsNotSupported) {
