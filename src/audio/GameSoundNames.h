@@ -5,7 +5,7 @@ namespace OrcaWorks::Systems {
 
 struct GameSoundNames {
     // Characters
-    static constexpr const char* TAP = "Tap";          // a tap that sends a character off
+    static constexpr const char* TAP = "Tap";           // a tap that sends a character off
     static constexpr const char* NO_ROUTE = "NoRoute";  // a tap on a character with no way out
     static constexpr const char* ARRIVE = "Arrive";     // a snake's walk ending in its slot
     static constexpr const char* BURST = "Burst";       // a base character's walk ending in its burst

@@ -57,9 +57,9 @@ void CharacterTemplateBuilder::AddLevelElements(GameObject& root, Characters::Ch
 void CharacterTemplateBuilder::AddSounds(GameObject& root) {
     using Names = Systems::GameSoundNames;
     // The element sounds too: ice and barrels go dark as they break, the character stays.
-    SoundComponentBuilder::Add(root, {Names::TAP, Names::NO_ROUTE, Names::ARRIVE, Names::ICE_CRACK, Names::ICE_BREAK,
-                                      Names::BARREL_OPEN, Names::BOMB_TICK, Names::BOMB_TICK_URGENT,
-                                      Names::BOMB_EXPLODE});
+    SoundComponentBuilder::Add(
+        root, {Names::TAP, Names::NO_ROUTE, Names::ARRIVE, Names::ICE_CRACK, Names::ICE_BREAK, Names::BARREL_OPEN,
+               Names::BOMB_TICK, Names::BOMB_TICK_URGENT, Names::BOMB_EXPLODE});
 }
 
 CharacterTemplateBuilder::CharacterTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> datas)

@@ -159,7 +159,8 @@ int SdlAudioBackend::ChannelFor(const std::string& group) {
         const int total = first + CHANNELS_PER_GROUP;
         if (Mix_AllocateChannels(total) != total) return -1;
         channelVoices.resize(static_cast<std::size_t>(total), 0);
-        while (channelFades.size() < channelVoices.size()) channelFades.push_back(std::make_unique<ChannelFade>(deviceRate, deviceChannels));
+        while (channelFades.size() < channelVoices.size())
+            channelFades.push_back(std::make_unique<ChannelFade>(deviceRate, deviceChannels));
         Mix_GroupChannels(first, total - 1, tag);
     }
     if (const int free = Mix_GroupAvailable(tag); free >= 0) return free;

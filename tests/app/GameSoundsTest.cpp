@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScenarioSounds{"one_group", {"tap", "tap", "tap", "burst", "slot_fill", "group_complete", "won"}},
         // Snakes settle in their slots; the next group slides in after the first has flown.
         ScenarioSounds{"sliding_group", {"tap", "arrive", "group_complete", "group_slide", "won"}},
-        ScenarioSounds{"no_route", {"no_route"}},
-        ScenarioSounds{"stuck", {"tap", "arrive", "failed"}},
+        ScenarioSounds{"no_route", {"no_route"}}, ScenarioSounds{"stuck", {"tap", "arrive", "failed"}},
         ScenarioSounds{"ice", {"ice_crack", "ice_break"}},
         ScenarioSounds{"pipe", {"pipe_release", "tap", "pipe_release", "won"}},
         // A bomb of three moves: one plain tick, urgent ones for its last moves, then the explosion.
@@ -124,7 +123,8 @@ json PlayFromMenu(bool switchSoundOff) {
     using MenuReplay::Cell;
     std::vector<Content::ReplayTap> taps = {Button(1.0, "Settings")};
     if (switchSoundOff) taps.push_back(MenuReplay::Screen(1.6, SOUND_SWITCH_X, SOUND_SWITCH_Y));
-    for (const auto& tap : {Button(2.0, "Close"), Button(2.5, "Play"), Cell(3.7, 0, 0), Cell(3.8, 1, 0), Cell(3.9, 2, 0)})
+    for (const auto& tap :
+         {Button(2.0, "Close"), Button(2.5, "Play"), Cell(3.7, 0, 0), Cell(3.8, 1, 0), Cell(3.9, 2, 0)})
         taps.push_back(tap);
     return MenuReplay::Play(std::move(taps), 7.0);
 }

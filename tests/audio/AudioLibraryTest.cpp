@@ -58,11 +58,27 @@ TEST_F(AudioLibraryTest, EveryGameEventHasItsOwnShortClipAtOneLoudnessWithoutCli
     using Names = GameSoundNames;
     const AudioLibrary library = AudioLibrary::Load(std::string(TRAILKNOT_SOURCE_DIR) + "/content/audio");
     std::set<const Platform::AudioClip*> clips;
-    for (const char* name :
-         {Names::TAP, Names::NO_ROUTE, Names::ARRIVE, Names::BURST, Names::SLOT_FILL, Names::GROUP_COMPLETE,
-          Names::GROUP_SLIDE, Names::STAR, Names::ICE_CRACK, Names::ICE_BREAK, Names::BARREL_OPEN, Names::BOMB_TICK,
-          Names::BOMB_TICK_URGENT, Names::BOMB_EXPLODE, Names::PIPE_RELEASE, Names::DRONE_FLY, Names::CAGE_DROP,
-          Names::COUNTDOWN_TICK, Names::COUNTDOWN_TICK_URGENT, Names::WON, Names::FAILED}) {
+    for (const char* name : {Names::TAP,
+                             Names::NO_ROUTE,
+                             Names::ARRIVE,
+                             Names::BURST,
+                             Names::SLOT_FILL,
+                             Names::GROUP_COMPLETE,
+                             Names::GROUP_SLIDE,
+                             Names::STAR,
+                             Names::ICE_CRACK,
+                             Names::ICE_BREAK,
+                             Names::BARREL_OPEN,
+                             Names::BOMB_TICK,
+                             Names::BOMB_TICK_URGENT,
+                             Names::BOMB_EXPLODE,
+                             Names::PIPE_RELEASE,
+                             Names::DRONE_FLY,
+                             Names::CAGE_DROP,
+                             Names::COUNTDOWN_TICK,
+                             Names::COUNTDOWN_TICK_URGENT,
+                             Names::WON,
+                             Names::FAILED}) {
         const auto sound = library.FindSound(std::string(name));
         ASSERT_NE(sound, nullptr) << name;
         ASSERT_NE(sound->Clip(), nullptr) << name;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float BAR = 4.0f * MusicScore::BEAT;
 constexpr float EIGHTH = MusicScore::BEAT / 2.0f;
-constexpr float RMS = 0.1f;       // a little under the effects, which must be heard over it
+constexpr float RMS = 0.1f;  // a little under the effects, which must be heard over it
 constexpr float PEAK_CAP = 0.8f;
 
 struct Chord {
@@ -31,16 +31,16 @@ const Chord Dm{{50, 53, 57}, 38};
 using Phrase = std::array<int, 32>;
 const Phrase HOME_CALL = {72, 0, 76, 79, 76, 0,  74, 72, 69, 0, 72, 76, 74, 0, 72, 69,
                           72, 0, 69, 67, 69, 72, 74, 0,  74, 0, 71, 74, 79, 0, 76, 74};
-const Phrase HOME_ANSWER = {76, 0, 79, 0,  81, 79, 76, 0, 76, 0,  72, 0,  69, 72, 76, 0,
-                            77, 0, 76, 72, 69, 0,  72, 0, 74, 0,  0,  71, 74, 79, 74, 0};
-const Phrase AWAY_CALL = {81, 0, 79, 77, 76, 0, 77, 0, 79, 0, 74, 0, 71, 74, 79, 0,
-                          79, 0, 76, 0,  71, 0, 76, 79, 81, 0, 76, 72, 69, 0, 0, 0};
+const Phrase HOME_ANSWER = {76, 0, 79, 0,  81, 79, 76, 0, 76, 0, 72, 0,  69, 72, 76, 0,
+                            77, 0, 76, 72, 69, 0,  72, 0, 74, 0, 0,  71, 74, 79, 74, 0};
+const Phrase AWAY_CALL = {81, 0, 79, 77, 76, 0, 77, 0,  79, 0, 74, 0,  71, 74, 79, 0,
+                          79, 0, 76, 0,  71, 0, 76, 79, 81, 0, 76, 72, 69, 0,  0,  0};
 const Phrase AWAY_ANSWER = {77, 0, 74, 0, 69, 74, 77, 0,  79, 0, 74, 71, 67, 0, 71, 74,
                             76, 0, 72, 0, 79, 0,  76, 72, 74, 0, 0,  0,  71, 0, 74, 0};
 
 struct Section {
     std::array<Chord, 8> chords;
-    const Phrase* firstPhrase;   // null: no melody
+    const Phrase* firstPhrase;  // null: no melody
     const Phrase* secondPhrase;
     bool kick, shaker, arpeggio;
 };
@@ -107,7 +107,8 @@ void AddBar(Track& track, float start, const Chord& chord, const Section& sectio
 void AddPhrase(Track& track, float start, const Phrase& phrase) {
     for (std::size_t i = 0; i < phrase.size(); ++i)
         if (phrase[i] != 0)
-            track.Add(Voice(start + static_cast<float>(i) * EIGHTH, phrase[i], 0.9f, 0.3f, 0.008f, 0.28f, 0.25f, PLUCK));
+            track.Add(
+                Voice(start + static_cast<float>(i) * EIGHTH, phrase[i], 0.9f, 0.3f, 0.008f, 0.28f, 0.25f, PLUCK));
 }
 
 }  // namespace

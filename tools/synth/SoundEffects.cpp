@@ -8,9 +8,9 @@ namespace OrcaWorks::Synth {
 
 namespace {
 
-constexpr float RMS = 0.11f;       // about -19 dB full scale: every effect at one loudness
-constexpr float PEAK_CAP = 0.89f;  // about -1 dB full scale: short, sharp sounds stop here instead
-constexpr float QUIET_RMS = 0.07f; // the small, frequent ones (ticks, taps) sit a little lower
+constexpr float RMS = 0.11f;        // about -19 dB full scale: every effect at one loudness
+constexpr float PEAK_CAP = 0.89f;   // about -1 dB full scale: short, sharp sounds stop here instead
+constexpr float QUIET_RMS = 0.07f;  // the small, frequent ones (ticks, taps) sit a little lower
 
 const std::vector<Partial> PURE = {{1.0f, 1.0f}};
 const std::vector<Partial> SOFT = {{1.0f, 1.0f}, {2.0f, 0.18f}};
@@ -22,22 +22,34 @@ const std::vector<Partial> REED = {{1.0f, 1.0f}, {3.0f, 0.33f}, {5.0f, 0.2f}, {7
 
 Track Effect(float seconds) { return Track(SoundEffects::SAMPLE_RATE, seconds, false); }
 
+// How a tone moves, and how it starts and ends, where it differs from a plain struck tone.
+struct Shape {
+    float glide = 1.0f;
+    float vibratoRate = 0.0f;
+    float vibratoDepth = 0.0f;
+    float attack = 0.002f;
+    float release = 0.0f;  // 0: the last 30 % of the length
+};
+
 Note Tone(float start, float frequency, float length, float amplitude, float decay,
-          const std::vector<Partial>& partials) {
+          const std::vector<Partial>& partials, Shape shape = {}) {
     Note note;
     note.start = start;
     note.frequency = frequency;
     note.length = length;
     note.amplitude = amplitude;
+    note.attack = shape.attack;
     note.decay = decay;
-    note.release = length * 0.3f;
+    note.release = shape.release > 0.0f ? shape.release : length * 0.3f;
     note.partials = partials;
+    note.glide = shape.glide;
+    note.vibratoRate = shape.vibratoRate;
+    note.vibratoDepth = shape.vibratoDepth;
     return note;
 }
 
-Note Hiss(float start, float length, float amplitude, float decay, float lowpass, float highpass) {
-    Note note = Tone(start, 0.0f, length, 0.0f, decay, {});
-    note.amplitude = amplitude;
+Note Hiss(float start, float length, float amplitude, float decay, float lowpass, float highpass, Shape shape = {}) {
+    Note note = Tone(start, 0.0f, length, amplitude, decay, {}, shape);
     note.noise = 1.0f;
     note.noiseLowpass = lowpass;
     note.noiseHighpass = highpass;
@@ -67,9 +79,7 @@ Platform::AudioClip CurrencyTick() {
 // A tap that sends a character off: a quick rising blip.
 Platform::AudioClip Tap() {
     Track track = Effect(0.1f);
-    Note blip = Tone(0.0f, 620.0f, 0.09f, 1.0f, 0.05f, SOFT);
-    blip.glide = 1.6f;
-    track.Add(blip);
+    track.Add(Tone(0.0f, 620.0f, 0.09f, 1.0f, 0.05f, SOFT, {.glide = 1.6f}));
     return track.ToClip("tap", QUIET_RMS, PEAK_CAP);
 }
 
@@ -77,27 +87,21 @@ Platform::AudioClip Tap() {
 Platform::AudioClip NoRoute() {
     Track track = Effect(0.3f);
     track.Add(Tone(0.0f, Midi(50), 0.12f, 1.0f, 0.0f, REED));
-    Note second = Tone(0.14f, Midi(47), 0.15f, 1.0f, 0.0f, REED);
-    second.glide = 0.94f;
-    track.Add(second);
+    track.Add(Tone(0.14f, Midi(47), 0.15f, 1.0f, 0.0f, REED, {.glide = 0.94f}));
     return track.ToClip("no_route", RMS, PEAK_CAP);
 }
 
 // A snake settling into a slot: a soft low knock.
 Platform::AudioClip Arrive() {
     Track track = Effect(0.14f);
-    Note knock = Tone(0.0f, 300.0f, 0.13f, 1.0f, 0.035f, WOOD);
-    knock.glide = 0.8f;
-    track.Add(knock);
+    track.Add(Tone(0.0f, 300.0f, 0.13f, 1.0f, 0.035f, WOOD, {.glide = 0.8f}));
     return track.ToClip("arrive", QUIET_RMS, PEAK_CAP);
 }
 
 // A base character bursting at the end of its walk: a bubble pop (a falling tone over a breath of noise).
 Platform::AudioClip Burst() {
     Track track = Effect(0.2f);
-    Note pop = Tone(0.0f, 950.0f, 0.16f, 1.0f, 0.05f, PURE);
-    pop.glide = 0.35f;
-    track.Add(pop);
+    track.Add(Tone(0.0f, 950.0f, 0.16f, 1.0f, 0.05f, PURE, {.glide = 0.35f}));
     track.Add(Hiss(0.0f, 0.08f, 0.35f, 0.02f, 4000.0f, 800.0f));
     return track.ToClip("burst", RMS, PEAK_CAP);
 }
@@ -115,20 +119,14 @@ Platform::AudioClip GroupComplete() {
     const int keys[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
         track.Add(Tone(0.06f * static_cast<float>(i), Midi(keys[i]), 0.55f, 0.8f, 0.2f, BRIGHT));
-    Note shimmer = Tone(0.24f, Midi(96), 0.5f, 0.25f, 0.15f, BELL);
-    shimmer.vibratoRate = 9.0f;
-    shimmer.vibratoDepth = 0.01f;
-    track.Add(shimmer);
+    track.Add(Tone(0.24f, Midi(96), 0.5f, 0.25f, 0.15f, BELL, {.vibratoRate = 9.0f, .vibratoDepth = 0.01f}));
     return track.ToClip("group_complete", RMS, PEAK_CAP);
 }
 
 // The next group sliding in (half a second): a soft whoosh that lands on a low note.
 Platform::AudioClip GroupSlide() {
     Track track = Effect(0.62f);
-    Note whoosh = Hiss(0.0f, 0.5f, 1.0f, 0.0f, 1800.0f, 300.0f);
-    whoosh.attack = 0.25f;
-    whoosh.release = 0.2f;
-    track.Add(whoosh);
+    track.Add(Hiss(0.0f, 0.5f, 1.0f, 0.0f, 1800.0f, 300.0f, {.attack = 0.25f, .release = 0.2f}));
     track.Add(Tone(0.45f, Midi(55), 0.16f, 0.6f, 0.05f, SOFT));  // the slide's end
     return track.ToClip("group_slide", RMS, PEAK_CAP);
 }
@@ -163,9 +161,7 @@ Platform::AudioClip IceBreak() {
 // A barrel bursting open: a wooden crack over a low thump.
 Platform::AudioClip BarrelOpen() {
     Track track = Effect(0.4f);
-    Note thump = Tone(0.0f, 140.0f, 0.3f, 1.0f, 0.08f, SOFT);
-    thump.glide = 0.5f;
-    track.Add(thump);
+    track.Add(Tone(0.0f, 140.0f, 0.3f, 1.0f, 0.08f, SOFT, {.glide = 0.5f}));
     track.Add(Hiss(0.0f, 0.12f, 0.8f, 0.03f, 3000.0f, 400.0f));
     track.Add(Tone(0.01f, 520.0f, 0.1f, 0.5f, 0.025f, WOOD));
     return track.ToClip("barrel_open", RMS, PEAK_CAP);
@@ -181,50 +177,32 @@ Platform::AudioClip BombTick() {
 
 Platform::AudioClip BombTickUrgent() {
     Track track = Effect(0.24f);
-    for (float start : {0.0f, 0.11f}) {
-        Note beep = Tone(start, Midi(93), 0.08f, 1.0f, 0.0f, REED);
-        beep.attack = 0.003f;
-        beep.release = 0.02f;
-        track.Add(beep);
-    }
+    for (float start : {0.0f, 0.11f})
+        track.Add(Tone(start, Midi(93), 0.08f, 1.0f, 0.0f, REED, {.attack = 0.003f, .release = 0.02f}));
     return track.ToClip("bomb_tick_urgent", RMS, PEAK_CAP);
 }
 
 // The explosion: a long low boom with a rush of noise.
 Platform::AudioClip BombExplode() {
     Track track = Effect(1.2f);
-    Note boom = Tone(0.0f, 110.0f, 1.1f, 1.0f, 0.3f, SOFT);
-    boom.glide = 0.35f;
-    track.Add(boom);
-    Note rush = Hiss(0.0f, 1.1f, 1.2f, 0.25f, 2500.0f, 0.0f);
-    rush.attack = 0.004f;
-    track.Add(rush);
+    track.Add(Tone(0.0f, 110.0f, 1.1f, 1.0f, 0.3f, SOFT, {.glide = 0.35f}));
+    track.Add(Hiss(0.0f, 1.1f, 1.2f, 0.25f, 2500.0f, 0.0f, {.attack = 0.004f}));
     return track.ToClip("bomb_explode", RMS, PEAK_CAP);
 }
 
 // A pipe pushing out its next character: a rising, wobbling "bloop".
 Platform::AudioClip PipeRelease() {
     Track track = Effect(0.32f);
-    Note bloop = Tone(0.0f, 260.0f, 0.3f, 1.0f, 0.0f, SOFT);
-    bloop.glide = 2.6f;
-    bloop.vibratoRate = 18.0f;
-    bloop.vibratoDepth = 0.04f;
-    bloop.attack = 0.01f;
-    bloop.release = 0.1f;
-    track.Add(bloop);
+    track.Add(Tone(0.0f, 260.0f, 0.3f, 1.0f, 0.0f, SOFT,
+                   {.glide = 2.6f, .vibratoRate = 18.0f, .vibratoDepth = 0.04f, .attack = 0.01f, .release = 0.1f}));
     return track.ToClip("pipe_release", RMS, PEAK_CAP);
 }
 
 // The drone taking off: a buzzing whir that swells and fades.
 Platform::AudioClip DroneFly() {
     Track track = Effect(0.8f);
-    Note whir = Tone(0.0f, 190.0f, 0.8f, 1.0f, 0.0f, REED);
-    whir.attack = 0.25f;
-    whir.release = 0.3f;
-    whir.glide = 1.15f;
-    whir.vibratoRate = 30.0f;
-    whir.vibratoDepth = 0.015f;
-    track.Add(whir);
+    track.Add(Tone(0.0f, 190.0f, 0.8f, 1.0f, 0.0f, REED,
+                   {.glide = 1.15f, .vibratoRate = 30.0f, .vibratoDepth = 0.015f, .attack = 0.25f, .release = 0.3f}));
     return track.ToClip("drone_fly", RMS, PEAK_CAP);
 }
 
@@ -249,10 +227,7 @@ Platform::AudioClip Won() {
     const int run[] = {67, 72, 76, 79};
     for (int i = 0; i < 4; ++i) track.Add(Tone(0.1f * static_cast<float>(i), Midi(run[i]), 0.3f, 0.8f, 0.15f, BRIGHT));
     for (int key : {72, 76, 79, 84}) {
-        Note held = Tone(0.42f, Midi(key), 1.15f, 0.55f, 0.6f, BRIGHT);
-        held.vibratoRate = 5.0f;
-        held.vibratoDepth = 0.004f;
-        track.Add(held);
+        track.Add(Tone(0.42f, Midi(key), 1.15f, 0.55f, 0.6f, BRIGHT, {.vibratoRate = 5.0f, .vibratoDepth = 0.004f}));
     }
     return track.ToClip("won", RMS, PEAK_CAP);
 }
@@ -262,12 +237,8 @@ Platform::AudioClip Failed() {
     Track track = Effect(1.6f);
     const int line[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i) track.Add(Tone(0.28f * static_cast<float>(i), Midi(line[i]), 0.3f, 0.8f, 0.0f, REED));
-    Note last = Tone(0.84f, Midi(64), 0.75f, 0.8f, 0.0f, REED);
-    last.vibratoRate = 5.5f;
-    last.vibratoDepth = 0.012f;
-    last.glide = 0.97f;
-    last.release = 0.35f;
-    track.Add(last);
+    track.Add(Tone(0.84f, Midi(64), 0.75f, 0.8f, 0.0f, REED,
+                   {.glide = 0.97f, .vibratoRate = 5.5f, .vibratoDepth = 0.012f, .release = 0.35f}));
     return track.ToClip("failed", RMS, PEAK_CAP);
 }
 

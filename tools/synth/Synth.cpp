@@ -10,9 +10,7 @@ namespace {
 
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
-float RaisedCosine(float t, float span) {
-    return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t / span);
-}
+float RaisedCosine(float t, float span) { return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t / span); }
 
 float Envelope(const Note& note, float t) {
     if (t < 0.0f || t >= note.length) return 0.0f;

@@ -21,16 +21,16 @@ struct Note {
     float frequency = 0.0f;  // Hz at the start
     float length = 0.1f;     // seconds until the fade to silence has ended
     float amplitude = 1.0f;
-    float attack = 0.002f;   // seconds of raised-cosine rise
-    float decay = 0.0f;      // seconds for the level to fall to 1/e; 0 holds it
-    float release = 0.01f;   // seconds of raised-cosine fall at the end
+    float attack = 0.002f;  // seconds of raised-cosine rise
+    float decay = 0.0f;     // seconds for the level to fall to 1/e; 0 holds it
+    float release = 0.01f;  // seconds of raised-cosine fall at the end
     std::vector<Partial> partials = {{1.0f, 1.0f}};
-    float glide = 1.0f;         // frequency ratio reached at the end, approached exponentially
-    float vibratoRate = 0.0f;   // Hz
-    float vibratoDepth = 0.0f;  // fraction of the frequency
-    float noise = 0.0f;         // level of noise under the same envelope
-    float noiseLowpass = 0.0f;  // Hz; 0 leaves the noise unfiltered
-    float noiseHighpass = 0.0f; // Hz; 0 keeps the lows
+    float glide = 1.0f;          // frequency ratio reached at the end, approached exponentially
+    float vibratoRate = 0.0f;    // Hz
+    float vibratoDepth = 0.0f;   // fraction of the frequency
+    float noise = 0.0f;          // level of noise under the same envelope
+    float noiseLowpass = 0.0f;   // Hz; 0 leaves the noise unfiltered
+    float noiseHighpass = 0.0f;  // Hz; 0 keeps the lows
 };
 
 // A mono buffer at one sample rate. A looping track wraps what sounds past its end into its start, so the
