@@ -53,7 +53,12 @@ VoiceId SdlAudioBackend::Start(const Platform::VoiceRequest& request) {
     }
     if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) < 0) return 0;
     // Effects go with the voice: the mixer drops them when the channel ends or is halted.
-    if (deviceFormat == AUDIO_S16SYS) Mix_RegisterEffect(channel, &SdlAudioBackend::FadeEffect, nullptr, &state);
+    const bool ramped =
+        deviceFormat == AUDIO_S16SYS && Mix_RegisterEffect(channel, &SdlAudioBackend::FadeEffect, nullptr, &state) != 0;
+    {
+        const std::lock_guard guard(state.lock);
+        state.ramped = ramped;
+    }
     channelVoices[static_cast<std::size_t>(channel)] = ++lastVoice;
     return lastVoice;
 }
@@ -99,7 +104,7 @@ void SdlAudioBackend::Advance(double /*seconds*/) {
         ChannelFade& state = *channelFades[channel];
         const std::lock_guard guard(state.lock);
         // Without the fade effect (a device format it cannot ramp) there is nothing to wait for.
-        if (state.then != ChannelFade::Then::Play && (state.fade.IsSilent() || deviceFormat != AUDIO_S16SYS)) {
+        if (state.then != ChannelFade::Then::Play && (state.fade.IsSilent() || !state.ramped)) {
             due.emplace_back(static_cast<int>(channel), state.then);
             state.then = ChannelFade::Then::Play;
         }

@@ -53,6 +53,7 @@ private:
         std::mutex lock;
         Platform::VoiceFade fade;
         int channels;
+        bool ramped = false;     // the fade is on the channel's voice (a device format it can ramp)
         Then then = Then::Play;  // what the channel does once it has faded out
     };
 
