@@ -12,10 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "audio/GameAudio.h"
+#include "audio/MusicSystem.h"
+#include "framework/Orca.h"
 #include "frontend/SdlHaptics.h"
 #include "frontend/SdlWindow.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/storage/FileSystem.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace OrcaWorks::Frontend {
 namespace {
@@ -66,12 +70,52 @@ TEST_F(SdlDevicesTest, AFullGroupGivesItsOldestChannelToTheNewVoiceAndLeavesOthe
 }
 
 // SDL's "disk" driver plays in real time into a file: what a listener would hear, sample by sample.
-class SdlAudioOutputTest : public Testing::EngineTest {};
+class SdlAudioOutputTest : public Testing::FrameworkTest {
+protected:
+    struct Heard {
+        int largestStep = 0;  // between two samples of one channel
+        int loud = 0;         // samples above `loudLevel`
+        int silent = 0;       // samples at 0
+    };
+
+    void SetUp() override {
+        Testing::FrameworkTest::SetUp();
+        heardPath = (TempDir() / "heard.raw").string();
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", heardPath.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Testing::FrameworkTest::TearDown();
+    }
+
+    // What the device wrote, once it has been closed.
+    Heard Listen(int loudLevel) const {
+        const std::vector<std::uint8_t> bytes = Platform::FileSystem::ReadAllBytes(heardPath);
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        Heard heard;
+        for (std::size_t i = 2; i < samples.size(); ++i) {  // stereo: each sample against its channel's last
+            heard.largestStep = std::max(heard.largestStep, std::abs(samples[i] - samples[i - 2]));
+            if (std::abs(samples[i]) > loudLevel) ++heard.loud;
+            if (samples[i] == 0) ++heard.silent;
+        }
+        return heard;
+    }
+
+    // Lets the device play for `milliseconds` of real time, a frame every 5 ms.
+    template <typename Frame>
+    static void PlayFor(int milliseconds, Frame frame) {
+        for (int elapsed = 0; elapsed < milliseconds; elapsed += 5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            frame();
+        }
+    }
+
+    std::string heardPath;
+};
 
 TEST_F(SdlAudioOutputTest, PausingResumingAndStoppingGlideInsteadOfJumping) {
-    const std::string heard = (TempDir() / "heard.raw").string();
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
     {
         SdlAudioBackend device;
         // A loud 441 Hz tone: one sample moves it by at most about 1300 of 32767.
@@ -85,35 +129,41 @@ TEST_F(SdlAudioOutputTest, PausingResumingAndStoppingGlideInsteadOfJumping) {
         request.loop = true;
         const Platform::VoiceId voice = device.Start(request);
         ASSERT_NE(voice, 0u);
-        const auto play = [&device](int milliseconds) {
-            for (int elapsed = 0; elapsed < milliseconds; elapsed += 5) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                device.Advance(0.005);
-            }
-        };
-        play(150);
+        const auto advance = [&device] { device.Advance(0.005); };
+        PlayFor(150, advance);
         device.Pause(voice);
-        play(150);
+        PlayFor(150, advance);
         EXPECT_TRUE(device.IsActive(voice)) << "paused is not ended";
         device.Resume(voice);
-        play(150);
+        PlayFor(150, advance);
         device.Stop(voice);
         EXPECT_FALSE(device.IsActive(voice));
-        play(150);
+        PlayFor(150, advance);
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::vector<std::uint8_t> bytes = Platform::FileSystem::ReadAllBytes(heard);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    int largestStep = 0, loud = 0, silent = 0;
-    for (std::size_t i = 2; i < samples.size(); ++i) {  // stereo: compare each sample with its channel's last
-        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 2]));
-        if (std::abs(samples[i]) > 15000) ++loud;
-        if (samples[i] == 0) ++silent;
-    }
-    EXPECT_GT(loud, 1000) << "the tone was heard";
-    EXPECT_GT(silent, 4000) << "and the pause and the stop were heard as silence";
-    EXPECT_LT(largestStep, 2000) << "no sample jumps: every change of state glides";
+    const Heard heard = Listen(15000);
+    EXPECT_GT(heard.loud, 1000) << "the tone was heard";
+    EXPECT_GT(heard.silent, 4000) << "and the pause and the stop were heard as silence";
+    EXPECT_LT(heard.largestStep, 2000) << "no sample jumps: every change of state glides";
+}
+
+TEST_F(SdlAudioOutputTest, SwitchingTheShippedMusicOffAndOnAgainNeverClicks) {
+    CreateRegistry();
+    Platform::AudioEngine::Current().SetBackend(std::make_unique<SdlAudioBackend>());
+    Systems::GameAudio::Start(TRAILKNOT_SOURCE_DIR "/content/audio");
+    auto* music = Systems::Orca::GetSystem<Systems::MusicSystem>();
+    const auto frame = [this] { RunFrames(1); };
+    PlayFor(1000, frame);  // into the first loud chord, where a cut would be heard at its worst
+    EXPECT_FALSE(music->ChangeMusicStatus());
+    PlayFor(200, frame);
+    EXPECT_TRUE(music->ChangeMusicStatus());
+    PlayFor(300, frame);
+    // Back to the recording device: the sound device is closed and its file complete.
+    Platform::AudioEngine::Current().SetBackend(std::make_unique<Platform::RecordingAudioBackend>());
+    const Heard heard = Listen(3000);
+    EXPECT_GT(heard.loud, 1000) << "the music was heard";
+    EXPECT_GT(heard.silent, 4000) << "and switched off";
+    // The music moves by a few hundred a sample at most; a cut to silence would jump by thousands.
+    EXPECT_LT(heard.largestStep, 1000);
 }
 
 TEST_F(SdlDevicesTest, WithoutAControllerRumbleIsNotSupported) {
