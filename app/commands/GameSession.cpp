@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/GameSoundNames.h"
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
 #include "board/InputController.h"
 #include "board/InputSystem.h"
 #include "content/GameContent.h"
+#include "content/SoundComponentBuilder.h"
 #include "content/StarTemplateBuilder.h"
 #include "flow/AllLevels.h"
 #include "flow/BonusLevelController.h"
@@ -87,7 +89,9 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
-    GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
+    GameObject* starPool = GameObject::Create("StarPool");
+    starPool->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
+    Content::SoundComponentBuilder::Add(*starPool, {Systems::GameSoundNames::STAR});
     GameObject::Create("StarCollector")->AddComponent<StarCollector>();
     GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();
     GameObject::Create("WonStarsFlight")->AddComponent<UIs::WonStarsFlight>();

@@ -1,5 +1,7 @@
 #include "commands/ReplayRunner.h"
 
+#include "audio/GameAudio.h"
+#include "audio/GameAudioMixer.h"
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
@@ -8,11 +10,13 @@
 #include "commands/ReplayRecorder.h"
 #include "commands/VisibleButtons.h"
 #include "commands/WindowWatch.h"
+#include "content/AudioLibraryReader.h"
 #include "content/ReplayFileWriter.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/ui/EventSystem.h"
@@ -66,7 +70,9 @@ private:
 class ReplayRun {
 public:
     ReplayRun(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level)
-        : replay(replay), session(LevelList(replay, std::move(level)), replay.seed, StartOf(replay)) {}
+        : replay(replay),
+          session(LevelList(replay, std::move(level)), replay.seed, StartOf(replay), GameSession::DefaultContentDir(),
+                  [] { Systems::GameAudio::Start(Content::AudioLibraryReader::Load(GameSession::DefaultContentDir() / "audio")); }) {}
 
     json Run() {
         json report{{"seed", replay.seed}};
@@ -106,6 +112,7 @@ public:
         for (const auto& star : starWatch.Stars())
             stars.push_back({{"at", star.at - origin}, {"position", {star.position.x, star.position.z}}});
         report["starsCollected"] = stars;
+        report["sounds"] = Sounds();
         if (auto* currencies = Systems::Orca::GetSystem<Currencies::CurrencySystem>())
             if (const auto gold = currencies->GetCurrency(std::string(OrcaConstants::GOLD_CURRENCY)))
                 report["gold"] = gold->Currency();
@@ -133,6 +140,17 @@ private:
     }
 
     static double Now() { return Engine::Current().GetClock().unscaledTime; }
+
+    // The effects the recording device was asked to play, by clip, oldest first; the music is left out.
+    json Sounds() const {
+        json sounds = json::array();
+        const RecordingAudioBackend* device = AudioEngine::Current().Recording();
+        if (device == nullptr) return sounds;
+        const std::string effects = Systems::GameAudioMixer::Shared().Sound()->Name();
+        for (const auto& voice : device->StartedVoices())
+            if (voice.group == effects) sounds.push_back({{"at", voice.at - origin}, {"name", voice.clip}});
+        return sounds;
+    }
     double Since() const { return Now() - origin; }
     bool Ended() const { return session.IsWon() || session.IsFailed(); }
 

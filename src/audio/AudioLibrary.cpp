@@ -38,4 +38,10 @@ std::optional<SoundType> AudioLibrary::SoundTypeNamed(const std::string& name) {
 
 std::optional<MusicType> AudioLibrary::MusicTypeNamed(const std::string& name) { return TypeNamed(name, MUSIC_TYPES); }
 
+std::shared_ptr<Sound> AudioLibrary::FindSound(const std::string& name) const {
+    for (const auto& sound : sounds)
+        if (sound && sound->Name() == name) return sound;
+    return nullptr;
+}
+
 }  // namespace OrcaWorks::Systems

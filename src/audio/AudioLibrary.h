@@ -26,6 +26,8 @@ struct AudioLibrary {
     // The types by the names the sound list gives them ("ButtonClick", "Music1"); none for an unknown name.
     static std::optional<SoundType> SoundTypeNamed(const std::string& name);
     static std::optional<MusicType> MusicTypeNamed(const std::string& name);
+    // The first sound of exactly that name, or null.
+    std::shared_ptr<Sound> FindSound(const std::string& name) const;
 };
 
 }  // namespace OrcaWorks::Systems

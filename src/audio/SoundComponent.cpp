@@ -1,5 +1,6 @@
 #include "audio/SoundComponent.h"
 
+#include "audio/ListenableLookup.h"
 #include "audio/SoundSystem.h"
 #include "framework/Orca.h"
 #include "platform/log/Log.h"
@@ -42,13 +43,20 @@ void SoundComponent::CreateSource() {
         source->SetCustomRolloffCurve(threeD.DistanceCurve());
 }
 
-void SoundComponent::Play(SoundType soundType) {
-    for (const auto& sound : sounds) {
-        if (sound && sound->TypeEnum() == soundType) {
-            if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>()) soundSystem->Play(this, *sound);
-            return;
-        }
-    }
+void SoundComponent::Play(SoundType soundType) { PlayFound(FindListenable(sounds, "", soundType)); }
+
+void SoundComponent::Play(const std::string& name) {
+    // A blank name would pick by type; a sound asked for by name is only ever the one of that name.
+    if (!name.empty()) PlayFound(FindListenable(sounds, name, SoundType::None));
+}
+
+void SoundComponent::PlayOn(const Platform::GameObject& object, const std::string& name) {
+    if (SoundComponent* component = object.GetComponent<SoundComponent>()) component->Play(name);
+}
+
+void SoundComponent::PlayFound(const Sound* sound) {
+    if (sound == nullptr) return;
+    if (SoundSystem* soundSystem = Orca::GetSystem<SoundSystem>()) soundSystem->Play(this, *sound);
 }
 
 }  // namespace OrcaWorks::Systems

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio/AudioableData.h"
@@ -9,6 +10,10 @@
 #include "audio/SoundType.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
+
+namespace OrcaWorks::Platform {
+class GameObject;
+}
 
 namespace OrcaWorks::Systems {
 
@@ -28,12 +33,18 @@ public:
     void CreateSource();
     // The first sound of `soundType`, through SoundSystem; nothing when there is none.
     void Play(SoundType soundType);
+    // The first sound named `name`, through SoundSystem; nothing when there is none.
+    void Play(const std::string& name);
+    // The named sound of `object`'s SoundComponent; nothing when it has none (a level built without sounds).
+    static void PlayOn(const Platform::GameObject& object, const std::string& name);
 
 protected:
     // Without sounds the component reports it and removes itself.
     void OnCreated() override;
 
 private:
+    void PlayFound(const Sound* sound);
+
     std::vector<std::shared_ptr<Sound>> sounds;
     std::shared_ptr<const AudioableData> audioableData;
     Platform::Ref<Platform::AudioSource> audioSource;

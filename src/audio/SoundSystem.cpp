@@ -4,6 +4,7 @@
 #include "audio/ListenableLookup.h"
 #include "audio/SoundStatusChangedEvent.h"
 #include "framework/EventManager.h"
+#include "framework/Orca.h"
 
 namespace OrcaWorks::Systems {
 
@@ -37,6 +38,10 @@ void SoundSystem::PlayUI(const ISoundData* soundData, const std::string& name, S
     if (soundData == nullptr) soundData = GetSoundData(name, soundType);
     if (soundData == nullptr || !isSoundEnabled || !uiStaticAudioSource) return;
     uiStaticAudioSource->Play(*soundData, true);
+}
+
+void SoundSystem::PlayUIByName(const std::string& name) {
+    if (SoundSystem* system = Orca::GetSystem<SoundSystem>()) system->PlayUI(nullptr, name, SoundType::None);
 }
 
 bool SoundSystem::ChangeSoundStatus() {

@@ -37,6 +37,8 @@ public:
     // Plays `soundData`, or the sound found by `name` (or, for a blank name, by `soundType`), once on the
     // shared source; nothing with sound off or nothing found.
     void PlayUI(const ISoundData* soundData, const std::string& name, SoundType soundType);
+    // PlayUI of the sound of that name on the game's sound system.
+    static void PlayUIByName(const std::string& name);
     // Flips the switch and sends SoundStatusChangedEvent; what plays already goes on. Returns the new value.
     bool ChangeSoundStatus();
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMerge.h"
 #include "board/CharacterMoveEvent.h"
@@ -258,6 +260,8 @@ void Character::SpawnMergeEffect() {
     CharacterMerge* merge = effect->GetComponent<CharacterMerge>();
     if (merge != nullptr && material != nullptr) merge->SetColor(material->color);
     effect->GetTransform().SetPosition(GetTransform().Position());
+    // The burst sounds from the effect: the character itself is gone at the end of this frame.
+    Systems::SoundComponent::PlayOn(*effect, Systems::GameSoundNames::BURST);
 }
 
 Platform::Task<void> Character::MovePathAsync(PointList pathPositions) {

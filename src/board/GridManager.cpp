@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/Character.h"
 #include "board/CharacterSelectDisableEvent.h"
 #include "board/GridElement.h"
@@ -150,6 +152,7 @@ void GridManager::DrawWithGridElements(GridElement* gridFrom) {
     if (!route) {
         CharacterSelectDisableEvent::Create();
         character->Shake();
+        Systems::SoundComponent::PlayOn(character->GetGameObject(), Systems::GameSoundNames::NO_ROUTE);
         return;
     }
     Slots::SlotsHandler* handler = slotsHandler.Get();
@@ -160,6 +163,7 @@ void GridManager::DrawWithGridElements(GridElement* gridFrom) {
     // Without a free waiting slot the tap has no effect, even for a character that could go to a target slot.
     if (handler->GetEmptySlot() == nullptr) return;
     SetCharterNull(gridFrom);
+    Systems::SoundComponent::PlayOn(character->GetGameObject(), Systems::GameSoundNames::TAP);
     handler->MovePathAsync(character, GetPathPositions(*route));
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMoveEvent.h"
 #include "platform/async/Wait.h"
@@ -42,6 +44,7 @@ Platform::Task<void> Snake::MovePathAsync(PointList path) {
     }
     if (CharacterAnimator* animator = characterAnimator.Get()) animator->Idle();
     CharacterMoveEvent::Create(this, CharacterMoveStatus::SuccessMoveEnd);
+    Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::ARRIVE);
     isMoving = false;
     onSlot = true;
 }

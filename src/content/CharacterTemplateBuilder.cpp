@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "audio/GameSoundNames.h"
 #include "board/Character.h"
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMerge.h"
 #include "content/ElementVisualBuilder.h"
+#include "content/SoundComponentBuilder.h"
 #include "elements/Barrel.h"
 #include "elements/Bomb.h"
 #include "elements/Ice.h"
@@ -52,6 +54,14 @@ void CharacterTemplateBuilder::AddLevelElements(GameObject& root, Characters::Ch
     }
 }
 
+void CharacterTemplateBuilder::AddSounds(GameObject& root) {
+    using Names = Systems::GameSoundNames;
+    // The element sounds too: ice and barrels go dark as they break, the character stays.
+    SoundComponentBuilder::Add(
+        root, {Names::TAP, Names::NO_ROUTE, Names::ARRIVE, Names::ICE_CRACK, Names::ICE_BREAK, Names::BARREL_OPEN,
+               Names::BOMB_TICK, Names::BOMB_TICK_URGENT, Names::BOMB_EXPLODE});
+}
+
 CharacterTemplateBuilder::CharacterTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> datas)
     : characterDatas(datas ? std::move(datas) : Characters::CharacterDatas::CreateDefault()),
       mergeTemplate(BuildMergeTemplate()) {}
@@ -84,6 +94,7 @@ Platform::Template CharacterTemplateBuilder::Build(int type, LevelElementType le
         parts.characterAnimator = root.AddComponent<Characters::CharacterAnimator>(
             Platform::Ref<Platform::Animator>(model->AddComponent<Platform::Animator>()));
         root.AddComponent<Character>(std::move(parts));
+        CharacterTemplateBuilder::AddSounds(root);
     });
 }
 
@@ -94,6 +105,7 @@ Platform::Template CharacterTemplateBuilder::BuildMergeTemplate() {
         particles->SetDuration(1.0f);
         root.AddComponent<Characters::CharacterMerge>(
             std::vector<Platform::Ref<Platform::ParticleEffect>>{Platform::Ref<Platform::ParticleEffect>(particles)});
+        SoundComponentBuilder::Add(root, {Systems::GameSoundNames::BURST});
     });
 }
 

@@ -37,6 +37,8 @@ public:
     // `levelElement` the active element; shared by every kind of character.
     static void AddLevelElements(Platform::GameObject& root, Characters::CharacterParts& parts,
                                  LevelElements::LevelElementType levelElement, int bombTurnCount);
+    // The sounds every kind of character makes, its elements' included.
+    static void AddSounds(Platform::GameObject& root);
 
     const std::shared_ptr<Characters::CharacterDatas>& CharacterDatas() const { return characterDatas; }
     const Platform::Template& MergeTemplate() const { return mergeTemplate; }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "content/SoundComponentBuilder.h"
 #include "elements/Cage.h"
 #include "elements/DroneController.h"
 #include "platform/objects/GameObject.h"
@@ -65,6 +67,8 @@ Platform::Template DroneTemplateBuilder::Build(Vector3 parkPoint, LevelElements:
             LevelElements::DroneControllerParts parts;
             parts.parkPoint = park;
             parts.drone = droneObject->AddComponent<LevelElements::Drone>(settings);
+            SoundComponentBuilder::Add(*droneObject,
+                                       {Systems::GameSoundNames::DRONE_FLY, Systems::GameSoundNames::CAGE_DROP});
             parts.cage = cageObject->AddComponent<LevelElements::Cage>();
             root.AddComponent<LevelElements::DroneController>(std::move(parts));
         });

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "content/SoundComponentBuilder.h"
 #include "elements/Pipe.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
@@ -76,6 +78,7 @@ Platform::Template PipeTemplateBuilder::Build(std::vector<int> characterTypes, P
             parts.countText = label;
 
             Face(*root.AddComponent<LevelElements::Pipe>(std::move(parts)), facing);
+            SoundComponentBuilder::Add(root, {Systems::GameSoundNames::PIPE_RELEASE});
         });
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "audio/GameSoundNames.h"
+#include "content/SoundComponentBuilder.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Template.h"
 #include "platform/rendering/Material.h"
@@ -83,6 +85,8 @@ Platform::Template BuildGroupTemplate(const SlotAreaLayout& layout) {
             parts.slots.emplace_back(slot);
         }
         root.AddComponent<Slots::TargetSlotsHandler>(std::move(parts));
+        using Names = Systems::GameSoundNames;
+        SoundComponentBuilder::Add(root, {Names::SLOT_FILL, Names::GROUP_COMPLETE, Names::GROUP_SLIDE});
     });
 }
 

@@ -87,6 +87,7 @@ Platform::Template SnakeTemplateBuilder::Build(int type, LevelElementType levelE
 
         parts.characterAnimator = root.AddComponent<Characters::SnakeAnimator>(body, head, guide);
         root.AddComponent<Characters::Snake>(std::move(parts), head);
+        CharacterTemplateBuilder::AddSounds(root);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/GameSoundNames.h"
 #include "board/Character.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/tween/TransformTweens.h"
@@ -29,6 +30,7 @@ void Barrel::NeigborDestroyAction(Grids::GridElement* /*vacated*/) {
 void Barrel::BreakBarrel() {
     if (broken) return;
     broken = true;
+    PlaySound(Systems::GameSoundNames::BARREL_OPEN);
     SetPartActive(fullModel, false);
     SetPartActive(fracture, true);
     const Platform::Vector3 centre = GetTransform().Position();

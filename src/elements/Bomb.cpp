@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
 #include "board/CharacterMoveEvent.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
@@ -57,7 +58,7 @@ void Bomb::SetText() {
     label->SetText(std::to_string(remainingCount));
     const float ratio = std::clamp(static_cast<float>(remainingCount) / static_cast<float>(turnCount), 0.0f, 1.0f);
     label->SetTextColor({1.0f, ratio, ratio, 1.0f});
-    if (remainingCount <= 1)
+    if (remainingCount <= URGENT_COUNT)
         Platform::Tweens::Scale(label->GetTransform(), PULSE_SCALE, PULSE_DURATION)
             .SetEase(Platform::Ease::InOutSine)
             .SetLoops(-1, Platform::LoopType::Restart)
@@ -89,6 +90,8 @@ void Bomb::CountDown() {
         .SetEase(Platform::Ease::OutBack)
         .SetTarget(this);
     SetText();
+    PlaySound(remainingCount <= URGENT_COUNT ? Systems::GameSoundNames::BOMB_TICK_URGENT
+                                             : Systems::GameSoundNames::BOMB_TICK);
 }
 
 void Bomb::Explode() {
@@ -101,6 +104,7 @@ void Bomb::Explode() {
         .OnComplete([this] {
             SetPartActive(bombModel, false);
             SetPartActive(particle, true);
+            PlaySound(Systems::GameSoundNames::BOMB_EXPLODE);
             Platform::Tweens::DelayedCall(FAIL_DELAY,
                                           [] { Systems::Orca::GetSystem<Systems::GameStateSystem>()->FailGame(); })
                 .SetUnscaledTime()

@@ -34,6 +34,7 @@ public:
     static constexpr float GROW_DURATION = 0.2f;
     static constexpr float PULSE_SCALE = 1.2f;
     static constexpr float PULSE_DURATION = 0.2f;
+    static constexpr int URGENT_COUNT = 1;     // from this many moves left the count pulses and sounds urgent
     static constexpr float FAIL_DELAY = 0.5f;  // unscaled seconds from the end of the swell to the failed level
 
     // A turn count below 1 is raised to 1 with an error: it divides the swell step and the colour ratio.

@@ -1,5 +1,7 @@
 #include "elements/Drone.h"
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "elements/Cage.h"
@@ -55,6 +57,7 @@ Task<void> Drone::DropCageToGrid(Ref<Cage> cage, Ref<GridElement> gridElement, C
     const Vector3 cell = gridElement->GetTransform().Position();
     co_await MoveTo(cell + settings.takeCageOffset, settings.dropCageDuration, settings.dropCageEase, token);
     DroneStatusEvent::Create(DroneStatus::DropCage);
+    Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::CAGE_DROP);
     // Left with the drone's own parent, the cage stays on the cell while the drone climbs away.
     Require(cage).GetTransform().SetParent(GetTransform().Parent(), true);
     co_await MoveTo(cell + settings.flyOffset, settings.takeCageDuration, settings.flyEase, token);
@@ -78,6 +81,8 @@ Task<void> Drone::CruiseTo(Vector3 target, CancellationToken token) {
     } else {
         Platform::Log::Warning("Drone fly speed is not positive; the drone jumps to its target");
     }
+    // The whir swells while the drone turns towards its target, and fades as it gets there.
+    Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::DRONE_FLY);
     co_await Tweens::LookAt(GetTransform(), target, settings.rotateDuration, settings.axisConstraint)
         .SetEase(settings.rotateEase)
         .AwaitCompletion(token);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/GameSoundNames.h"
 #include "board/Character.h"
 #include "board/CharacterAnimator.h"
 
@@ -36,8 +37,10 @@ void Ice::NeigborDestroyAction(Grids::GridElement* /*vacated*/) {
         SetPartActive(topPiece, false);
         SetPartActive(topParticle, true);
         topBroken = true;
+        PlaySound(Systems::GameSoundNames::ICE_CRACK);
         return;
     }
+    PlaySound(Systems::GameSoundNames::ICE_BREAK);
     Hide();
     SetPartActive(bottomParticle, true);
     SetPartActive(bottomPiece, false);

@@ -37,6 +37,9 @@ protected:
     static void SetPartActive(const Platform::Ref<Platform::GameObject>& part, bool value) {
         if (Platform::GameObject* object = part.Get()) object->SetActive(value);
     }
+    // The named sound, from the character that carries the element: the element's own object is switched off
+    // as it breaks, which would cut the sound short.
+    void PlaySound(const char* name) const;
 
     LevelElementType levelElementType;
     Platform::Ref<Characters::Character> character;

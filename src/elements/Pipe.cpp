@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/Extensions.h"
 #include "board/GridElement.h"
 #include "board/RecalculatePathAvailableEvent.h"
@@ -57,6 +59,7 @@ void Pipe::NeigborDestroyAction(GridElement* vacated) {
     if (skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(PUMP_BLEND_SHAPE, 0.0f);
     spawn->CreateCharacter(characterTypes.front(), scaleDuration);
     characterTypes.erase(characterTypes.begin());
+    Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::PIPE_RELEASE);
     Grids::RecalculatePathAvailableEvent::Create();
 
     // A pipe without a body still takes the pumping's time to finish its release. Tagged with the pipe by id,

@@ -45,7 +45,20 @@ VoiceId SdlAudioBackend::Start(const Platform::VoiceRequest& request) {
     if (channel < 0) return 0;
     Mix_HaltChannel(channel);
     ApplyMix(channel, request.volume, request.pan);
+    ChannelFade& state = *channelFades[static_cast<std::size_t>(channel)];
+    {
+        const std::lock_guard guard(state.lock);
+        state.fade.Reset();
+        state.then = ChannelFade::Then::Play;
+    }
     if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) < 0) return 0;
+    // Effects go with the voice: the mixer drops them when the channel ends or is halted.
+    const bool ramped =
+        deviceFormat == AUDIO_S16SYS && Mix_RegisterEffect(channel, &SdlAudioBackend::FadeEffect, nullptr, &state) != 0;
+    {
+        const std::lock_guard guard(state.lock);
+        state.ramped = ramped;
+    }
     channelVoices[static_cast<std::size_t>(channel)] = ++lastVoice;
     return lastVoice;
 }
@@ -55,18 +68,62 @@ void SdlAudioBackend::SetMix(VoiceId voice, float volume, float pan) {
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (const int channel = ChannelOf(voice); channel >= 0) FadeOut(channel, ChannelFade::Then::Pause);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    {
+        ChannelFade& state = *channelFades[static_cast<std::size_t>(channel)];
+        const std::lock_guard guard(state.lock);
+        state.then = ChannelFade::Then::Play;  // a pause still fading out is called off
+        state.fade.FadeIn();
+    }
+    Mix_Resume(channel);
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    // The voice ends now for the game; its channel plays out the fade before it halts.
+    FadeOut(channel, ChannelFade::Then::Halt);
     channelVoices[static_cast<std::size_t>(channel)] = 0;
+}
+
+void SdlAudioBackend::FadeOut(int channel, ChannelFade::Then then) {
+    ChannelFade& state = *channelFades[static_cast<std::size_t>(channel)];
+    const std::lock_guard guard(state.lock);
+    state.fade.FadeOut();
+    state.then = then;
+}
+
+void SdlAudioBackend::Advance(double /*seconds*/) {
+    std::vector<std::pair<int, ChannelFade::Then>> due;
+    for (std::size_t channel = 0; channel < channelFades.size(); ++channel) {
+        ChannelFade& state = *channelFades[channel];
+        const std::lock_guard guard(state.lock);
+        // Without the fade effect (a device format it cannot ramp) there is nothing to wait for.
+        if (state.then != ChannelFade::Then::Play && (state.fade.IsSilent() || !state.ramped)) {
+            due.emplace_back(static_cast<int>(channel), state.then);
+            state.then = ChannelFade::Then::Play;
+        }
+    }
+    // Outside the locks: the mixer's thread takes them while it holds its own.
+    for (const auto& [channel, then] : due) {
+        if (then == ChannelFade::Then::Pause) {
+            Mix_Pause(channel);
+        } else {
+            Mix_HaltChannel(channel);
+        }
+    }
+}
+
+void SdlAudioBackend::FadeEffect(int /*channel*/, void* stream, int length, void* fade) {
+    ChannelFade& state = *static_cast<ChannelFade*>(fade);
+    const std::lock_guard guard(state.lock);
+    const int bytesPerFrame = state.channels * static_cast<int>(sizeof(std::int16_t));
+    state.fade.Apply(static_cast<std::int16_t*>(stream), length / bytesPerFrame, state.channels);
 }
 
 bool SdlAudioBackend::IsActive(VoiceId voice) const {
@@ -107,6 +164,8 @@ int SdlAudioBackend::ChannelFor(const std::string& group) {
         const int total = first + CHANNELS_PER_GROUP;
         if (Mix_AllocateChannels(total) != total) return -1;
         channelVoices.resize(static_cast<std::size_t>(total), 0);
+        while (channelFades.size() < channelVoices.size())
+            channelFades.push_back(std::make_unique<ChannelFade>(deviceRate, deviceChannels));
         Mix_GroupChannels(first, total - 1, tag);
     }
     if (const int free = Mix_GroupAvailable(tag); free >= 0) return free;

@@ -2,6 +2,7 @@
 // where it lay to the gold panels, and goes back to the pool.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/math/Vector3.h"
@@ -34,10 +35,17 @@ private:
     // this frame, or emptied with the level) adds nothing.
     void OnStarCollectEvent(const StarCollectEvent& e);
     Currencies::CurrencyData* currencyData();
+    // The star's sound, a step up the major scale for each star of a sweep (stars collected less than
+    // SWEEP_GAP apart), up to two octaves less a fourth.
+    void PlayStarSound();
+
+    static constexpr double SWEEP_GAP = 0.5;  // unscaled seconds
 
     Platform::Template starTemplate;
     Platform::Ref<Currencies::CurrencySystem> _CurrencySystem;
     std::shared_ptr<Currencies::CurrencyData> _currencyData;
+    double lastStarTime = -SWEEP_GAP - 1.0;
+    std::size_t sweepLength = 0;  // stars of the current sweep before this one
 };
 
 }  // namespace OrcaWorks::TrailKnot

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundSystem.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GamePlayingEndEvent.h"
 #include "flow/GamePlayingEvent.h"
@@ -90,6 +92,14 @@ void TimerPanel::OnBombExplodeTrigger(const LevelElements::BombExplodeTriggerEve
 
 void TimerPanel::OnCustomGameEnd(const Slots::CustomGameEndEvent& /*e*/) { ResetValues(); }
 
+void TimerPanel::PlayTick() const {
+    // Whole seconds are compared as the label shows them, so float noise cannot add or drop a tick.
+    const float shown = std::round(remainingTime);
+    if (shown <= 0.0f || shown > TICKING_TIME) return;
+    Systems::SoundSystem::PlayUIByName(shown <= WARNING_TIME ? Systems::GameSoundNames::COUNTDOWN_TICK_URGENT
+                                                             : Systems::GameSoundNames::COUNTDOWN_TICK);
+}
+
 Platform::Routine TimerPanel::Countdown() {
     SetText(remainingTime);
     while (remainingTime > 0.0f) {
@@ -97,6 +107,7 @@ Platform::Routine TimerPanel::Countdown() {
         remainingTime -= 1.0f;
         SetText(remainingTime);
         if (remainingTime <= WARNING_TIME) StartWarning();
+        PlayTick();
     }
     co_await Platform::Wait::NextFrame();
     Systems::GameStateSystem* states = gameStateSystem();

@@ -33,7 +33,8 @@ namespace OrcaWorks::TrailKnot::UIs {
 // When it reaches zero it waits one frame, so that a level decided in that frame is not failed as well.
 class TimerPanel : public Platform::Component {
 public:
-    static constexpr float WARNING_TIME = 3.0f;  // seconds left from which the label pulses
+    static constexpr float WARNING_TIME = 3.0f;   // seconds left from which the label pulses
+    static constexpr float TICKING_TIME = 10.0f;  // seconds left from which each second ticks
     static constexpr float WARNING_SCALE = 1.2f;
     static constexpr float WARNING_PULSE_DURATION = 0.2f;
 
@@ -63,6 +64,8 @@ private:
 
     Platform::Routine Countdown();
     void StartWarning();
+    // The tick of the second just counted, sharper once the label pulses; none at zero.
+    void PlayTick() const;
     Systems::GameStateSystem* gameStateSystem();
 
     Platform::Ref<Platform::Text> levelText;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/Character.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelData.h"
@@ -15,6 +17,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "slots/CustomGameEndEvent.h"
 #include "slots/PathHelper.h"
 #include "slots/Slot.h"
@@ -240,6 +243,10 @@ void SlotsHandler::SlideGroupsIn() {
             group->GetTransform(), -targetSlotsHandlersSpace * static_cast<float>(x), SLIDE_DURATION);
         slide.SetEase(Platform::Ease::OutQuad).SetDelay(static_cast<float>(x + 1) * SLIDE_DELAY_STEP).SetTarget(group);
         if (x != 0) continue;
+        // The whoosh starts with the front group's slide.
+        Platform::Tweens::DelayedCall(SLIDE_DELAY_STEP, [front = Ref<TargetSlotsHandler>(group)] {
+            if (front) Systems::SoundComponent::PlayOn(front->GetGameObject(), Systems::GameSoundNames::GROUP_SLIDE);
+        }).SetTarget(group);
         // The front group is ready once in place: SLIDE_DELAY_STEP + SLIDE_DURATION after the completion.
         slide.OnComplete([self = Ref<SlotsHandler>(this), front = Ref<TargetSlotsHandler>(group)] {
             if (!front) return;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "audio/GameSoundNames.h"
+#include "audio/SoundComponent.h"
 #include "board/Character.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -55,7 +57,13 @@ TargetSlot* TargetSlotsHandler::GetEmptySlot() {
     return nullptr;
 }
 
-void TargetSlotsHandler::AddTask(Platform::Task<void> task) { tasks.push_back(std::move(task)); }
+void TargetSlotsHandler::AddTask(Platform::Task<void> task) { tasks.push_back(ChimeWhenArrived(std::move(task))); }
+
+Platform::Task<void> TargetSlotsHandler::ChimeWhenArrived(Platform::Task<void> walk) {
+    const Platform::Ref<TargetSlotsHandler> self(this);
+    co_await walk;
+    if (self) Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::SLOT_FILL);
+}
 
 void TargetSlotsHandler::OnCreated() { CheckComplete().Forget(); }
 
@@ -68,6 +76,7 @@ Platform::Task<void> TargetSlotsHandler::CheckComplete() {
     // The walk into the last slot was added in the frame that slot was handed out, so it is in this list.
     co_await Platform::WhenAll(std::exchange(tasks, {}));
     if (token.IsCancellationRequested()) co_return;
+    Systems::SoundComponent::PlayOn(GetGameObject(), Systems::GameSoundNames::GROUP_COMPLETE);
     onComplete.Invoke();
 }
 

@@ -67,6 +67,8 @@ private:
     // Completion watcher, one per group: full, then every walk into the group ended, then OnComplete. A walk
     // that is cancelled (the level has ended) ends it without completing; so does destroying the group.
     Platform::Task<void> CheckComplete();
+    // The walk, then the group's chime for the slot it filled; a cancelled walk ends it silent.
+    Platform::Task<void> ChimeWhenArrived(Platform::Task<void> walk);
 
     Platform::ListenerList<> onComplete;
     Platform::Ref<Platform::MeshRenderer> meshRenderer;

@@ -9,6 +9,10 @@ class GameFailedWindow : public ScreenWindow {
 public:
     // Click handler of the screen's retry button.
     void _RetryButton();
+
+protected:
+    // The falling line as the screen comes up.
+    void OnPreAppear() override;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

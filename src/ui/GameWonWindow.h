@@ -9,6 +9,10 @@ class GameWonWindow : public ScreenWindow {
 public:
     // Click handler of the screen's next button.
     void _NextButton();
+
+protected:
+    // The fanfare as the screen comes up.
+    void OnPreAppear() override;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

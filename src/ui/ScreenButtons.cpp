@@ -1,4 +1,7 @@
-// The won and failed screens' buttons: both set, configure and load the level the level system points at.
+// The won and failed screens: their sounds, and their buttons, which both set, configure and load the level the
+// level system points at.
+#include "audio/GameSoundNames.h"
+#include "audio/SoundSystem.h"
 #include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "ui/GameFailedWindow.h"
@@ -15,6 +18,16 @@ void LoadChosenLevel() {
     levels->LoadLevel();
 }
 }  // namespace
+
+void GameWonWindow::OnPreAppear() {
+    ScreenWindow::OnPreAppear();
+    Systems::SoundSystem::PlayUIByName(Systems::GameSoundNames::WON);
+}
+
+void GameFailedWindow::OnPreAppear() {
+    ScreenWindow::OnPreAppear();
+    Systems::SoundSystem::PlayUIByName(Systems::GameSoundNames::FAILED);
+}
 
 void GameWonWindow::_NextButton() {
     SetBlocksRaycasts(true);

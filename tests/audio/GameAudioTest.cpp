@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioLibrary.h"
 #include "audio/AudioSystemsFixture.h"
 #include "audio/HapticManager.h"
 #include "audio/MusicSystem.h"

@@ -119,6 +119,19 @@ TEST_F(SoundSystemTest, SoundComponentStartsItsIdleSourceForItsOwnClipAndLayersO
     EXPECT_NEAR(own.request.pan, 1.0f, 1e-4f);
 }
 
+TEST_F(SoundSystemTest, SoundComponentPlaysASoundByItsExactNameOnly) {
+    System();
+    GameObject* ice = GameObject::Create("Ice");
+    ice->AddComponent<SoundComponent>(
+        std::vector{MakeSound(SoundType::None, "Crack", 0.3), MakeSound(SoundType::None, "Break", 0.3)});
+    SoundComponent::PlayOn(*ice, "Break");
+    SoundComponent::PlayOn(*ice, "");  // a blank name is no sound's name, even though both are of type None
+    SoundComponent::PlayOn(*ice, "Melt");
+    SoundComponent::PlayOn(*GameObject::Create("Plain"), "Break");  // no component: silent, no complaint
+    EXPECT_EQ(device().StartedClips(), std::vector<std::string>{"Break"});
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.level, Platform::LogLevel::Information) << entry.message;
+}
+
 TEST_F(SoundSystemTest, SoundComponentWithoutSoundsRemovesItself) {
     GameObject* empty = GameObject::Create("Empty");
     EXPECT_EQ(empty->AddComponent<SoundComponent>(std::vector<std::shared_ptr<Sound>>{}), nullptr);

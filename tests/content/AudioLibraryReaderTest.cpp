@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
 #include <filesystem>
 #include <fstream>
 
+#include "audio/GameSoundNames.h"
 #include "platform/audio/WavFile.h"
 #include "platform/storage/FileSystem.h"
 #include "support/EngineTest.h"
@@ -41,6 +46,76 @@ TEST_F(AudioLibraryReaderTest, ShippedLibraryHasEverySoundTypeAndALoopingTrackWi
     EXPECT_EQ(library.backgroundMusic, library.music[0]->Name());
     EXPECT_GT(library.music[0]->Clip()->Length(), 5.0);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+struct ClipLevels {
+    double peak = 0.0;  // of full scale
+    double rms = 0.0;
+};
+
+ClipLevels Measure(const Platform::AudioClip& clip) {
+    ClipLevels levels;
+    double squares = 0.0;
+    for (std::int16_t s : clip.Samples()) {
+        levels.peak = std::max(levels.peak, std::abs(s) / 32768.0);
+        squares += (s / 32768.0) * (s / 32768.0);
+    }
+    levels.rms = std::sqrt(squares / static_cast<double>(clip.Samples().size()));
+    return levels;
+}
+
+TEST_F(AudioLibraryReaderTest, EveryGameEventHasItsOwnShortClipAtOneLoudnessWithoutClipping) {
+    using Names = Systems::GameSoundNames;
+    const AudioLibrary library = AudioLibraryReader::Load(fs::path(TRAILKNOT_SOURCE_DIR) / "content" / "audio");
+    std::set<const Platform::AudioClip*> clips;
+    for (const char* name : {Names::TAP,
+                             Names::NO_ROUTE,
+                             Names::ARRIVE,
+                             Names::BURST,
+                             Names::SLOT_FILL,
+                             Names::GROUP_COMPLETE,
+                             Names::GROUP_SLIDE,
+                             Names::STAR,
+                             Names::ICE_CRACK,
+                             Names::ICE_BREAK,
+                             Names::BARREL_OPEN,
+                             Names::BOMB_TICK,
+                             Names::BOMB_TICK_URGENT,
+                             Names::BOMB_EXPLODE,
+                             Names::PIPE_RELEASE,
+                             Names::DRONE_FLY,
+                             Names::CAGE_DROP,
+                             Names::COUNTDOWN_TICK,
+                             Names::COUNTDOWN_TICK_URGENT,
+                             Names::WON,
+                             Names::FAILED}) {
+        const auto sound = library.FindSound(std::string(name));
+        ASSERT_NE(sound, nullptr) << name;
+        ASSERT_NE(sound->Clip(), nullptr) << name;
+        EXPECT_TRUE(clips.insert(sound->Clip().get()).second) << name << " shares another event's clip";
+        EXPECT_EQ(sound->Clip()->Channels(), 1) << name;
+        EXPECT_LE(sound->Clip()->Length(), 2.0) << name;
+        const ClipLevels levels = Measure(*sound->Clip());
+        EXPECT_LT(levels.peak, 0.9) << name << " clips or nearly does";
+        EXPECT_GT(levels.rms, 0.06) << name;
+        EXPECT_LT(levels.rms, 0.12) << name;
+    }
+}
+
+TEST_F(AudioLibraryReaderTest, TheMusicRunsAMinuteBeforeItRepeatsAndLoopsWithoutAJump) {
+    const AudioLibrary library = AudioLibraryReader::Load(fs::path(TRAILKNOT_SOURCE_DIR) / "content" / "audio");
+    ASSERT_EQ(library.music.size(), 1u);
+    const auto& track = *library.music[0];
+    EXPECT_EQ(track.TypeEnum(), Systems::MusicType::Music1);
+    const Platform::AudioClip& clip = *track.Clip();
+    EXPECT_GE(clip.Length(), 60.0);
+    const std::vector<std::int16_t>& samples = clip.Samples();
+    int largestStep = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    // Round the loop point the signal moves no more than it does anywhere else.
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
+    EXPECT_LT(Measure(clip).peak, 0.9);
 }
 
 TEST_F(AudioLibraryReaderTest, BrokenEntriesAndClipsAreLocatedWarningsAndTheRestStillLoads) {

@@ -1,13 +1,15 @@
 #include "platform/audio/RecordingAudioBackend.h"
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Platform {
 
 VoiceId RecordingAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
     const VoiceId id = ++lastId;
     voices[id] = Voice{request, 0.0, false};
-    started.push_back(
-        Started{id, request.clip->Name(), request.group, request.volume, request.pan, request.pitch, request.loop});
+    started.push_back(Started{id, request.clip->Name(), request.group, request.volume, request.pan, request.pitch,
+                              request.loop, Engine::Current().GetClock().unscaledTime});
     return id;
 }
 

@@ -25,6 +25,7 @@ public:
         float pan;
         float pitch;
         bool loop;
+        double at;  // the engine's unscaled time when it started
     };
 
     VoiceId Start(const VoiceRequest& request) override;
