@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "commands/CommandInputError.h"
+#include "commands/FixedStepClock.h"
 #include "commands/GameSession.h"
 #include "commands/LevelInput.h"
 #include "commands/SessionRecording.h"
@@ -17,10 +18,6 @@
 #include "content/LevelLoader.h"
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
-#include "flow/LevelSystem.h"
-#include "flow/LevelUnloadedEvent.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/PreferenceStore.h"
@@ -81,8 +78,6 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
 
 #if TRAILKNOT_HAS_FRONTEND
 
-constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game logic takes at once
-constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr auto MIN_FRAME_TIME = std::chrono::microseconds(16'667);  // 60 frames a second when nothing paces us
 constexpr int PAUSED_WAIT_MS = 100;
 // A screen that has not changed for this many frames is looked at less often until input comes or it changes.
@@ -94,32 +89,6 @@ LevelOutcome OutcomeOf(const GameSession& session) {
     if (session.IsFailed()) return LevelOutcome::Failed;
     return LevelOutcome::Playing;
 }
-
-// The index of the level being played, in a list of `count`.
-std::size_t PlayedIndex(std::size_t count) {
-    const auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>();
-    const int index = levels != nullptr ? levels->CurrentLevelNumber() : 0;
-    return index >= 0 && static_cast<std::size_t>(index) < count ? static_cast<std::size_t>(index) : 0;
-}
-
-// Starts the shared random source again from the recording's seed as each level load begins (the old level is
-// unloaded before the new one spawns), as a replay of that level starts.
-class LoadWatch {
-public:
-    explicit LoadWatch(SessionRecording& recording) : recording(recording) {
-        Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
-    }
-    ~LoadWatch() {
-        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
-    }
-    LoadWatch(const LoadWatch&) = delete;
-    LoadWatch& operator=(const LoadWatch&) = delete;
-
-private:
-    void OnLevelUnloaded(const Systems::LevelUnloadedEvent&) { recording.BeforeLoad(); }
-
-    SessionRecording& recording;
-};
 
 // The buttons a keyboard shortcut presses, the first one on show taking it: confirm goes on from the won
 // screen or starts from the main menu, retry plays the level again from the failed screen or while it runs.
@@ -160,14 +129,10 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     });
     Systems::GamePublishing::Start(options.contentDir.string());
     std::optional<SessionRecording> recording;
-    std::optional<LoadWatch> loads;
-    if (options.record) {
-        recording.emplace(*options.record, seed);
-        loads.emplace(*recording);
-    }
+    if (options.record) recording.emplace(*options.record, seed, levels);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
-    bool wasReady = false;
+    FixedStepClock steps;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
@@ -184,17 +149,10 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         }
         if (events.confirmPressed || events.retryPressed)
             if (Platform::Button* button = ShortcutButton(events)) button->Click();
-        // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
-        float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
+        // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
+        const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
-        do {
-            const float dt = std::min(behind, MAX_TICK_SECONDS);
-            session.Tick(dt);
-            behind -= dt;
-        } while (behind > 0.0f);
-        const bool ready = session.IsReady();
-        if (recording && ready && !wasReady) recording->Begin(levels[PlayedIndex(levels.size())].path);
-        wasReady = ready;
+        for (int step = 0; step < due; ++step) session.Tick();
         const LevelOutcome outcome = OutcomeOf(session);
         if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());
