@@ -47,8 +47,8 @@ void SessionRecording::OnReady(const Systems::GameReadyEvent&) {
     heldFinger.reset();
     const auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>();
     const Systems::ILevel* level = levels != nullptr ? levels->CurrentLevel().get() : nullptr;
-    const auto played = std::find_if(levelFiles.begin(), levelFiles.end(),
-                                     [level](const auto& entry) { return entry.first == level; });
+    const auto played =
+        std::find_if(levelFiles.begin(), levelFiles.end(), [level](const auto& entry) { return entry.first == level; });
     if (played == levelFiles.end()) return;  // not a level of the list: nothing a replay could load
     replay = {};
     replay.levelPath = played->second.string();

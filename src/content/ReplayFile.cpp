@@ -30,8 +30,8 @@ double NonNegativeNumber(const json& value, const std::string& path, const std::
 ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
     if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
     for (const auto& [key, value] : entry.items())
-        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep" &&
-            key != "sweepAt" && key != "release")
+        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep" && key != "sweepAt" &&
+            key != "release")
             Fail(path, where, "unknown field '" + key + "'");
     ReplayTap tap;
     if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
@@ -180,7 +180,8 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
             ReplayTap tap = ReadTap(root["taps"][i], path, where);
             // One pointer plays the taps: a tap comes once the one before it is lifted.
             if (tap.at < previous) Fail(path, where + ".at", "taps must be in time order, each after the last release");
-            previous = std::max({tap.at, tap.sweepAt.empty() ? tap.at : tap.sweepAt.back(), tap.release.value_or(tap.at)});
+            previous =
+                std::max({tap.at, tap.sweepAt.empty() ? tap.at : tap.sweepAt.back(), tap.release.value_or(tap.at)});
             replay.taps.push_back(tap);
         }
     }

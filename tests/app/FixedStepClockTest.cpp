@@ -35,12 +35,9 @@ TEST(FixedStepClockTest, StepsKeepToRealTimeAndADisplayAtTheStepsRateGetsOneAFra
         int fewest;  // the fewest and most steps a frame may take
         int most;
     } cases[] = {
-        {"60 Hz", {1 / 60.0}, 1, 1},
-        {"60 Hz, uneven", {0.0150, 0.0185, 0.0160, 0.0172}, 1, 1},
-        {"59.94 Hz", {1 / 59.94}, 1, 2},
-        {"30 Hz", {1 / 30.0}, 2, 2},
-        {"144 Hz", {1 / 144.0}, 0, 1},
-        {"20 Hz", {0.05}, 3, 3},
+        {"60 Hz", {1 / 60.0}, 1, 1},     {"60 Hz, uneven", {0.0150, 0.0185, 0.0160, 0.0172}, 1, 1},
+        {"59.94 Hz", {1 / 59.94}, 1, 2}, {"30 Hz", {1 / 30.0}, 2, 2},
+        {"144 Hz", {1 / 144.0}, 0, 1},   {"20 Hz", {0.05}, 3, 3},
     };
     for (const auto& c : cases) {
         const double seconds = 20.0;

@@ -54,7 +54,8 @@ TEST(ReplayFileTest, TimedSweepsReleasesAndTheStartScreenReadBackAsWritten) {
     button.release = 1.25;
     replay.taps = {press, button};
 
-    const ReplayFile read = ReplayFileReader::Parse(ReplayFileWriter::Format(replay, "r/a.replay.json"), "r/a.replay.json");
+    const ReplayFile read =
+        ReplayFileReader::Parse(ReplayFileWriter::Format(replay, "r/a.replay.json"), "r/a.replay.json");
     EXPECT_EQ(read.levelPath, replay.levelPath);
     EXPECT_EQ(read.seed, 42u);
     EXPECT_EQ(read.start, ReplayStart::MainMenu);

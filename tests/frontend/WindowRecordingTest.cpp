@@ -113,9 +113,9 @@ private:
 
     // A mouse event at the pixel of the window (at its first size) that shows `screen`.
     static void Push(Uint32 type, Vector2 screen) {
-        const Frontend::Letterbox box(
-            {static_cast<float>(Frontend::SdlWindow::DEFAULT_WIDTH), static_cast<float>(Frontend::SdlWindow::DEFAULT_HEIGHT)},
-            {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+        const Frontend::Letterbox box({static_cast<float>(Frontend::SdlWindow::DEFAULT_WIDTH),
+                                       static_cast<float>(Frontend::SdlWindow::DEFAULT_HEIGHT)},
+                                      {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
         const Rect picture = box.PictureRect();
         const float scale = picture.width / static_cast<float>(Screen::Width());
         SDL_Event event{};
