@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,9 +46,10 @@ constexpr std::uint64_t SEED = 1;
 constexpr std::array<double, 9> FRAME_SECONDS = {1 / 60.0, 1 / 75.0, 1 / 50.0, 1 / 144.0, 1 / 60.0,
                                                  1 / 30.0, 1 / 61.0, 1 / 59.0, 0.4};
 
-// The play command's frame loop over a real window on the invisible dummy driver: the window's events, the
-// game in fixed steps for the real time passed, the recording written when the level ends, the frame shown.
-// The script presses the mouse at window pixels, so every press goes through the window's own mapping.
+// The play command's frame, over a real window on the invisible dummy driver: the window's events, the game in
+// the fixed steps the real time passed holds (uneven frames, given here rather than measured, so the test is
+// quick and the same each run), the recording written when the level ends. The script presses the mouse at
+// window pixels, so every press goes through the window's own mapping onto the logical screen.
 class ScriptedWindowSession {
 public:
     ScriptedWindowSession(const std::vector<Content::LoadedLevel>& levels, const std::filesystem::path& file)
