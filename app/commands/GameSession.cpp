@@ -24,6 +24,8 @@
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
@@ -168,6 +170,13 @@ Vector2 GameSession::ScreenPointOfCell(const Grids::GridElement& cell) const {
     const Vector3 world = character != nullptr ? character->GetTransform().Position() : cell.GetTransform().Position();
     const Vector3 screen = cameras->Main().WorldToScreenPoint(world);
     return {screen.x, screen.y};
+}
+
+Characters::Character* GameSession::CharacterAt(Vector2 screen) const {
+    const auto hit = Physics::Raycast(cameras->Main().ScreenPointToRay(screen));
+    if (!hit) return nullptr;
+    auto* character = hit->collider->GetGameObject().GetComponent<Characters::Character>();
+    return character != nullptr && character->GetGridElement() != nullptr ? character : nullptr;
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

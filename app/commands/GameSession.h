@@ -17,6 +17,10 @@
 #include "platform/objects/GameObject.h"
 #include "services/GameCameras.h"
 
+namespace OrcaWorks::TrailKnot::Characters {
+class Character;
+}  // namespace OrcaWorks::TrailKnot::Characters
+
 namespace OrcaWorks::TrailKnot::Grids {
 class GridManager;
 class GridElement;
@@ -65,6 +69,8 @@ public:
     Grids::GridManager* Board() const;
     // The screen point (pixels, origin bottom-left) at the centre of a cell's character, or of the cell.
     Platform::Vector2 ScreenPointOfCell(const Grids::GridElement& cell) const;
+    // The character on the board that a touch at `screen` hits through the main camera, or null.
+    Characters::Character* CharacterAt(Platform::Vector2 screen) const;
 
 private:
     std::shared_ptr<Systems::AllLevels> levels;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "commands/CommandInputError.h"
+#include "commands/FixedStepClock.h"
 #include "commands/GameSession.h"
 #include "commands/LevelInput.h"
 #include "commands/SessionRecording.h"
@@ -22,10 +23,6 @@
 #include "drawing/ColorSymbols.h"
 #include "drawing/DrawListBuilder.h"
 #include "drawing/Font.h"
-#include "flow/LevelSystem.h"
-#include "flow/LevelUnloadedEvent.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
@@ -94,8 +91,6 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
 
 #if TRAILKNOT_HAS_FRONTEND
 
-constexpr float MAX_TICK_SECONDS = 1.0f / 20.0f;  // the longest step the game logic takes at once
-constexpr float MAX_CATCH_UP_SECONDS = 0.25f;     // a longer stall (a dragged window) is not played afterwards
 constexpr int PAUSED_WAIT_MS = 100;
 
 LevelOutcome OutcomeOf(const GameSession& session) {
@@ -103,32 +98,6 @@ LevelOutcome OutcomeOf(const GameSession& session) {
     if (session.IsFailed()) return LevelOutcome::Failed;
     return LevelOutcome::Playing;
 }
-
-// The index of the level being played, in a list of `count`.
-std::size_t PlayedIndex(std::size_t count) {
-    const auto* levels = Systems::Orca::GetSystem<Systems::LevelSystem>();
-    const int index = levels != nullptr ? levels->CurrentLevelNumber() : 0;
-    return index >= 0 && static_cast<std::size_t>(index) < count ? static_cast<std::size_t>(index) : 0;
-}
-
-// Starts the shared random source again from the recording's seed as each level load begins (the old level is
-// unloaded before the new one spawns), as a replay of that level starts.
-class LoadWatch {
-public:
-    explicit LoadWatch(SessionRecording& recording) : recording(recording) {
-        Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
-    }
-    ~LoadWatch() {
-        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadWatch::OnLevelUnloaded);
-    }
-    LoadWatch(const LoadWatch&) = delete;
-    LoadWatch& operator=(const LoadWatch&) = delete;
-
-private:
-    void OnLevelUnloaded(const Systems::LevelUnloadedEvent&) { recording.BeforeLoad(); }
-
-    SessionRecording& recording;
-};
 
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
 int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
@@ -163,14 +132,10 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
         Content::RemoteConfigurationReader::LoadFor(options.contentDir));
     std::optional<SessionRecording> recording;
-    std::optional<LoadWatch> loads;
-    if (options.record) {
-        recording.emplace(*options.record, seed);
-        loads.emplace(*recording);
-    }
+    if (options.record) recording.emplace(*options.record, seed, levels);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
-    bool wasReady = false;
+    FixedStepClock steps;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
@@ -191,17 +156,10 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             PressShortcut(Shortcut::Retry);
         else if (events.confirmPressed)
             PressShortcut(Shortcut::Confirm);
-        // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
-        float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
+        // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
+        const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
-        do {
-            const float dt = std::min(behind, MAX_TICK_SECONDS);
-            session.Tick(dt);
-            behind -= dt;
-        } while (behind > 0.0f);
-        const bool ready = session.IsReady();
-        if (recording && ready && !wasReady) recording->Begin(levels[PlayedIndex(levels.size())].path);
-        wasReady = ready;
+        for (int step = 0; step < due; ++step) session.Tick();
         const LevelOutcome outcome = OutcomeOf(session);
         if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
         frame = Drawing::DrawListBuilder::Build(session.MainCamera());

@@ -34,16 +34,17 @@ bool PressShortcut(Shortcut shortcut);
 // DIR/levels/list.txt (else the ".json" files of DIR/levels in play order; DIR defaults to the source tree's content
 // folder), and the screens, pictures and settings come from DIR too. The game runs its own flow: the opening loading
 // screen, the main menu, the level behind the loading curtain, the won or failed screen whose button loads the next
-// or the same level. Each frame handles the window's events, advances the engine by the real time passed (in ticks
-// of at most 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens, at most
-// the settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or
-// Enter press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
-// (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
-// ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand
-// ("-" writes it to `out`, the line naming it then going to `err`). The text is drawn with DIR's font
+// or the same level. Each frame handles the window's events, advances the engine by the real time passed in its
+// fixed steps (a quarter of a second at most) and shows the main camera's view with the screens, at most the
+// settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter
+// press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
+// (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames ends
+// the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand ("-"
+// writes it to `out`, the line naming it then going to `err`). The text is drawn with DIR's font
 // (Drawing::Font::DEFAULT_FILE), or the shipped one when DIR has none. --record writes the level played last to
-// FILE as a replay (its screen taps since the level became ready, the seed it started from, and how it ended),
-// once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with
+// FILE as a replay (the seed it started from, each press, move and lift of the pointer at its frame since the level
+// became ready, and how it ended), once it ends or when the player quits; `replay FILE` plays it to the same end at
+// the same time. Returns OK; PLAY_NO_WINDOW with
 // the reason on `err`; FAILED when the screenshot cannot be written. An unusable level, list or folder is thrown
 // as LevelFileReader::Error, LevelLoader::ListError or CommandInputError, a bad font as Drawing::Font::Error, and an
 // output path that must not be written as Platform::OutputFile::Refused, all before the window opens.

@@ -186,31 +186,49 @@ private:
             point = VisibleButtons::ScreenPointOf(*button);
         } else {
             point = *tap.screen;
+            tapped = session.CharacterAt(point);
         }
         recorder.TakeRefusals();
-        TouchInput::Current().QueuePointerDown(POINTER_ID, point);
-        Tick();
-        // A sweep: the held pointer moves a point a frame and is lifted at the last one.
-        for (const Vector2Int& cell : tap.sweepCells) {
-            Grids::GridManager* board = session.Board();
-            if (board == nullptr || !board->GetGridElements().ContainsKey(cell)) {
-                entry["note"] = "the sweep leaves the board";
-                break;
+        TouchInput& touch = TouchInput::Current();
+        touch.QueuePointerDown(POINTER_ID, point);
+        std::string outcome;
+        // One frame of the held pointer. The tap is judged once its press has been handled: a button counts as
+        // pressed when the pointer holds it (a curtain or screen over it takes the press), a character by where
+        // it went.
+        const auto frame = [&] {
+            Tick();
+            if (!outcome.empty()) return;
+            if (tap.button)
+                outcome = EventSystem::Current().PressedControl(POINTER_ID) == button.Get() ? "pressed" : "blocked";
+            else
+                outcome = OutcomeOf(tapped, recorder.TakeRefusals());
+        };
+        // The next pointer event comes at its time (in the frame of what came before when that time is already
+        // reached), or a frame after the one before when it has none.
+        const auto reach = [&](std::optional<double> at) {
+            if (!at) frame();
+            while (at && Since() + 1e-9 < *at) frame();
+        };
+        // A sweep: the held pointer moves through its points, then it is lifted where the last one left it.
+        const std::size_t points = tap.sweepCells.size() + tap.sweepScreen.size();
+        for (std::size_t i = 0; i < points; ++i) {
+            reach(tap.sweepAt.empty() ? std::nullopt : std::optional(tap.sweepAt[i]));
+            if (i < tap.sweepCells.size()) {
+                Grids::GridManager* board = session.Board();
+                if (board == nullptr || !board->GetGridElements().ContainsKey(tap.sweepCells[i])) {
+                    entry["note"] = "the sweep leaves the board";
+                    break;
+                }
+                point = session.ScreenPointOfCell(*board->GetGridElements().at(tap.sweepCells[i]).Get());
+            } else {
+                point = tap.sweepScreen[i - tap.sweepCells.size()];
             }
-            point = session.ScreenPointOfCell(*board->GetGridElements().at(cell).Get());
-            TouchInput::Current().QueuePointerMove(POINTER_ID, point);
-            Tick();
+            touch.QueuePointerMove(POINTER_ID, point);
         }
-        for (const Vector2& screen : tap.sweepScreen) {
-            point = screen;
-            TouchInput::Current().QueuePointerMove(POINTER_ID, point);
-            Tick();
-        }
-        // A button counts as pressed when the pointer holds it; a curtain or screen over it takes the press.
-        const bool pressed = button && EventSystem::Current().PressedControl(POINTER_ID) == button.Get();
-        entry["outcome"] = tap.button ? (pressed ? "pressed" : "blocked") : OutcomeOf(tapped, recorder.TakeRefusals());
-        TouchInput::Current().QueuePointerUp(POINTER_ID, point);
-        Tick();
+        reach(tap.release);
+        touch.QueuePointerUp(POINTER_ID, point);
+        frame();
+        entry["outcome"] = outcome;
         return entry;
     }
 

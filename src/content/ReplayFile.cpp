@@ -1,5 +1,6 @@
 #include "content/ReplayFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -29,7 +30,8 @@ double NonNegativeNumber(const json& value, const std::string& path, const std::
 ReplayTap ReadTap(const json& entry, const std::string& path, const std::string& where) {
     if (!entry.is_object()) Fail(path, where, "must be an object like {\"at\": 1.5, \"cell\": [2, 0]}");
     for (const auto& [key, value] : entry.items())
-        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep")
+        if (key != "at" && key != "cell" && key != "screen" && key != "button" && key != "sweep" && key != "sweepAt" &&
+            key != "release")
             Fail(path, where, "unknown field '" + key + "'");
     ReplayTap tap;
     if (!entry.contains("at")) Fail(path, where, "missing field 'at'");
@@ -40,6 +42,12 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
     if (static_cast<int>(hasCell) + static_cast<int>(hasScreen) + static_cast<int>(hasButton) != 1)
         Fail(path, where, "needs exactly one of 'cell', 'screen' or 'button'");
     if (hasButton && entry.contains("sweep")) Fail(path, where + ".sweep", "a button is tapped, not swept over");
+    if (entry.contains("sweepAt") && !entry.contains("sweep"))
+        Fail(path, where + ".sweepAt", "gives the times of a 'sweep', and there is none");
+    if (entry.contains("release")) {
+        tap.release = NonNegativeNumber(entry["release"], path, where + ".release");
+        if (*tap.release < tap.at) Fail(path, where + ".release", "must not come before the press ('at')");
+    }
     if (hasButton) {
         if (!entry["button"].is_string() || entry["button"].get<std::string>().empty())
             Fail(path, where + ".button", "must name a button of the visible window, like \"Play\"");
@@ -95,6 +103,21 @@ ReplayTap ReadTap(const json& entry, const std::string& path, const std::string&
                 tap.sweepCells.push_back(cellOf(sweep[i]));
             else
                 tap.sweepScreen.push_back(screenOf(sweep[i]));
+        }
+        if (entry.contains("sweepAt")) {
+            const json& times = entry["sweepAt"];
+            if (!times.is_array() || times.size() != sweep.size())
+                Fail(path, where + ".sweepAt", "must be a list of times, one for each point of the sweep");
+            // Each point is reached while the pointer is held: from the press to the lift, in order.
+            double previous = tap.at;
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                const std::string timeWhere = where + ".sweepAt[" + std::to_string(i) + "]";
+                const double at = NonNegativeNumber(times[i], path, timeWhere);
+                if (at < previous) Fail(path, timeWhere, "must not come before the press or the point before it");
+                if (tap.release && at > *tap.release) Fail(path, timeWhere, "must not come after the 'release'");
+                tap.sweepAt.push_back(at);
+                previous = at;
+            }
         }
     }
     return tap;
@@ -155,8 +178,10 @@ ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& p
         for (std::size_t i = 0; i < root["taps"].size(); ++i) {
             const std::string where = "taps[" + std::to_string(i) + "]";
             ReplayTap tap = ReadTap(root["taps"][i], path, where);
-            if (tap.at < previous) Fail(path, where + ".at", "taps must be in time order");
-            previous = tap.at;
+            // One pointer plays the taps: a tap comes once the one before it is lifted.
+            if (tap.at < previous) Fail(path, where + ".at", "taps must be in time order, each after the last release");
+            previous =
+                std::max({tap.at, tap.sweepAt.empty() ? tap.at : tap.sweepAt.back(), tap.release.value_or(tap.at)});
             replay.taps.push_back(tap);
         }
     }

@@ -17,10 +17,15 @@ struct ReplayTap {
     std::optional<Platform::Vector2Int> cell;  // a tap on the character of this cell, through the main camera
     std::optional<Platform::Vector2> screen;   // or a tap at this screen point (pixels, origin bottom-left)
     std::optional<std::string> button;         // or a tap on the button of this name in a visible window
-    // Where the pointer moves while held, one point a frame after the press, and is lifted at the last one:
-    // cells (for a tap on a cell) or screen points (for a tap at a screen point). Empty: a plain tap.
+    // Where the pointer moves while held: cells (for a tap on a cell) or screen points (for a tap at a screen
+    // point). Empty: a plain tap.
     std::vector<Platform::Vector2Int> sweepCells{};
     std::vector<Platform::Vector2> sweepScreen{};
+    // When each sweep point is reached, in the tap's clock; empty: one point a frame after the press.
+    std::vector<double> sweepAt{};
+    // When the pointer is lifted; none: the frame after the last point. A time that has passed by then (a sweep
+    // one point a frame runs longer) lifts it at once.
+    std::optional<double> release{};
 };
 
 // Where the recorded session begins: in the level, or at the main menu as a player starts the game.

@@ -20,7 +20,9 @@ nlohmann::json ReplayFileWriter::TapToJson(const ReplayTap& tap) {
         for (const Platform::Vector2Int& cell : tap.sweepCells) sweep.push_back({cell.x, cell.y});
         for (const Platform::Vector2& screen : tap.sweepScreen) sweep.push_back({screen.x, screen.y});
         entry["sweep"] = sweep;
+        if (!tap.sweepAt.empty()) entry["sweepAt"] = tap.sweepAt;
     }
+    if (tap.release) entry["release"] = *tap.release;
     return entry;
 }
 
@@ -31,6 +33,8 @@ std::string ReplayFileWriter::Format(const ReplayFile& replay, const std::filesy
     std::ostringstream text;
     text << "{\n  \"level\": " << nlohmann::json(level.generic_string()).dump() << ",\n";
     text << "  \"seed\": " << replay.seed << ",\n";
+    // A replay starts in its level unless it says otherwise.
+    if (replay.start == ReplayStart::MainMenu) text << "  \"start\": \"menu\",\n";
     if (replay.until) text << "  \"until\": " << nlohmann::json(*replay.until).dump() << ",\n";
     if (replay.expect) text << "  \"expect\": " << nlohmann::json(*replay.expect).dump() << ",\n";
     text << "  \"taps\": [";

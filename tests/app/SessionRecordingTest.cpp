@@ -28,11 +28,9 @@ TEST_F(SessionRecordingTest, ARecordedSessionReplaysToTheSameResult) {
     const std::filesystem::path file = TempDir() / "recorded.replay.json";
     Platform::Engine& engine = Platform::Engine::Current();
     {
-        SessionRecording recording(file, 7);
-        recording.BeforeLoad();
+        SessionRecording recording(file, 7, {level});
         GameSession session(level.data, 7);
         ASSERT_TRUE(session.RunUntilReady());
-        recording.Begin(levelPath);
         const double readyAt = engine.GetClock().unscaledTime;
         for (const Content::ReplayTap& tap : solved.taps) {
             while (engine.GetClock().unscaledTime - readyAt + 1e-9 < tap.at) engine.Tick();
@@ -65,11 +63,9 @@ TEST_F(SessionRecordingTest, ARecordedSweepReplaysToTheSameStarsAndGold) {
     Platform::Engine& engine = Platform::Engine::Current();
     double goldLive = 0;
     {
-        SessionRecording recording(file, 3);
-        recording.BeforeLoad();
+        SessionRecording recording(file, 3, {level});
         GameSession session(level.data, 3);
         ASSERT_TRUE(session.RunUntilReady());
-        recording.Begin(levelPath);
         const auto point = [&](int x, int y) {
             return session.ScreenPointOfCell(*session.Board()->GetGridElements().at({x, y}).Get());
         };

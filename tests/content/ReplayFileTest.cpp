@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/ReplayFile.h"
+#include "content/ReplayFileWriter.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 namespace {
@@ -28,6 +29,46 @@ TEST(ReplayFileTest, ReadsLevelSeedTapsAndUntilWithTheLevelRelativeToTheReplay) 
     EXPECT_EQ(replay.taps[2].sweepCells, (std::vector<Platform::Vector2Int>{{1, 1}, {2, 2}}));
     ASSERT_EQ(replay.taps[3].sweepScreen.size(), 1u);
     EXPECT_EQ(replay.taps[3].sweepScreen[0].y, 4.0f);
+    EXPECT_TRUE(replay.taps[3].sweepAt.empty());
+    EXPECT_FALSE(replay.taps[3].release.has_value());
+}
+
+// What the window records: each sweep point at its time and when the pointer was let go; the file the writer
+// makes reads back the same, where it starts included.
+TEST(ReplayFileTest, TimedSweepsReleasesAndTheStartScreenReadBackAsWritten) {
+    ReplayFile replay;
+    replay.levelPath = "levels/a.json";
+    replay.seed = 42;
+    replay.start = ReplayStart::MainMenu;
+    replay.until = 9.5;
+    replay.expect = "unfinished";
+    ReplayTap press;
+    press.at = 1.0 / 3.0;
+    press.screen = Platform::Vector2(540.5f, 900.25f);
+    press.sweepScreen = {{541.0f, 910.0f}, {560.0f, 930.0f}};
+    press.sweepAt = {1.0 / 3.0, 0.35};
+    press.release = 0.75;
+    ReplayTap button;
+    button.at = 0.75;
+    button.button = "Play";
+    button.release = 1.25;
+    replay.taps = {press, button};
+
+    const ReplayFile read =
+        ReplayFileReader::Parse(ReplayFileWriter::Format(replay, "r/a.replay.json"), "r/a.replay.json");
+    EXPECT_EQ(read.levelPath, replay.levelPath);
+    EXPECT_EQ(read.seed, 42u);
+    EXPECT_EQ(read.start, ReplayStart::MainMenu);
+    EXPECT_EQ(read.until, 9.5);
+    EXPECT_EQ(read.expect, "unfinished");
+    ASSERT_EQ(read.taps.size(), 2u);
+    EXPECT_EQ(read.taps[0].at, press.at) << "times come back to the last bit, so the replay taps in the same frame";
+    EXPECT_EQ(read.taps[0].screen, press.screen);
+    EXPECT_EQ(read.taps[0].sweepScreen, press.sweepScreen);
+    EXPECT_EQ(read.taps[0].sweepAt, press.sweepAt);
+    EXPECT_EQ(read.taps[0].release, 0.75);
+    EXPECT_EQ(read.taps[1].button, "Play");
+    EXPECT_EQ(read.taps[1].release, 1.25);
 }
 
 TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
@@ -71,6 +112,23 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheEntryNamed) {
          "r.json: taps[0].sweep: a button is tapped"},
         {R"({"level": "a.json", "taps": [{"at": 2, "cell": [0, 0]}, {"at": 1, "cell": [0, 0]}]})",
          "r.json: taps[1].at: taps must be in time order"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "release": 3}, {"at": 2, "cell": [0, 0]}]})",
+         "r.json: taps[1].at: taps must be in time order, each after the last release"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweep": [[1, 1]], "sweepAt": [4]},
+                                         {"at": 2, "cell": [0, 0]}]})",
+         "r.json: taps[1].at: taps must be in time order"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "release": 0.5}]})",
+         "r.json: taps[0].release: must not come before the press"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "release": "later"}]})",
+         "r.json: taps[0].release: must be a number"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweepAt": [1]}]})",
+         "r.json: taps[0].sweepAt: gives the times of a 'sweep', and there is none"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweep": [[1, 1], [2, 2]], "sweepAt": [1]}]})",
+         "r.json: taps[0].sweepAt: must be a list of times, one for each point"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "cell": [0, 0], "sweep": [[1, 1], [2, 2]], "sweepAt": [1.5, 1.2]}]})",
+         "r.json: taps[0].sweepAt[1]: must not come before the press or the point before it"},
+        {R"({"level": "a.json", "taps": [{"at": 1, "screen": [0, 0], "sweep": [[1, 1]], "sweepAt": [2], "release": 1.5}]})",
+         "r.json: taps[0].sweepAt[0]: must not come after the 'release'"},
     };
     for (const auto& c : cases) {
         try {
