@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/engine/EngineState.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
@@ -13,10 +15,7 @@ struct ApplicationState {
     bool simulateMouseWithTouches = true;
 };
 
-ApplicationState& State() {
-    static ApplicationState state;
-    return state;
-}
+ApplicationState& State() { return EngineState<ApplicationState>::Current(); }
 }  // namespace
 
 int Application::ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
@@ -41,6 +40,5 @@ void Application::SetScreenMaySleep(bool value) { State().screenMaySleep = value
 bool Application::SimulateMouseWithTouches() { return State().simulateMouseWithTouches; }
 void Application::SetSimulateMouseWithTouches(bool value) { State().simulateMouseWithTouches = value; }
 
-void Application::Reset() { State() = ApplicationState{}; }
 
 }  // namespace OrcaWorks::Platform

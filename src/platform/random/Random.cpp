@@ -1,11 +1,10 @@
 #include "platform/random/Random.h"
 
+#include "platform/engine/EngineState.h"
+
 namespace OrcaWorks::Platform {
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
+Random& Random::Shared() { return EngineState<Random>::Current(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

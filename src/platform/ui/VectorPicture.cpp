@@ -2,13 +2,16 @@
 
 #include <map>
 
+#include "platform/engine/EngineState.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
-std::map<std::string, VectorPicture, std::less<>>& Pictures() {
-    static std::map<std::string, VectorPicture, std::less<>> pictures;
-    return pictures;
-}
+struct RegisteredPictures {
+    std::map<std::string, VectorPicture, std::less<>> byName;
+};
+
+std::map<std::string, VectorPicture, std::less<>>& Pictures() { return EngineState<RegisteredPictures>::Current().byName; }
 }  // namespace
 
 void VectorPictureLibrary::Register(VectorPicture picture) {
@@ -20,7 +23,5 @@ const VectorPicture* VectorPictureLibrary::Find(const std::string& name) {
     auto found = Pictures().find(name);
     return found == Pictures().end() ? nullptr : &found->second;
 }
-
-void VectorPictureLibrary::Clear() { Pictures().clear(); }
 
 }  // namespace OrcaWorks::Platform
