@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Systems {
 
 namespace {
-AudioLibrary& ShippedLibrary() { return Platform::EngineState<AudioLibrary>::Current(); }
+AudioLibrary& ShippedLibrary() { return Platform::Engine::Current().State<AudioLibrary>(); }
 
 template <typename TypeEnum>
 std::optional<TypeEnum> TypeNamed(const std::string& name, const std::map<std::string, TypeEnum>& names) {

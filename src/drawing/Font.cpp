@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "drawing/TrueTypeCheck.h"
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/FileSystem.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -25,7 +25,7 @@ struct DefaultFont {
     std::unique_ptr<const Font> font;  // null until the first Default()
 };
 
-DefaultFont& Shared() { return Platform::EngineState<DefaultFont>::Current(); }
+DefaultFont& Shared() { return Platform::Engine::Current().State<DefaultFont>(); }
 }  // namespace
 
 struct Font::Face {

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Systems {
 
-SaveStoreLocator::Finder& SaveStoreLocator::finder() {
-    static Finder installed;
-    return installed;
-}
+namespace {
+struct InstalledFinder {
+    SaveStoreLocator::Finder finder;
+};
+}  // namespace
+
+SaveStoreLocator::Finder& SaveStoreLocator::finder() { return Platform::Engine::Current().State<InstalledFinder>().finder; }
 
 void SaveStoreLocator::Install(Finder newFinder) { finder() = std::move(newFinder); }
 

@@ -1,11 +1,11 @@
 #include "publishing/ProductSettings.h"
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Systems {
 
 namespace {
-ProductSettings& ShippedSettings() { return Platform::EngineState<ProductSettings>::Current(); }
+ProductSettings& ShippedSettings() { return Platform::Engine::Current().State<ProductSettings>(); }
 }  // namespace
 
 void ProductSettings::SetShipped(const ProductSettings& settings) { ShippedSettings() = settings; }

@@ -8,7 +8,7 @@
 #include "platform/async/Wait.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
 
@@ -21,7 +21,7 @@ constexpr int NARROW_SCREEN_WIDTH = 600;
 constexpr int LOW_FRAME_RATE = 30;
 constexpr int FRAME_RATE = 60;
 
-AppSettings& CurrentSettings() { return Platform::EngineState<AppSettings>::Current(); }
+AppSettings& CurrentSettings() { return Platform::Engine::Current().State<AppSettings>(); }
 
 const char* QualityName(AppQuality quality) {
     switch (quality) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/async/Wait.h"
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/random/Random.h"
@@ -23,7 +23,7 @@ struct SideToss {
     Random random{0x5eed};
 };
 
-Random& sideToss() { return EngineState<SideToss>::Current().random; }
+Random& sideToss() { return Engine::Current().State<SideToss>().random; }
 }  // namespace
 
 void BaseFeedback::Initialize() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Platform {
 
@@ -15,7 +15,7 @@ struct ApplicationState {
     bool simulateMouseWithTouches = true;
 };
 
-ApplicationState& State() { return EngineState<ApplicationState>::Current(); }
+ApplicationState& State() { return Engine::Current().State<ApplicationState>(); }
 }  // namespace
 
 int Application::ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }

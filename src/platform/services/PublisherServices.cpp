@@ -1,6 +1,6 @@
 #include "platform/services/PublisherServices.h"
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -15,7 +15,7 @@ struct Services {
     std::unique_ptr<IStoreReview> storeReview = std::make_unique<WebStoreReview>("");
 };
 
-Services& Current() { return EngineState<Services>::Current(); }
+Services& Current() { return Engine::Current().State<Services>(); }
 }  // namespace
 
 IAdService& PublisherServices::Ads() { return *Current().ads; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/services/LoggedWebPageOpener.h"
 
@@ -14,7 +14,7 @@ struct InstalledOpener {
     std::unique_ptr<IWebPageOpener> opener = std::make_unique<LoggedWebPageOpener>();
 };
 
-std::unique_ptr<IWebPageOpener>& Slot() { return EngineState<InstalledOpener>::Current().opener; }
+std::unique_ptr<IWebPageOpener>& Slot() { return Engine::Current().State<InstalledOpener>().opener; }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {

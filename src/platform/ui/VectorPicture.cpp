@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/engine/EngineState.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Platform {
 
@@ -11,7 +11,7 @@ struct RegisteredPictures {
     std::map<std::string, VectorPicture, std::less<>> byName;
 };
 
-std::map<std::string, VectorPicture, std::less<>>& Pictures() { return EngineState<RegisteredPictures>::Current().byName; }
+std::map<std::string, VectorPicture, std::less<>>& Pictures() { return Engine::Current().State<RegisteredPictures>().byName; }
 }  // namespace
 
 void VectorPictureLibrary::Register(VectorPicture picture) {
