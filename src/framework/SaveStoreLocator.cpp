@@ -12,7 +12,9 @@ struct InstalledFinder {
 };
 }  // namespace
 
-SaveStoreLocator::Finder& SaveStoreLocator::finder() { return Platform::Engine::Current().State<InstalledFinder>().finder; }
+SaveStoreLocator::Finder& SaveStoreLocator::finder() {
+    return Platform::Engine::Current().State<InstalledFinder>().finder;
+}
 
 void SaveStoreLocator::Install(Finder newFinder) { finder() = std::move(newFinder); }
 

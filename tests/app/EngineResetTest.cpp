@@ -59,8 +59,7 @@ struct Piece {
 std::vector<Piece> Pieces() {
     static ProbeListener listener;
     return {
-        {"random",
-         [](const auto&) { Random::Shared().Seed(99); },
+        {"random", [](const auto&) { Random::Shared().Seed(99); },
          [] {
              Random shared = Random::Shared();  // a copy: looking must not draw
              Random fresh;
@@ -80,8 +79,7 @@ std::vector<Piece> Pieces() {
                     analytics != nullptr && analytics->Path().empty() &&
                     PublisherServices::StoreReview().RequestReviewFlow()->error == ReviewErrorCode::NoReviewPage;
          }},
-        {"web page opener",
-         [](const auto&) { WebPage::Open("https://example.com/privacy"); },
+        {"web page opener", [](const auto&) { WebPage::Open("https://example.com/privacy"); },
          [] {
              const auto* logged = dynamic_cast<const LoggedWebPageOpener*>(&WebPage::Opener());
              return logged != nullptr && logged->Opened().empty();
@@ -103,7 +101,9 @@ std::vector<Piece> Pieces() {
                     !settings.targetFrameRate;
          }},
         {"product settings",
-         [](const auto&) { Systems::ProductSettings::SetShipped({"https://example.com/p", "https://example.com/r"}); },
+         [](const auto&) {
+             Systems::ProductSettings::SetShipped({"https://example.com/p", "https://example.com/r"});
+         },
          [] {
              return Systems::ProductSettings::Shipped().privacyPolicyUrl.empty() &&
                     Systems::ProductSettings::Shipped().storeReviewUrl.empty();
@@ -118,14 +118,15 @@ std::vector<Piece> Pieces() {
              const Systems::AudioLibrary& library = Systems::AudioLibrary::Shipped();
              return library.sounds.empty() && library.music.empty() && library.backgroundMusic.empty();
          }},
-        {"mixer",
-         [](const auto&) { Systems::GameAudioMixer::Shared().Sound()->SetVolume(0.25f); },
+        {"mixer", [](const auto&) { Systems::GameAudioMixer::Shared().Sound()->SetVolume(0.25f); },
          [] {
              return Systems::GameAudioMixer::Shared().Sound()->EffectiveVolume() == 1.0f &&
                     Systems::GameAudioMixer::Shared().Music()->EffectiveVolume() == 1.0f;
          }},
         {"vector pictures",
-         [](const auto&) { VectorPictureLibrary::Register({"Dot", {}}); },
+         [](const auto&) {
+             VectorPictureLibrary::Register({"Dot", {}});
+         },
          [] { return VectorPictureLibrary::Find("Dot") == nullptr; }},
         {"font",
          // A folder without the font: the next Default() cannot read one.
@@ -147,8 +148,7 @@ std::vector<Piece> Pieces() {
         {"event bus",
          [](const auto&) { Systems::EventManager::RegisterHandler<Probe>(&listener, &ProbeListener::OnProbe); },
          [] { return Systems::EventManager::HandlerCount<Probe>() == 0; }},
-        {"save store",
-         [](const auto&) { Systems::SaveSystem::InstallAsSaveStore(); },
+        {"save store", [](const auto&) { Systems::SaveSystem::InstallAsSaveStore(); },
          [] { return !Systems::SaveStoreLocator::IsInstalled(); }},
         {"preferences",
          [](const auto&) { PreferenceStore::Shared().SetString("probe", "changed"); },  // in memory, not flushed

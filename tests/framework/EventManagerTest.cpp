@@ -51,7 +51,6 @@ public:
     Listener& Get(char which) { return which == 'A' ? a : which == 'B' ? b : which == 'C' ? c : d; }
 
 protected:
-
     // Sends one Ping and returns who handled it, in call order.
     std::string SendPing() {
         calls.clear();

@@ -40,5 +40,4 @@ void Application::SetScreenMaySleep(bool value) { State().screenMaySleep = value
 bool Application::SimulateMouseWithTouches() { return State().simulateMouseWithTouches; }
 void Application::SetSimulateMouseWithTouches(bool value) { State().simulateMouseWithTouches = value; }
 
-
 }  // namespace OrcaWorks::Platform

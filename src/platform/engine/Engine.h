@@ -26,7 +26,8 @@ public:
 
     // The running engine; created on first use.
     static Engine& Current();
-    // Shuts the current engine down (quit hooks not called) and starts a fresh one; tests call it in SetUp.
+    // Shuts the current engine down (quit hooks not called) and starts a fresh one; every State goes with the old
+    // one, so the program starts afresh as a new process would. Tests call it in SetUp.
     static void Reset();
 
     Engine();
@@ -111,8 +112,8 @@ private:
     Clock clock;
     FramePhase phase = FramePhase::Input;
     std::unique_ptr<SceneManager> scenes;
-    std::vector<std::unique_ptr<EngineModule>> modules;  // creation order: the order of their frame phases
-    std::vector<EngineModule*> modulesBySlot;             // by ModuleSlot; null where none was made
+    std::vector<std::unique_ptr<EngineModule>> modules;    // creation order: the order of their frame phases
+    std::vector<EngineModule*> modulesBySlot;              // by SlotOf; null where none was made
     std::vector<std::weak_ptr<Component>> liveComponents;  // creation order; compacted each frame
     // The components each frame hook is called on: active, enabled and asking for it.
     FrameHookList firstFrameHooks;

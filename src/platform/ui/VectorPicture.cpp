@@ -11,7 +11,9 @@ struct RegisteredPictures {
     std::map<std::string, VectorPicture, std::less<>> byName;
 };
 
-std::map<std::string, VectorPicture, std::less<>>& Pictures() { return Engine::Current().State<RegisteredPictures>().byName; }
+std::map<std::string, VectorPicture, std::less<>>& Pictures() {
+    return Engine::Current().State<RegisteredPictures>().byName;
+}
 }  // namespace
 
 void VectorPictureLibrary::Register(VectorPicture picture) {
