@@ -14,6 +14,7 @@
 #include "content/AudioLibraryReader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
+#include "drawing/ColorSymbols.h"
 #include "drawing/Font.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
@@ -139,6 +140,8 @@ std::vector<Piece> Pieces() {
                  return false;
              }
          }},
+        {"colour symbols", [](const auto&) { Drawing::ColorSymbols::SetEnabled(false); },
+         [] { return Drawing::ColorSymbols::Enabled(); }},
         {"system registry",
          [](const auto&) {
              GameObject::Create("Orca")->AddComponent<Orca>();
