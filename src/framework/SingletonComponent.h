@@ -66,7 +66,7 @@ protected:
 
     void OnDestroyed() override {
         State& s = state();
-        // Only the instance itself ends the class-wide state: a refused duplicate going away must not
+        // Only the instance itself ends the shared state: a refused duplicate going away must not
         // make the live instance look shut down.
         if (s.instance.Get() != static_cast<T*>(this)) return;
         s.isShuttingDown = true;
