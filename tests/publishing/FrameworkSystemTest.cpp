@@ -34,12 +34,7 @@ class FrameworkSystemTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        PublisherServices::Reset();
         CreateRegistry();
-    }
-    void TearDown() override {
-        PublisherServices::Reset();
-        FrameworkTest::TearDown();
     }
     Testing::FakeAdService& InstallFakeAds() {
         auto fake = std::make_unique<Testing::FakeAdService>();

@@ -41,7 +41,6 @@ class RateUsHandlerTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        PublisherServices::Reset();
         PublisherServices::SetStoreReview(std::make_unique<Platform::WebStoreReview>("https://example.com/review"));
         auto logged = std::make_unique<Platform::LoggedWebPageOpener>();
         browser = logged.get();
@@ -49,10 +48,6 @@ protected:
         CreateRegistry();
         handlerObject = Platform::GameObject::Create("Publishing");
         handlerObject->AddComponent<RateUsHandler>();
-    }
-    void TearDown() override {
-        PublisherServices::Reset();
-        FrameworkTest::TearDown();
     }
     void RequestAtHighestLevel(int highest) {
         Orca::GetSystem<LevelSystem>()->SetLevelIndex(highest);
