@@ -1,7 +1,7 @@
 #include "flow/GamePlayingState.h"
 
-#include "flow/GamePlayingEndEvent.h"
 #include "flow/GamePausedState.h"
+#include "flow/GamePlayingEndEvent.h"
 #include "flow/GamePlayingEvent.h"
 #include "flow/StateWindows.h"
 #include "framework/EventManager.h"

@@ -9,7 +9,7 @@
 namespace OrcaWorks::Systems {
 class GameFailedEvent;
 class GameWonEvent;
-}
+}  // namespace OrcaWorks::Systems
 
 namespace OrcaWorks::UI {
 
