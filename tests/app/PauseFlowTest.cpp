@@ -27,8 +27,7 @@ class PauseFlowTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         Testing::FrameworkTest::SetUp();
-        const auto level =
-            Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json").data;
+        const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json").data;
         session = std::make_unique<GameSession>(
             std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level), 1);
         session->LoadLevel(0);
