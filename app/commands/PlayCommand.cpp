@@ -178,8 +178,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        // Confirm goes on from the won screen or starts from the main menu; retry plays the level again from the
-        // failed screen or while it runs.
+        // Confirm goes on from the won or failed screen or starts from the main menu; retry plays the level again
+        // from the failed screen or while it runs; back steps back, and out of the game from the main menu.
+        if (events.backPressed && !PressShortcut(Shortcut::Back)) break;
         if (events.retryPressed)
             PressShortcut(Shortcut::Retry);
         else if (events.confirmPressed)
@@ -239,8 +240,13 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 }
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
-    return {"Next", "Play"};
+    switch (shortcut) {
+        case Shortcut::Retry: return {"Retry", "Restart"};
+        // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
+        case Shortcut::Back: return {"Quit", "Close", "Menu", "QuitLevel"};
+        case Shortcut::Confirm: break;
+    }
+    return {"Next", "Play", "Retry"};
 }
 
 bool PressShortcut(Shortcut shortcut) {

@@ -17,8 +17,8 @@ inline constexpr int PLAY_NO_WINDOW = 3;
 
 enum class LevelOutcome { Playing, Won, Failed };
 
-// The keyboard's two actions: confirm (Space, Enter) and retry (R).
-enum class Shortcut { Confirm, Retry };
+// The keyboard's button actions: confirm (Space, Enter), retry (R) and back (Escape).
+enum class Shortcut { Confirm, Retry, Back };
 
 // Puts level files in the order they are played: the numbered main levels ("level01.json", "level2.json", ...)
 // by number first, then the others by file name.
@@ -37,8 +37,10 @@ bool PressShortcut(Shortcut shortcut);
 // or the same level. Each frame handles the window's events, advances the engine by the real time passed (in ticks
 // of at most 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens, at most
 // the settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or
-// Enter press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
-// (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
+// Enter press "Next", "Play" or "Retry", R presses "Retry" or "Restart", Escape presses "Quit" (the quit pop-up's),
+// "Close" (the settings'), "Menu" (the won and failed screens') or "QuitLevel" (the in-game screen's), whichever is
+// on show where a tap would press it (PressShortcut); an Escape that no button takes, or closing the window, pauses
+// the game (which writes the save) and quits. --frames
 // ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand.
 // --record writes the level played last to FILE as a replay (its screen taps since the level became ready, the
 // seed it started from, and how it ended), once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with

@@ -197,11 +197,12 @@ void BindToOwnComponent(Button& button) {
 void BindNothing(Button& /*button*/) {}
 constexpr const char* PANEL_ACTION = "Panel";
 
-const std::array<ButtonAction, 12> BUTTON_ACTIONS{{
+const std::array<ButtonAction, 13> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
     {"Retry", BindToWindow<UIs::GameFailedWindow, &UIs::GameFailedWindow::_RetryButton>},
+    {"Menu", BindToWindow<UIs::ScreenWindow, &UIs::ScreenWindow::_MenuButton>},
     {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
     {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
     {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},

@@ -7,18 +7,19 @@ namespace OrcaWorks::Frontend {
 
 namespace {
 constexpr std::array<std::pair<SDL_Keycode, GameAction>, 6> KEYS{{
-    {SDLK_ESCAPE, GameAction::Quit},
+    {SDLK_ESCAPE, GameAction::Back},
     {SDLK_SPACE, GameAction::Confirm},
     {SDLK_RETURN, GameAction::Confirm},
     {SDLK_KP_ENTER, GameAction::Confirm},
     {SDLK_r, GameAction::Retry},
     {SDLK_F11, GameAction::ToggleFullscreen},
 }};
-constexpr std::array<std::pair<SDL_GameControllerButton, GameAction>, 4> BUTTONS{{
+constexpr std::array<std::pair<SDL_GameControllerButton, GameAction>, 5> BUTTONS{{
     {SDL_CONTROLLER_BUTTON_A, GameAction::Confirm},
     {SDL_CONTROLLER_BUTTON_START, GameAction::Confirm},
     {SDL_CONTROLLER_BUTTON_Y, GameAction::Retry},
-    {SDL_CONTROLLER_BUTTON_BACK, GameAction::Quit},
+    {SDL_CONTROLLER_BUTTON_B, GameAction::Back},
+    {SDL_CONTROLLER_BUTTON_BACK, GameAction::Back},
 }};
 }  // namespace
 

@@ -7,13 +7,13 @@
 
 namespace OrcaWorks::Frontend {
 
-enum class GameAction { Quit, Confirm, Retry, ToggleFullscreen };
+enum class GameAction { Back, Confirm, Retry, ToggleFullscreen };
 
 class InputBindings {
 public:
-    // Escape quits; Space and Enter confirm; R retries; F11 and Alt+Enter switch full screen.
+    // Escape goes back; Space and Enter confirm; R retries; F11 and Alt+Enter switch full screen.
     static std::optional<GameAction> ForKey(SDL_Keycode key, Uint16 modifiers);
-    // A or Start confirms; Y retries; Back quits.
+    // A or Start confirms; Y retries; B and Back go back.
     static std::optional<GameAction> ForButton(SDL_GameControllerButton button);
 };
 

@@ -238,7 +238,7 @@ void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
 
 void SdlWindow::Apply(GameAction action, Events& events) {
     switch (action) {
-        case GameAction::Quit: events.quitRequested = true; break;
+        case GameAction::Back: events.backPressed = true; break;
         case GameAction::Confirm: events.confirmPressed = true; break;
         case GameAction::Retry: events.retryPressed = true; break;
         case GameAction::ToggleFullscreen: ToggleFullscreen(); break;

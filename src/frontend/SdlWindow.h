@@ -47,7 +47,8 @@ public:
 
     // What the events of one poll asked for, besides the pointer events already queued.
     struct Events {
-        bool quitRequested = false;    // the window was closed or the quit action asked for
+        bool quitRequested = false;    // the window was closed
+        bool backPressed = false;      // the back action: Escape, a controller's B or Back
         bool confirmPressed = false;   // the confirm action: Space, Enter, a controller's A or Start
         bool retryPressed = false;     // the retry action: R, a controller's Y
         bool pointerReleased = false;  // a mouse button or finger that pressed on the picture went up

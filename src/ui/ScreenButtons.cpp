@@ -1,4 +1,7 @@
-// The won and failed screens' buttons: both set, configure and load the level the level system points at.
+// The won and failed screens' buttons: next and retry set, configure and load the level the level system points
+// at; the menu button goes back to the main menu.
+#include "flow/GameInitialState.h"
+#include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "ui/GameFailedWindow.h"
@@ -15,6 +18,12 @@ void LoadChosenLevel() {
     levels->LoadLevel();
 }
 }  // namespace
+
+void ScreenWindow::_MenuButton() {
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    if (states == nullptr || !(states->IsGameWon() || states->IsGameFailed())) return;
+    states->MoveToState<Systems::GameInitialState>(false);
+}
 
 void GameWonWindow::_NextButton() {
     SetBlocksRaycasts(true);

@@ -13,6 +13,7 @@
 #include "commands/PlayCommand.h"
 #include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
+#include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
 #include "framework/EventManager.h"
@@ -97,6 +98,59 @@ TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonW
     }
     ASSERT_TRUE(session->RunUntilReady());
     EXPECT_EQ(loads.count, 1);
+}
+
+TEST_F(KeyboardShortcutTest, ConfirmPressesTryAgainOnTheFailedScreen) {
+    Start("stuck.json");
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    TapCell(*session, 0, 0);
+    ASSERT_TRUE(RunUntilPressable("Retry"));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+// Back steps out one screen at a time: the level to its quit question, the question to the failed screen, the
+// failed screen to the main menu, whose play button loads the level again; on the menu no button takes it (the
+// window then closes the game).
+TEST_F(KeyboardShortcutTest, BackAsksBeforeQuittingTheLevelAndLeadsFromItsResultToTheMainMenu) {
+    Start("one_group.json");
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    TapCell(*session, 0, 0);
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    ASSERT_TRUE(RunUntilPressable("QuitLevel"));
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Quit")) << "the first Back only asks";
+    EXPECT_FALSE(states->IsGameFailed());
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Menu"));
+    EXPECT_TRUE(states->IsGameFailed());
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    EXPECT_TRUE(states->IsGameInitialState());
+    EXPECT_FALSE(PressShortcut(Shortcut::Back));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+TEST_F(KeyboardShortcutTest, TheWonScreensMenuButtonLeadsToTheMenuOfTheNextLevel) {
+    Start("one_group.json");
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    for (int x = 0; x < 3; ++x) TapCell(*session, x, 0);
+    ASSERT_TRUE(RunUntilPressable("Menu"));
+    VisibleButtons::Find("Menu")->Click();
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    EXPECT_TRUE(Systems::Orca::GetSystem<Systems::GameStateSystem>()->IsGameInitialState());
+    EXPECT_EQ(Systems::Orca::GetSystem<Systems::LevelSystem>()->CurrentLevelNumber(), 2) << "the win went on a level";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST(InputBindingsTest, KeysAndButtonsMapToGameActions) {
         std::optional<GameAction> action;
     };
     const Key keys[] = {
-        {SDLK_ESCAPE, KMOD_NONE, GameAction::Quit},
+        {SDLK_ESCAPE, KMOD_NONE, GameAction::Back},
         {SDLK_SPACE, KMOD_NONE, GameAction::Confirm},
         {SDLK_RETURN, KMOD_NONE, GameAction::Confirm},
         {SDLK_RETURN, KMOD_LALT, GameAction::ToggleFullscreen},
@@ -23,6 +23,8 @@ TEST(InputBindingsTest, KeysAndButtonsMapToGameActions) {
     for (const Key& k : keys) EXPECT_EQ(InputBindings::ForKey(k.key, k.modifiers), k.action) << SDL_GetKeyName(k.key);
     EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_A), GameAction::Confirm);
     EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_Y), GameAction::Retry);
+    EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_B), GameAction::Back);
+    EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_BACK), GameAction::Back);
     EXPECT_EQ(InputBindings::ForButton(SDL_CONTROLLER_BUTTON_DPAD_UP), std::nullopt);
 }
 
