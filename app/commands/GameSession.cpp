@@ -29,6 +29,7 @@
 #include "services/TimeScaleSystem.h"
 #include "services/TutorialSystem.h"
 #include "ui/LoadingWindow.h"
+#include "ui/DeadEndNotice.h"
 #include "ui/NoRouteToast.h"
 #include "ui/PlayFeedbacks.h"
 #include "ui/WindowSystem.h"
@@ -84,6 +85,7 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
+    GameObject::Create("DeadEndNotice")->AddComponent<UIs::DeadEndNotice>();
     GameObject::Create("StarPool")->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
     GameObject::Create("StarCollector")->AddComponent<StarCollector>();
     GameObject::Create("PlayFeedbacks")->AddComponent<UIs::PlayFeedbacks>();

@@ -16,27 +16,15 @@
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
-#include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
+#include "support/EventCount.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
 
 // Counts the level loads begun (each unloads the level before it).
-class LoadCount {
-public:
-    LoadCount() { Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded); }
-    ~LoadCount() {
-        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded);
-    }
-    LoadCount(const LoadCount&) = delete;
-    LoadCount& operator=(const LoadCount&) = delete;
-    int count = 0;
-
-private:
-    void OnUnloaded(const Systems::LevelUnloadedEvent&) { ++count; }
-};
+using LoadCount = Testing::EventCount<Systems::LevelUnloadedEvent>;
 
 class KeyboardShortcutTest : public Testing::FrameworkTest {
 protected:
