@@ -25,6 +25,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/BoardFocus.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
@@ -184,7 +185,8 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         if (events.retryPressed)
             PressShortcut(Shortcut::Retry);
         else if (events.confirmPressed)
-            PressShortcut(Shortcut::Confirm);
+            PressConfirm();
+        for (const auto& [dx, dy] : events.focusMoves) MoveBoardFocus(dx, dy);
         // A slow frame is made up in several short ticks, so the game keeps to real time without long steps.
         float behind = std::min(std::chrono::duration<float>(frameStart - last).count(), MAX_CATCH_UP_SECONDS);
         last = frameStart;
@@ -257,6 +259,17 @@ bool PressShortcut(Shortcut shortcut) {
         return true;
     }
     return false;
+}
+
+bool PressConfirm() {
+    if (PressShortcut(Shortcut::Confirm)) return true;
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Tap();
+}
+
+bool MoveBoardFocus(int dx, int dy) {
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Move(dx, dy);
 }
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {

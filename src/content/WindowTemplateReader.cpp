@@ -31,6 +31,7 @@
 #include "ui/AnimatedItemView.h"
 #include "ui/AnimatedItemViewPoolController.h"
 #include "ui/AnimatedItemWindow.h"
+#include "ui/BoardFocusWindow.h"
 #include "ui/EmojiFeedback.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -152,7 +153,7 @@ bool IsTutorial(const std::string& window) {
     return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
 }
 
-const std::array<WindowKind, 15> WINDOW_KINDS{{
+const std::array<WindowKind, 16> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -160,6 +161,7 @@ const std::array<WindowKind, 15> WINDOW_KINDS{{
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
+    {"BoardFocusWindow", AddWindow<UIs::BoardFocusWindow>},
     {TOAST_WINDOW, nullptr},
     {SETTINGS_WINDOW, nullptr},
     {TUTORIAL_WINDOWS[0], nullptr},
