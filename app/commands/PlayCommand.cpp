@@ -245,10 +245,10 @@ std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
     switch (shortcut) {
         case Shortcut::Retry: return {"Retry", "Restart"};
         // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
-        case Shortcut::Back: return {"Quit", "Close", "Menu", "QuitLevel"};
+        case Shortcut::Back: return {"Quit", "Close", "NotNow", "Menu", "QuitLevel"};
         case Shortcut::Confirm: break;
     }
-    return {"Next", "Play", "Retry"};
+    return {"Next", "Play", "Retry", "Rate"};
 }
 
 bool PressShortcut(Shortcut shortcut) {

@@ -41,12 +41,13 @@ bool MoveBoardFocus(int dx, int dy);
 // or the same level. Each frame handles the window's events, advances the engine by the real time passed (in ticks
 // of at most 1/20 s, a quarter of a second at most) and shows the main camera's view with the screens, at most
 // the settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or
-// Enter press "Next", "Play" or "Retry" (with none on show they tap the board's focused character or star, which
-// the arrow keys, a controller's d-pad or stick move: PressConfirm, MoveBoardFocus), R presses "Retry" or "Restart",
-// Escape presses "Quit" (the quit pop-up's), "Close" (the settings'), "Menu" (the won and failed screens') or
-// "QuitLevel" (the in-game screen's), whichever is on show where a tap would press it (PressShortcut); an Escape that
-// no button takes, or closing the window, pauses the game (which writes the save) and quits. --frames ends the game
-// after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand.
+// Enter press "Next", "Play", "Retry" or "Rate" (the review question's) (with none on show they tap the board's focused
+// character or star, which the arrow keys, a controller's d-pad or stick move: PressConfirm, MoveBoardFocus), R presses
+// "Retry" or "Restart", Escape presses "Quit" (the quit pop-up's), "Close" (the settings'), "NotNow" (the review
+// question's), "Menu" (the won and failed screens') or "QuitLevel" (the in-game screen's), whichever is on show where a
+// tap would press it (PressShortcut); an Escape that no button takes, or closing the window, pauses the game (which
+// writes the save) and quits. --frames ends the game after N frames and --screenshot writes the last frame shown to
+// PATH as a PNG, for checks by hand.
 // --record writes the level played last to FILE as a replay (its screen taps since the level became ready, the
 // seed it started from, and how it ended), once it ends or when the player quits. Returns OK; PLAY_NO_WINDOW with
 // the reason on `err`; FAILED when the screenshot cannot be written. An unusable level, list or folder is thrown

@@ -42,6 +42,7 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
 #include "ui/QuitLevelPopUp.h"
+#include "ui/RateUsPopUp.h"
 #include "ui/RestartButton.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SettingsPopUp.h"
@@ -153,7 +154,7 @@ bool IsTutorial(const std::string& window) {
     return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
 }
 
-const std::array<WindowKind, 16> WINDOW_KINDS{{
+const std::array<WindowKind, 17> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -162,6 +163,7 @@ const std::array<WindowKind, 16> WINDOW_KINDS{{
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
     {"BoardFocusWindow", AddWindow<UIs::BoardFocusWindow>},
+    {"RateUsPopUp", AddWindow<UI::RateUsPopUp>},
     {TOAST_WINDOW, nullptr},
     {SETTINGS_WINDOW, nullptr},
     {TUTORIAL_WINDOWS[0], nullptr},
@@ -199,7 +201,7 @@ void BindToOwnComponent(Button& button) {
 void BindNothing(Button& /*button*/) {}
 constexpr const char* PANEL_ACTION = "Panel";
 
-const std::array<ButtonAction, 13> BUTTON_ACTIONS{{
+const std::array<ButtonAction, 15> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
@@ -208,6 +210,8 @@ const std::array<ButtonAction, 13> BUTTON_ACTIONS{{
     {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
     {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
     {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
+    {"Rate", BindToWindow<UI::RateUsPopUp, &UI::RateUsPopUp::_Rate>},
+    {"RateNotNow", BindToWindow<UI::RateUsPopUp, &UI::RateUsPopUp::_NotNow>},
     {"PopUpBackground", BindNothing},
     {"Close", BindToWindow<UI::BasePopUp, &UI::BasePopUp::OnBackgroundTap>},
     {PANEL_ACTION, BindNothing},

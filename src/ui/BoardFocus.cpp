@@ -6,6 +6,8 @@
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "flow/GameReadyState.h"
+#include "flow/GameStateSystem.h"
 #include "flow/LevelLoadedEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
@@ -106,8 +108,15 @@ bool BoardFocus::Refocus() {
     return focused.has_value();
 }
 
+bool BoardFocus::IsInPlay() {
+    if (!Systems::Orca::IsRegistered<Systems::GameStateSystem>()) return false;
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    return states->IsGamePlaying() || Systems::GameStateType::Of(states->CurrentGameState()) ==
+                                          Systems::GameStateType::Of<Systems::GameReadyState>();
+}
+
 bool BoardFocus::Move(int dx, int dy) {
-    if (dx == 0 && dy == 0) return false;
+    if ((dx == 0 && dy == 0) || !IsInPlay()) return false;
     const bool wasShown = std::exchange(shown, true);
     const bool hadFocus = Focused().has_value();
     if (!Refocus()) return false;
@@ -145,6 +154,7 @@ std::optional<BoardFocus::Target> BoardFocus::StepFrom(const Target& from, int d
 }
 
 bool BoardFocus::Tap() {
+    if (!IsInPlay()) return false;
     const bool wasShown = std::exchange(shown, true);
     const bool hadFocus = Focused().has_value();
     if (!Refocus()) return false;
@@ -168,7 +178,7 @@ void BoardFocus::OnLateUpdate() {
 }
 
 void BoardFocus::ShowRing() {
-    const std::optional<Vector2> at = shown ? FocusedPoint() : std::nullopt;
+    const std::optional<Vector2> at = shown && IsInPlay() ? FocusedPoint() : std::nullopt;
     // Kept here: a window made this frame registers only as it first runs, and a second look-up would make another.
     if (!ring && at)
         if (auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>()) ring = windows->ForceGet<BoardFocusWindow>();

@@ -3,7 +3,8 @@
 // key taps the focused one. The tap goes down the pointer's own path (a press at the focused point, a release
 // the next frame), so it does exactly what a tap there does, and a pop-up or curtain over it takes it as it takes
 // a tap. The ring (BoardFocusWindow) shows from the first key on; when the focused character leaves, the focus
-// goes to what is nearest to where it was.
+// goes to what is nearest to where it was. Outside play (menu, pause, result screens) the ring is hidden and the
+// keys leave the board alone.
 #pragma once
 
 #include <optional>
@@ -69,6 +70,9 @@ protected:
 
 private:
     void OnLevelLoaded(const Systems::LevelLoadedEvent& e);
+    // The level waits for its first move or is being played: the keys reach the board only then, never under a
+    // pause, a result screen or the menu.
+    static bool IsInPlay();
     std::optional<Platform::Vector2> ScreenPointOf(const Target& target) const;
     bool IsReachable(const Target& target) const;
     // Keeps the focus on a target still there, or moves it to the one nearest where it was.
@@ -80,7 +84,7 @@ private:
     std::optional<Target> focused;
     std::optional<Platform::Vector2> lastPoint;
     std::optional<Platform::Vector2> pendingRelease;  // the tap's press went down; it goes up next frame
-    bool shown = false;  // a key has been used this level
+    bool shown = false;                               // a key has been used this level
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

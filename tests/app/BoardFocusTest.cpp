@@ -100,8 +100,7 @@ TEST_F(BoardFocusTest, TheKeysReachTheStarsAWalkDroppedTooAndEnterCollectsOne) {
     ASSERT_TRUE(PressConfirm());
     RunSeconds(0.2);
     const std::vector<Target> after = Focus().Targets();
-    EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const Target& t) { return t.star != nullptr; }),
-              stars - 1);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const Target& t) { return t.star != nullptr; }), stars - 1);
 }
 
 // Moves the focus with the arrow keys until it rests on the character of (x, y), the way a player would: always
