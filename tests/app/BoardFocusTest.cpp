@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SessionTap.h"
+#include "app/ShippedLevels.h"
 #include "commands/GameSession.h"
 #include "commands/PlayCommand.h"
 #include "commands/VisibleButtons.h"
@@ -66,21 +66,7 @@ TEST_P(ShippedBoardFocusTest, TheKeysReachEveryCharacterOnTheBoard) {
     EXPECT_EQ(ReachedByKeys().size(), all.size());
 }
 
-std::vector<std::string> ShippedLevels() {
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(TRAILKNOT_SOURCE_DIR "/content/levels"))
-        if (entry.path().extension() == ".json") paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, ShippedBoardFocusTest, ::testing::ValuesIn(ShippedLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& param) {
-                             std::string name = std::filesystem::path(param.param).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Content, ShippedBoardFocusTest, ::testing::ValuesIn(ShippedLevels()), LevelTestName);
 
 TEST_F(BoardFocusTest, TheKeysReachTheStarsAWalkDroppedTooAndEnterCollectsOne) {
     session = std::make_unique<GameSession>(
@@ -144,6 +130,7 @@ TEST_F(BoardFocusTest, Level1IsWonWithTheKeyboardAlone) {
     for (int frame = 0; frame < 300 && !session->IsWon(); ++frame) session->Tick();
     EXPECT_TRUE(session->IsWon());
     RunSeconds(1.0);
+    EXPECT_FALSE(MoveBoardFocus(1, 0)) << "the won screen leaves the board alone";
     ASSERT_NE(VisibleButtons::Find("Next"), nullptr);
     EXPECT_TRUE(PressConfirm()) << "Enter goes on to level 2";
 }
