@@ -6,6 +6,7 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "board/Snake.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/TransformTweens.h"
@@ -37,6 +38,11 @@ void TapHandTutorial::OnPreAppear() {
     if (hand == nullptr || ring == nullptr || own == nullptr) return;
     if (!handHome) handHome = hand->AnchoredPosition();
     if (!ringHome) ringHome = ring->AnchoredPosition();
+    if (Text* hint = HintText()) {
+        if (!templateHint) templateHint = hint->GetText();
+        hint->SetText(IsBaseBoard() ? BASE_HINT : *templateHint);
+    }
+    PlaceHintBelowBoard(*own);
     const std::optional<Vector2> target = MovableCharacterPoint();
     if (!target) {
         hand->SetAnchoredPosition(*handHome);
@@ -48,6 +54,50 @@ void TapHandTutorial::OnPreAppear() {
     const Vector3 local = own->GetTransform().InverseTransformPoint(Vector3(target->x, target->y, 0.0f));
     hand->SetAnchoredPosition({local.x, local.y});
     ring->SetAnchoredPosition({local.x, local.y});
+}
+
+void TapHandTutorial::PlaceHintBelowBoard(RectTransform& own) {
+    RectTransform* hint = HintRect();
+    if (hint == nullptr) return;
+    if (!hintHome) hintHome = hint->AnchoredPosition();
+    hint->SetAnchoredPosition(*hintHome);
+    const std::optional<float> bottom = BoardBottom();
+    if (!bottom) return;
+    // Where the line's top edge would be, in screen pixels, and how far it must go down to clear the board.
+    const float scale = own.GetTransform().LossyScale().y;
+    const float top = hint->GetTransform().Position().y + 0.5f * hint->SizeDelta().y * scale;
+    const float over = top - (*bottom - HINT_GAP);
+    if (over > 0.0f) hint->SetAnchoredPosition({hintHome->x, hintHome->y - over / scale});
+}
+
+std::optional<float> TapHandTutorial::BoardBottom() {
+    const auto* board = Engine::Current().Scenes().FindComponent<TrailKnot::Grids::GridManager>();
+    const Camera* camera = Camera::Main();
+    if (board == nullptr || camera == nullptr) return std::nullopt;
+    std::optional<float> lowest;
+    const float halfCell = 0.5f * board->GetGridScaleSize().y;
+    for (const auto& [at, ref] : board->GetGridElements()) {
+        const TrailKnot::Grids::GridElement* cell = ref.Get();
+        if (cell == nullptr) continue;
+        const Vector3 centre = cell->GetTransform().Position();
+        const float y = camera->WorldToScreenPoint(centre - Vector3(0.0f, 0.0f, halfCell)).y;
+        if (!lowest || y < *lowest) lowest = y;
+    }
+    return lowest;
+}
+
+bool TapHandTutorial::IsBaseBoard() {
+    const auto* board = Engine::Current().Scenes().FindComponent<TrailKnot::Grids::GridManager>();
+    if (board == nullptr) return false;
+    bool anyCharacter = false;
+    for (const auto& [at, ref] : board->GetGridElements()) {
+        const TrailKnot::Grids::GridElement* cell = ref.Get();
+        const TrailKnot::Characters::Character* character = cell != nullptr ? cell->GetCharacter() : nullptr;
+        if (character == nullptr) continue;
+        if (dynamic_cast<const TrailKnot::Characters::Snake*>(character) != nullptr) return false;
+        anyCharacter = true;
+    }
+    return anyCharacter;
 }
 
 std::optional<Vector2> TapHandTutorial::MovableCharacterPoint() {

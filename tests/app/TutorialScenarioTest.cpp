@@ -2,6 +2,7 @@
 // that can move now, gone at the first touch even when that touch lands on a character that cannot move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -71,6 +72,18 @@ TEST_P(TutorialHandTest, TheHandPressesOnACharacterThatCanMoveNow) {
         }
     }
     ASSERT_NE(pressed, nullptr);
+    // The hint line stays below the board: its top edge under the lowest cell's lower edge.
+    float boardBottom = std::numeric_limits<float>::max();
+    const float halfCell = 0.5f * session.Board()->GetGridScaleSize().y;
+    for (const auto& [at, ref] : session.Board()->GetGridElements())
+        if (const Grids::GridElement* cell = ref.Get()) {
+            const Platform::Vector3 edge = cell->GetTransform().Position() - Platform::Vector3(0.0f, 0.0f, halfCell);
+            boardBottom = std::min(boardBottom, session.MainCamera().WorldToScreenPoint(edge).y);
+        }
+    ASSERT_NE(hand->HintRect(), nullptr);
+    const float hintTop = hand->HintRect()->GetTransform().Position().y +
+                          0.5f * hand->HintRect()->SizeDelta().y * hand->HintRect()->GetTransform().LossyScale().y;
+    EXPECT_LT(hintTop, boardBottom) << "the hint covers the board";
     EXPECT_LT(nearest, 2.0f) << "the fingertip is on a character";
     EXPECT_TRUE(pressed->IsSelectAvailable() && pressed->GetCharacter()->IsPathAvailable())
         << "the character at " << pressed->gridX() << "," << pressed->gridY() << " cannot move now";
