@@ -39,6 +39,11 @@ protected:
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) session->Tick();
         return done();
     }
+    // A new game on `scenario`, its level started from the menu with the confirm key; true once it is ready.
+    bool PlayFromMenu(const std::string& scenario) {
+        Start(scenario);
+        return RunUntilPressable("Play") && PressShortcut(Shortcut::Confirm) && session->RunUntilReady();
+    }
     // Until the button named `name` is on show and a tap would press it.
     bool RunUntilPressable(const std::string& name) {
         return RunUntil([&name] {
@@ -71,10 +76,7 @@ TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonS
 }
 
 TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonWasPressed) {
-    Start("stuck.json");
-    ASSERT_TRUE(RunUntilPressable("Play"));
-    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
-    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(PlayFromMenu("stuck.json"));
     TapCell(*session, 0, 0);  // into the only waiting slot, which leaves no way on
     ASSERT_TRUE(RunUntilPressable("Retry"));
     LoadCount loads;
@@ -89,10 +91,7 @@ TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonW
 }
 
 TEST_F(KeyboardShortcutTest, ConfirmPressesTryAgainOnTheFailedScreen) {
-    Start("stuck.json");
-    ASSERT_TRUE(RunUntilPressable("Play"));
-    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
-    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(PlayFromMenu("stuck.json"));
     TapCell(*session, 0, 0);
     ASSERT_TRUE(RunUntilPressable("Retry"));
     LoadCount loads;
@@ -105,10 +104,7 @@ TEST_F(KeyboardShortcutTest, ConfirmPressesTryAgainOnTheFailedScreen) {
 // failed screen to the main menu, whose play button loads the level again; on the menu no button takes it (the
 // window then closes the game).
 TEST_F(KeyboardShortcutTest, BackAsksBeforeQuittingTheLevelAndLeadsFromItsResultToTheMainMenu) {
-    Start("one_group.json");
-    ASSERT_TRUE(RunUntilPressable("Play"));
-    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
-    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(PlayFromMenu("one_group.json"));
     TapCell(*session, 0, 0);
     auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
     ASSERT_TRUE(RunUntilPressable("QuitLevel"));
@@ -129,10 +125,7 @@ TEST_F(KeyboardShortcutTest, BackAsksBeforeQuittingTheLevelAndLeadsFromItsResult
 }
 
 TEST_F(KeyboardShortcutTest, TheWonScreensMenuButtonLeadsToTheMenuOfTheNextLevel) {
-    Start("one_group.json");
-    ASSERT_TRUE(RunUntilPressable("Play"));
-    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
-    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(PlayFromMenu("one_group.json"));
     for (int x = 0; x < 3; ++x) TapCell(*session, x, 0);
     ASSERT_TRUE(RunUntilPressable("Menu"));
     VisibleButtons::Find("Menu")->Click();
