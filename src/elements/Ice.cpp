@@ -1,13 +1,9 @@
 #include "elements/Ice.h"
 
-#include <memory>
 #include <utility>
 
 #include "board/Character.h"
 #include "board/CharacterAnimator.h"
-#include "platform/objects/GameObject.h"
-#include "platform/rendering/Material.h"
-#include "platform/rendering/MeshRenderer.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
 
@@ -27,29 +23,9 @@ void Ice::Show() {
     LevelElementBase::Show();
     SetPartActive(topPiece, true);
     SetCharacterAnimationSpeed(0.0f);
-    TintWithCharacter();
-}
-
-// The ice takes on the colour of the character frozen in it, so the board's colours can be read through it.
-void Ice::TintWithCharacter() const {
-    const Characters::Character* owner = character.Get();
-    const Platform::MeshRenderer* body =
-        owner != nullptr ? owner->GetGameObject().GetComponentInChildren<Platform::MeshRenderer>() : nullptr;
-    const std::shared_ptr<Platform::Material> bodyLook = body != nullptr ? body->GetMaterial() : nullptr;
-    if (!bodyLook) return;
-    for (const Platform::Ref<Platform::GameObject>& piece : {topPiece, bottomPiece}) {
-        Platform::GameObject* object = piece.Get();
-        Platform::MeshRenderer* renderer =
-            object != nullptr ? object->GetComponentInChildren<Platform::MeshRenderer>(true) : nullptr;
-        if (renderer == nullptr || !renderer->GetMaterial()) continue;
-        // A copy: the ice's own look is shared by every ice of the level.
-        auto tinted = std::make_shared<Platform::Material>(*renderer->GetMaterial());
-        const Platform::Color own = tinted->color;
-        Platform::Color mixed = Platform::Color::Lerp(own, bodyLook->color, TINT_SHARE);
-        mixed.a = own.a;
-        tinted->color = mixed;
-        renderer->SetMaterial(tinted);
-    }
+    // The ice takes on the colour of the character frozen in it, so the board's colours can be read through it.
+    TintWithCharacter(topPiece, TINT_SHARE);
+    TintWithCharacter(bottomPiece, TINT_SHARE);
 }
 
 void Ice::Hide() {

@@ -37,7 +37,6 @@ protected:
 
 private:
     void SetCharacterAnimationSpeed(float speed) const;
-    void TintWithCharacter() const;
 
     Platform::Ref<Platform::GameObject> topPiece;
     Platform::Ref<Platform::GameObject> bottomPiece;
