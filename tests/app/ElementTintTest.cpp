@@ -1,15 +1,20 @@
-// Ice and a bomb's shell take on the colour of the character they sit on, so the board's colours read through them.
+// Ice and a bomb's shell take on the colour of the character they sit on, and a pipe that of the character it
+// releases next, so the board's colours read through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "board/Character.h"
+#include "board/CharacterDatas.h"
+#include "board/GridElement.h"
 #include "commands/GameSession.h"
 #include "content/LevelLoader.h"
 #include "elements/Bomb.h"
 #include "elements/Ice.h"
+#include "elements/Pipe.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
@@ -57,6 +62,23 @@ TEST_F(ElementTintTest, IceLeansTowardsTheColourOfTheCharacterFrozenInIt) {
 }
 
 TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColour) { ExpectTinted<LevelElements::Bomb>("bomb.json"); }
+
+TEST_F(ElementTintTest, APipeWearsTheColourOfTheCharacterItReleasesNext) {
+    GameSession session(std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/pipe.json").data},
+                        1);
+    session.LoadLevel(0);
+    ASSERT_TRUE(session.RunUntilReady());
+    const auto* pipe = Platform::Engine::Current().Scenes().FindComponent<LevelElements::Pipe>();
+    ASSERT_NE(pipe, nullptr);
+    ASSERT_FALSE(pipe->CharacterTypes().empty());
+    const auto& looks = pipe->GetParentGridElement()->GetCharacterDatas()->materials;
+    const Platform::Color next = looks.at(static_cast<std::size_t>(pipe->CharacterTypes().front()))->color;
+    std::vector<Platform::MeshRenderer*> pieces;
+    pipe->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>(pieces);
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [next](const Platform::MeshRenderer* piece) {
+        return Distance(piece->GetMaterial()->color, next) < 0.01f;
+    }));
+}
 
 }  // namespace
 }  // namespace OrcaWorks::TrailKnot::App
