@@ -27,6 +27,7 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/BoardFocus.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
@@ -150,12 +151,14 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        // Confirm goes on from the won screen or starts from the main menu; retry plays the level again from the
-        // failed screen or while it runs.
+        // Confirm goes on from the won or failed screen or starts from the main menu; retry plays the level again
+        // from the failed screen or while it runs; back steps back, and out of the game from the main menu.
+        if (events.backPressed && !PressShortcut(Shortcut::Back)) break;
         if (events.retryPressed)
             PressShortcut(Shortcut::Retry);
         else if (events.confirmPressed)
-            PressShortcut(Shortcut::Confirm);
+            PressConfirm();
+        for (const auto& [dx, dy] : events.focusMoves) MoveBoardFocus(dx, dy);
         // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
         const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
@@ -206,8 +209,13 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 }
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
-    return {"Next", "Play"};
+    switch (shortcut) {
+        case Shortcut::Retry: return {"Retry", "Restart"};
+        // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
+        case Shortcut::Back: return {"Quit", "Close", "NotNow", "Menu", "QuitLevel"};
+        case Shortcut::Confirm: break;
+    }
+    return {"Next", "Play", "Retry", "Rate"};
 }
 
 bool PressShortcut(Shortcut shortcut) {
@@ -218,6 +226,17 @@ bool PressShortcut(Shortcut shortcut) {
         return true;
     }
     return false;
+}
+
+bool PressConfirm() {
+    if (PressShortcut(Shortcut::Confirm)) return true;
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Tap();
+}
+
+bool MoveBoardFocus(int dx, int dy) {
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Move(dx, dy);
 }
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
