@@ -9,7 +9,7 @@
 #include "audio/AudioLibrary.h"
 #include "audio/UiSoundComponent.h"
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -52,7 +52,7 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 using namespace Platform;
-using Field = LevelFileNode::FieldRule;
+using Field = ContentFileNode::FieldRule;
 
 namespace {
 
@@ -273,19 +273,19 @@ constexpr std::array<Field, 5> SLIDER_FIELDS{{{"mark", true},
                                               {"inactivateBackgroundColor", true},
                                               {"inactivateMarkColor", true}}};
 
-bool ReadFlag(const LevelFileNode& node, const std::string& field) {
+bool ReadFlag(const ContentFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
     return node.Value().get<bool>();
 }
 
-Color ReadColor(const LevelFileNode& node) {
+Color ReadColor(const ContentFileNode& node) {
     const std::string mistake = "'color' must be a colour like \"#ffcc00\" or \"#ffcc0080\"";
     const auto color = ContentFile::ParseColor(node.Text(mistake), true);
     if (!color) node.Fail(mistake);
     return *color;
 }
 
-Vector2 ReadPair(const LevelFileNode& node, const std::string& field) {
+Vector2 ReadPair(const ContentFileNode& node, const std::string& field) {
     const std::vector<float> xy =
         node.Numbers(2, -CANVAS_LIMIT, CANVAS_LIMIT, "'" + field + "' must be two numbers like [0.5, 0.5]");
     return {xy[0], xy[1]};
@@ -297,11 +297,11 @@ public:
 
     TemplateSpec Parse() {
         const nlohmann::json document = ContentFile::Parse(text, source);
-        const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+        const ContentFileNode root(source, document, source.Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("a window template is one JSON object");
-        const LevelFileNode::Fields fields = root.ReadFields(TEMPLATE_FIELDS, "");
+        const ContentFileNode::Fields fields = root.ReadFields(TEMPLATE_FIELDS, "");
         TemplateSpec layout;
-        const LevelFileNode& window = fields["window"];
+        const ContentFileNode& window = fields["window"];
         layout.window = window.Text("'window' must name the kind of window");
         const bool known = std::any_of(WINDOW_KINDS.begin(), WINDOW_KINDS.end(),
                                        [&](const WindowKind& kind) { return layout.window == kind.name; });
@@ -312,7 +312,7 @@ public:
         if (fields.Has("sortingOrder"))
             layout.sortingOrder = fields["sortingOrder"].WholeNumber(
                 -1000, 1000, "'sortingOrder' must be a whole number from -1000 to 1000");
-        const LevelFileNode& rootNode = fields["root"];
+        const ContentFileNode& rootNode = fields["root"];
         layout.root = ReadNode(rootNode, "'root'");
         layout.root.name = layout.window;
         if (fields.Has("blocker")) layout.blocker = ReadPath(fields["blocker"], "blocker", layout.root);
@@ -327,7 +327,7 @@ public:
                 .Fail(opening ? "the opening screen needs 'openLoading' with its 'slider' and 'percentageText'"
                               : "'openLoading' belongs to the opening screen (\"window\": \"GameOpenLoading\")");
         if (opening) {
-            const LevelFileNode::Fields parts = Object(fields["openLoading"], OPENING_FIELDS, "'openLoading'");
+            const ContentFileNode::Fields parts = Object(fields["openLoading"], OPENING_FIELDS, "'openLoading'");
             layout.openLoading = {ReadPath(parts["slider"], "slider", layout.root),
                                   ReadPath(parts["percentageText"], "percentageText", layout.root)};
         }
@@ -337,7 +337,7 @@ public:
                 .Fail(toast ? "the toast needs 'toast' with its 'group', 'panel' and 'text'"
                             : "'toast' belongs to the toast (\"window\": \"ToastMessageWindow\")");
         if (toast) {
-            const LevelFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
+            const ContentFileNode::Fields parts = Object(fields["toast"], TOAST_FIELDS, "'toast'");
             layout.toast = {ReadPath(parts["group"], "group", layout.root),
                             ReadPath(parts["panel"], "panel", layout.root),
                             ReadPath(parts["text"], "text", layout.root)};
@@ -358,7 +358,7 @@ public:
                 .Fail(tutorial ? "a hand tutorial needs 'tutorial' with its 'hand' image"
                                : "'tutorial' belongs to the hand tutorials (\"TapHandTutorial\", ...)");
         if (tutorial) {
-            const LevelFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
+            const ContentFileNode::Fields parts = Object(fields["tutorial"], TUTORIAL_FIELDS, "'tutorial'");
             const bool tap = layout.window == TAP_HAND_TUTORIAL;
             if (tap != parts.Has("ring"))
                 (tap ? fields["tutorial"] : parts["ring"])
@@ -389,7 +389,7 @@ private:
     }
 
     // Each switch names a "toggle" node, each indicator a "settingsSlider" node, the privacy button a button.
-    std::array<std::string, 7> ReadSettingsParts(const LevelFileNode::Fields& parts, const NodeSpec& root) {
+    std::array<std::string, 7> ReadSettingsParts(const ContentFileNode::Fields& parts, const NodeSpec& root) {
         std::array<std::string, 7> paths;
         for (std::size_t i = 0; i < SETTINGS_FIELDS.size(); ++i) {
             const std::string field = SETTINGS_FIELDS[i].name;
@@ -411,13 +411,13 @@ private:
     }
 
     template <std::size_t N>
-    LevelFileNode::Fields Object(const LevelFileNode& node, const std::array<Field, N>& rules,
+    ContentFileNode::Fields Object(const ContentFileNode& node, const std::array<Field, N>& rules,
                                  const std::string& owner) {
         if (!node.Value().is_object()) node.Fail(owner + " must be an object");
         return node.ReadFields(rules, owner);
     }
 
-    static CanvasRenderMode ReadRenderMode(const LevelFileNode& node) {
+    static CanvasRenderMode ReadRenderMode(const ContentFileNode& node) {
         const std::string mistake = "'cameraRenderMode' must be \"overlay\", \"camera\" or \"world\"";
         const std::string mode = node.Text(mistake);
         if (mode == "overlay") return CanvasRenderMode::ScreenSpaceOverlay;
@@ -427,15 +427,15 @@ private:
     }
 
     // A path of node names below the root; a path that names no node is refused where it is written.
-    std::string ReadPath(const LevelFileNode& node, const std::string& field, const NodeSpec& root) {
+    std::string ReadPath(const ContentFileNode& node, const std::string& field, const NodeSpec& root) {
         std::string path = node.Text("'" + field + "' must name a node below the root, like \"Panel/Level\"");
         if (Find(root, path) == nullptr) node.Fail("'" + field + "' names no node: '" + path + "'");
         return path;
     }
 
     // A text feedback names its 'text' node, an emoji feedback its 'image' node and the picture of each face.
-    void ReadFeedback(const LevelFileNode& node, TemplateSpec& layout) {
-        const LevelFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
+    void ReadFeedback(const ContentFileNode& node, TemplateSpec& layout) {
+        const ContentFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
         const bool text = layout.window == TEXT_FEEDBACK;
         const char* shown = text ? "text" : "image";
         if (!parts.Has(shown)) node.Fail(std::string("the ") + layout.window + " needs its '" + shown + "'");
@@ -452,7 +452,7 @@ private:
         if (text ? !target.text : !target.image)
             parts[shown].Fail(std::string("the feedback's '") + shown + "' needs a \"" + shown + "\"");
         if (text) return;
-        const LevelFileNode& emojis = parts["emojis"];
+        const ContentFileNode& emojis = parts["emojis"];
         if (!emojis.Value().is_object())
             emojis.Fail("'emojis' must map faces to pictures, like {\"HeartEyes\": \"emoji_heart_eyes\"}");
         layout.emojis = std::make_shared<UI::EmojiSpriteData>();
@@ -487,9 +487,9 @@ private:
 
     // Paths inside nodes (bars, panels) are checked once the whole tree is known; they name nodes below the
     // node that carries them.
-    void CheckPaths(const LevelFileNode& node, const NodeSpec& layout, const NodeSpec& root) {
-        const LevelFileNode::Fields fields = node.ReadFields(NODE_FIELDS, "");
-        const auto check = [&](const std::string& path, const LevelFileNode& where, const NodeSpec& from) {
+    void CheckPaths(const ContentFileNode& node, const NodeSpec& layout, const NodeSpec& root) {
+        const ContentFileNode::Fields fields = node.ReadFields(NODE_FIELDS, "");
+        const auto check = [&](const std::string& path, const ContentFileNode& where, const NodeSpec& from) {
             if (Find(from, path) == nullptr) where.Fail("'" + path + "' names no node below '" + from.name + "'");
         };
         if (layout.progressFill) check(*layout.progressFill, fields["progressBar"], layout);
@@ -516,12 +516,12 @@ private:
             if (!Find(layout, image)->image) fields["currencyPanel"].Fail("'" + image + "' has no \"image\"");
         }
         if (!fields.Has("children")) return;
-        const std::vector<LevelFileNode> children = fields["children"].Elements();
+        const std::vector<ContentFileNode> children = fields["children"].Elements();
         for (std::size_t i = 0; i < children.size(); ++i) CheckPaths(children[i], layout.children[i], root);
     }
 
-    NodeSpec ReadNode(const LevelFileNode& node, const std::string& owner) {
-        const LevelFileNode::Fields fields = Object(node, NODE_FIELDS, owner);
+    NodeSpec ReadNode(const ContentFileNode& node, const std::string& owner) {
+        const ContentFileNode::Fields fields = Object(node, NODE_FIELDS, owner);
         NodeSpec layout;
         if (fields.Has("name")) layout.name = fields["name"].Text("'name' must be text");
         const std::string self = fields.Has("name") ? "node '" + layout.name + "'" : owner;
@@ -539,11 +539,11 @@ private:
         if (fields.Has("text")) layout.text = ReadText(fields["text"], self);
         if (fields.Has("button")) layout.button = ReadButton(fields["button"], self);
         if (fields.Has("progressBar")) {
-            const LevelFileNode::Fields bar = Object(fields["progressBar"], BAR_FIELDS, "'progressBar' of " + self);
+            const ContentFileNode::Fields bar = Object(fields["progressBar"], BAR_FIELDS, "'progressBar' of " + self);
             layout.progressFill = bar["fill"].Text("'fill' must name the bar's fill node");
         }
         if (fields.Has("levelPanel")) {
-            const LevelFileNode::Fields panel = Object(fields["levelPanel"], PANEL_FIELDS, "'levelPanel' of " + self);
+            const ContentFileNode::Fields panel = Object(fields["levelPanel"], PANEL_FIELDS, "'levelPanel' of " + self);
             layout.levelPanel = {panel["levelText"].Text("'levelText' must name a text node"),
                                  panel["levelNextText"].Text("'levelNextText' must name a text node")};
         }
@@ -555,14 +555,14 @@ private:
         }
         if (fields.Has("canvasGroup")) layout.canvasGroup = ReadFlag(fields["canvasGroup"], "canvasGroup");
         if (fields.Has("animatedItems")) {
-            const LevelFileNode::Fields items =
+            const ContentFileNode::Fields items =
                 Object(fields["animatedItems"], ANIMATED_ITEMS_FIELDS, "'animatedItems' of " + self);
             layout.animatedItems = ReadPair(items["iconSize"], "iconSize");
         }
         if (fields.Has("fingerCursor"))
             layout.fingerCursor = fields["fingerCursor"].Text("'fingerCursor' must name the cursor node below");
         if (fields.Has("currencyPanel")) {
-            const LevelFileNode::Fields panel =
+            const ContentFileNode::Fields panel =
                 Object(fields["currencyPanel"], CURRENCY_PANEL_FIELDS, "'currencyPanel' of " + self);
             layout.currencyPanel = {panel["currency"].Text("'currency' must name a currency, like \"GOLD\""),
                                     panel["text"].Text("'text' must name a text node"),
@@ -572,7 +572,7 @@ private:
         if (fields.Has("settingsSlider")) {
             if (!layout.image)
                 fields["settingsSlider"].Fail("a 'settingsSlider' colours the node's own \"image\" as its track");
-            const LevelFileNode::Fields slider =
+            const ContentFileNode::Fields slider =
                 Object(fields["settingsSlider"], SLIDER_FIELDS, "'settingsSlider' of " + self);
             layout.settingsSlider =
                 SliderSpec{slider["mark"].Text("'mark' must name the knob's image node"),
@@ -580,17 +580,17 @@ private:
                             ReadColor(slider["inactivateBackgroundColor"]), ReadColor(slider["inactivateMarkColor"])}};
         }
         if (fields.Has("children")) {
-            const LevelFileNode& list = fields["children"];
+            const ContentFileNode& list = fields["children"];
             if (!list.Value().is_array()) list.Fail("'children' must be a list of nodes");
-            const std::vector<LevelFileNode> children = list.Elements();
+            const std::vector<ContentFileNode> children = list.Elements();
             for (std::size_t i = 0; i < children.size(); ++i)
                 layout.children.push_back(ReadNode(children[i], "child " + std::to_string(i + 1) + " of " + self));
         }
         return layout;
     }
 
-    ImageSpec ReadImage(const LevelFileNode& node, const std::string& self) {
-        const LevelFileNode::Fields fields = Object(node, IMAGE_FIELDS, "'image' of " + self);
+    ImageSpec ReadImage(const ContentFileNode& node, const std::string& self) {
+        const ContentFileNode::Fields fields = Object(node, IMAGE_FIELDS, "'image' of " + self);
         ImageSpec image;
         if (fields.Has("picture")) image.picture = fields["picture"].Text("'picture' must name a picture");
         if (fields.Has("color")) image.color = ReadColor(fields["color"]);
@@ -599,15 +599,15 @@ private:
         return image;
     }
 
-    TextSpec ReadText(const LevelFileNode& node, const std::string& self) {
-        const LevelFileNode::Fields fields = Object(node, TEXT_FIELDS, "'text' of " + self);
+    TextSpec ReadText(const ContentFileNode& node, const std::string& self) {
+        const ContentFileNode::Fields fields = Object(node, TEXT_FIELDS, "'text' of " + self);
         TextSpec text;
         if (fields.Has("text")) text.text = fields["text"].Text("'text' must be text");
         if (fields.Has("size"))
             text.size = fields["size"].WholeNumber(1, 1000, "'size' must be a whole number from 1 to 1000");
         if (fields.Has("color")) text.color = ReadColor(fields["color"]);
         if (fields.Has("align")) {
-            const LevelFileNode& align = fields["align"];
+            const ContentFileNode& align = fields["align"];
             const std::string name = align.Text("'align' must name an alignment");
             const auto it = std::find_if(ALIGNMENTS.begin(), ALIGNMENTS.end(),
                                          [&](const AlignmentName& a) { return name == a.name; });
@@ -618,10 +618,10 @@ private:
         return text;
     }
 
-    ButtonSpec ReadButton(const LevelFileNode& node, const std::string& self) {
-        const LevelFileNode::Fields fields = Object(node, BUTTON_FIELDS, "'button' of " + self);
+    ButtonSpec ReadButton(const ContentFileNode& node, const std::string& self) {
+        const ContentFileNode::Fields fields = Object(node, BUTTON_FIELDS, "'button' of " + self);
         ButtonSpec button;
-        const LevelFileNode& action = fields["action"];
+        const ContentFileNode& action = fields["action"];
         button.action = action.Text("'action' must name what the button does");
         const bool known = std::any_of(BUTTON_ACTIONS.begin(), BUTTON_ACTIONS.end(),
                                        [&](const ButtonAction& a) { return button.action == a.name; });
@@ -631,7 +631,7 @@ private:
     }
 
     std::string_view text;
-    LevelFileSource source;
+    ContentFileSource source;
 };
 
 // ---- Building ----------------------------------------------------------------------------------------------
