@@ -54,7 +54,8 @@ Entry ReadEntry(const ContentFileNode& item, const std::string& owner, const std
 
 // Each usable entry of the list under `key`; what cannot be used is a warning and left out.
 template <typename Make>
-void ReadList(const ContentFileNode::Fields& fields, const char* key, const std::filesystem::path& directory, Make make) {
+void ReadList(const ContentFileNode::Fields& fields, const char* key, const std::filesystem::path& directory,
+              Make make) {
     if (!fields.Has(key)) return;
     try {
         if (!fields[key].Value().is_array()) fields[key].Fail(std::string("'") + key + "' must be a list");

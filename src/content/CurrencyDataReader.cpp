@@ -9,15 +9,15 @@ namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
 constexpr std::array<ContentFileNode::FieldRule, 10> FIELDS{{{"key", true},
-                                                           {"icon", false},
-                                                           {"sound", false},
-                                                           {"willAbbrivate", false},
-                                                           {"willFormat", false},
-                                                           {"specialFormat", false},
-                                                           {"willTrackFlow", false},
-                                                           {"currenyPerPoint", false},
-                                                           {"maxAmount", false},
-                                                           {"comment", false}}};
+                                                             {"icon", false},
+                                                             {"sound", false},
+                                                             {"willAbbrivate", false},
+                                                             {"willFormat", false},
+                                                             {"specialFormat", false},
+                                                             {"willTrackFlow", false},
+                                                             {"currenyPerPoint", false},
+                                                             {"maxAmount", false},
+                                                             {"comment", false}}};
 
 bool ReadFlag(const ContentFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/LevelFile.h"
 #include "content/ContentFileNode.h"
+#include "content/LevelFile.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentFile.h"
-#include "content/LevelBoardReader.h"
 #include "content/ContentFileNode.h"
+#include "content/LevelBoardReader.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -144,7 +144,7 @@ public:
 
 private:
     static ContentFileNode::Fields ObjectFields(const ContentFileNode& node, std::span<const FieldRule> rules,
-                                              const std::string& owner, const std::string& example) {
+                                                const std::string& owner, const std::string& example) {
         if (!node.Value().is_object()) node.Fail(owner + " must be an object, like " + example);
         return node.ReadFields(rules, owner);
     }
@@ -159,7 +159,8 @@ private:
     }
 
     // A non-empty array of character types; `entry` names one of them with its number from 1 ("target 2").
-    std::vector<int> ReadTypeList(const ContentFileNode& node, const std::string& shape, const std::string& entry) const {
+    std::vector<int> ReadTypeList(const ContentFileNode& node, const std::string& shape,
+                                  const std::string& entry) const {
         if (!node.Value().is_array() || node.Value().empty()) node.Fail(shape);
         if (node.Value().size() > static_cast<std::size_t>(LevelFile::MAX_QUEUE_LENGTH))
             node.Fail(shape.substr(0, shape.find(" must ")) + " has " + std::to_string(node.Value().size()) +
@@ -180,7 +181,8 @@ private:
     }
 
     static LevelFile::Drone ReadDrone(const ContentFileNode& node) {
-        const ContentFileNode::Fields fields = ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
+        const ContentFileNode::Fields fields =
+            ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
         const std::vector<float> park = fields["parkPoint"].Numbers(
             3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
             "'parkPoint' in 'drone' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 6]");

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/LevelFile.h"
 #include "content/ContentFileText.h"
+#include "content/LevelFile.h"
 #include "platform/storage/InputFile.h"
 #include "platform/storage/JsonDocument.h"
 

@@ -17,14 +17,14 @@ constexpr float COORDINATE_LIMIT = 4.0f;
 
 constexpr std::array<ContentFileNode::FieldRule, 1> PICTURE_FIELDS{{{"shapes", true}}};
 constexpr std::array<ContentFileNode::FieldRule, 9> SHAPE_FIELDS{{{"rectangle", false},
-                                                                {"ellipse", false},
-                                                                {"polygon", false},
-                                                                {"stroke", false},
-                                                                {"cornerRadius", false},
-                                                                {"width", false},
-                                                                {"fill", false},
-                                                                {"outline", false},
-                                                                {"outlineWidth", false}}};
+                                                                  {"ellipse", false},
+                                                                  {"polygon", false},
+                                                                  {"stroke", false},
+                                                                  {"cornerRadius", false},
+                                                                  {"width", false},
+                                                                  {"fill", false},
+                                                                  {"outline", false},
+                                                                  {"outlineWidth", false}}};
 constexpr std::array<const char*, 4> KINDS{"rectangle", "ellipse", "polygon", "stroke"};
 
 Platform::Color ReadColor(const ContentFileNode& node, const std::string& field) {
