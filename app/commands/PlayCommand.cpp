@@ -16,6 +16,7 @@
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/AudioLibraryReader.h"
+#include "content/ButtonActions.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
@@ -248,8 +249,9 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 }
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
-    return {"Next", "Play"};
+    namespace Actions = Content::ButtonActions;
+    if (shortcut == Shortcut::Retry) return {Actions::RETRY, Actions::RESTART};
+    return {Actions::NEXT, Actions::PLAY};
 }
 
 bool PressShortcut(Shortcut shortcut) {
