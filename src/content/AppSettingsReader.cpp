@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
 #include "content/ContentFileNode.h"
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
 #include "content/ContentFileNode.h"
 #include "platform/storage/TextExcerpt.h"

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
 #include "content/ContentFileNode.h"
 #include "content/LevelFileReader.h"

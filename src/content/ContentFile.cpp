@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelFileReader.h"
 #include "platform/storage/JsonDocument.h"
 

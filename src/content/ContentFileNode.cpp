@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelFileReader.h"
 
 namespace OrcaWorks::TrailKnot::Content {

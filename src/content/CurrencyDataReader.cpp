@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
 #include "content/ContentFileNode.h"
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace OrcaWorks::TrailKnot::Content {
 
 using LevelElements::LevelElementType;

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
 #include "content/ContentFileNode.h"
 #include "content/LevelFileReader.h"
