@@ -5,15 +5,12 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "support/VectorExpect.h"
 
 namespace OrcaWorks::Platform {
 namespace {
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using Testing::ExpectNear;
 
 TEST(Matrix4x4Test, APlacementScalesThenRotatesThenMovesAndItsInverseUndoesIt) {
     const Vector3 position{1, 2, 3};

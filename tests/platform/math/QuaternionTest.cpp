@@ -4,14 +4,12 @@
 
 #include <cmath>
 
+#include "support/VectorExpect.h"
+
 namespace OrcaWorks::Platform {
 namespace {
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using Testing::ExpectNear;
 
 // Two rotations are the same when they turn every axis alike (q and -q are one rotation).
 void ExpectSameRotation(Quaternion expected, Quaternion actual) {
