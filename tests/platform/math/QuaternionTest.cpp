@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "support/VectorExpect.h"
 
 namespace OrcaWorks::Platform {
