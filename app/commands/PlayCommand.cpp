@@ -17,6 +17,7 @@
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/AudioLibraryReader.h"
+#include "content/ButtonActions.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
@@ -209,13 +210,15 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 }
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
+    namespace Actions = Content::ButtonActions;
     switch (shortcut) {
-        case Shortcut::Retry: return {"Retry", "Restart"};
+        case Shortcut::Retry: return {Actions::RETRY, Actions::RESTART};
         // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
-        case Shortcut::Back: return {"Quit", "Close", "NotNow", "Menu", "QuitLevel"};
+        case Shortcut::Back:
+            return {Actions::QUIT, Actions::CLOSE, Actions::RATE_NOT_NOW, Actions::MENU, Actions::QUIT_LEVEL};
         case Shortcut::Confirm: break;
     }
-    return {"Next", "Play", "Retry", "Rate"};
+    return {Actions::NEXT, Actions::PLAY, Actions::RETRY, Actions::RATE};
 }
 
 bool PressShortcut(Shortcut shortcut) {

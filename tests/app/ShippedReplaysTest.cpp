@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
