@@ -38,7 +38,7 @@ bool Inside(const std::filesystem::path& folder, const std::filesystem::path& pa
 }
 
 std::string AssetPath(const ContentFileNode& node, const std::filesystem::path& contentDir) {
-    const std::string text = NonEmptyText(node, "path");
+    std::string text = NonEmptyText(node, "path");
     const std::filesystem::path path(text);
     const bool plain = text.find('\0') == std::string::npos && path.is_relative() && !path.has_root_name() &&
                        std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });

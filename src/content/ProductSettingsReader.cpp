@@ -21,7 +21,7 @@ std::string ReadAddress(const ContentFileNode::Fields& fields, const ContentFile
     const std::string mistake = std::string("'") + field + "' must be an http or https address";
     try {
         if (!fields.Has(field)) root.Fail(mistake + "; it is missing");
-        const std::string address = fields[field].Text(mistake);
+        std::string address = fields[field].Text(mistake);
         if (!Platform::WebPage::IsWebAddress(address)) fields[field].Fail(mistake);
         return address;
     } catch (const LevelFileReader::Error& e) {

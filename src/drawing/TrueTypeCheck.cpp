@@ -78,7 +78,7 @@ std::map<std::string, Span> ReadDirectory(const Span& file) {
     const std::uint32_t version = file.U32(0);
     if (version != TRUETYPE_VERSION && version != APPLE_TRUETYPE_VERSION) Fail("it does not start as a TrueType font");
     const std::uint16_t count = file.U16(4);
-    if (file.Size() - 12 < 16u * count) Fail("its table directory is cut short");
+    if (file.Size() - 12 < std::size_t{16} * count) Fail("its table directory is cut short");
     std::map<std::string, Span> tables;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = 12 + 16 * i;
@@ -102,7 +102,7 @@ const Span& Required(const std::map<std::string, Span>& tables, const char* tag)
 // The character map subtables the rasteriser would pick: Unicode ones.
 void CheckCharacterMap(const Span& cmap) {
     const std::uint16_t count = cmap.U16(2);
-    cmap.Need(4, 8u * count);
+    cmap.Need(4, std::size_t{8} * count);
     bool usable = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint16_t platform = cmap.U16(4 + 8 * i);
@@ -130,11 +130,11 @@ void CheckCharacterMap(const Span& cmap) {
                     const std::uint16_t rangeOffset = map.U16(rangeOffsetAt);
                     const std::uint16_t start = map.U16(16 + 2 * segments + 2 * item);
                     const std::uint16_t end = map.U16(14 + 2 * item);
-                    if (rangeOffset != 0 && end >= start) map.Need(rangeOffsetAt + rangeOffset + 2u * (end - start), 2);
+                    if (rangeOffset != 0 && end >= start) map.Need(rangeOffsetAt + rangeOffset + std::size_t{2} * (end - start), 2);
                 }
                 break;
             }
-            case 6: map.Need(10, 2u * map.U16(8)); break;
+            case 6: map.Need(10, std::size_t{2} * map.U16(8)); break;
             case 12:
             case 13: map.Need(16, std::size_t{12} * map.U32(12)); break;
             default: Fail("a cmap subtable has format " + std::to_string(format) + ", which is not read");
@@ -217,7 +217,7 @@ void CheckGlyphs(const Span& loca, const Span& glyf, int locaFormat, std::uint16
     const std::size_t entry = locaFormat == 0 ? 2 : 4;
     loca.Need(0, entry * (glyphCount + 1u));
     const auto offsetOf = [&](std::size_t glyph) -> std::size_t {
-        return locaFormat == 0 ? 2u * loca.U16(glyph * 2) : loca.U32(glyph * 4);
+        return locaFormat == 0 ? std::size_t{2} * loca.U16(glyph * 2) : loca.U32(glyph * 4);
     };
     Outlines outlines{glyphCount, std::vector<std::vector<std::uint16_t>>(glyphCount),
                       std::vector<std::uint64_t>(glyphCount)};
@@ -239,7 +239,7 @@ void CheckGlyphs(const Span& loca, const Span& glyf, int locaFormat, std::uint16
 
 void CheckKerning(const Span& kern) {
     if (kern.U16(2) == 0) return;
-    if (kern.U16(8) == 1) kern.Need(18, 6u * kern.U16(10));
+    if (kern.U16(8) == 1) kern.Need(18, std::size_t{6} * kern.U16(10));
 }
 
 // The largest index a coverage table can give, or -1 when it gives none (or has a form that is not read).
@@ -247,11 +247,11 @@ long CoverageMaxIndex(const Span& coverage) {
     const std::uint16_t format = coverage.U16(0);
     const std::uint16_t count = coverage.U16(2);
     if (format == 1) {
-        coverage.Need(4, 2u * count);
+        coverage.Need(4, std::size_t{2} * count);
         return static_cast<long>(count) - 1;
     }
     if (format != 2) return -1;
-    coverage.Need(4, 6u * count);
+    coverage.Need(4, std::size_t{6} * count);
     long largest = -1;
     for (std::size_t r = 0; r < count; ++r) {
         const std::uint16_t start = coverage.U16(4 + 6 * r);
@@ -263,8 +263,8 @@ long CoverageMaxIndex(const Span& coverage) {
 
 void CheckClassDefinition(const Span& classes) {
     const std::uint16_t format = classes.U16(0);
-    if (format == 1) classes.Need(6, 2u * classes.U16(4));
-    if (format == 2) classes.Need(4, 6u * classes.U16(2));
+    if (format == 1) classes.Need(6, std::size_t{2} * classes.U16(4));
+    if (format == 2) classes.Need(4, std::size_t{6} * classes.U16(2));
 }
 
 // The pair adjustments of GPOS, which the rasteriser reads for kerning.
@@ -286,12 +286,12 @@ void CheckPairPositioning(const Span& gpos) {
                 // Every pair set a covered glyph can reach is read before its index is checked.
                 for (std::size_t index = 0; index <= static_cast<std::size_t>(maxIndex); ++index) {
                     const Span pairs = table.From(table.U16(10 + 2 * index));
-                    pairs.Need(2, 4u * pairs.U16(0));
+                    pairs.Need(2, std::size_t{4} * pairs.U16(0));
                 }
             } else {
                 CheckClassDefinition(table.From(table.U16(8)));
                 CheckClassDefinition(table.From(table.U16(10)));
-                table.Need(16, 2u * table.U16(12) * table.U16(14));
+                table.Need(16, std::size_t{2} * table.U16(12) * table.U16(14));
             }
         }
     }
@@ -315,7 +315,7 @@ void TrueTypeCheck::Check(const std::vector<std::uint8_t>& bytes) {
     if (glyphCount == 0) Fail("it has no glyphs");
     const std::uint16_t longMetrics = hhea.U16(34);
     if (longMetrics == 0) Fail("its hhea table gives no horizontal metrics");
-    hmtx.Need(0, 4u * longMetrics + 2u * (glyphCount > longMetrics ? glyphCount - longMetrics : 0u));
+    hmtx.Need(0, std::size_t{4} * longMetrics + std::size_t{2} * (glyphCount > longMetrics ? glyphCount - longMetrics : 0u));
     CheckCharacterMap(Required(tables, "cmap"));
     CheckGlyphs(Required(tables, "loca"), Required(tables, "glyf"), locaFormat, glyphCount);
     if (const auto kern = tables.find("kern"); kern != tables.end()) CheckKerning(kern->second);
