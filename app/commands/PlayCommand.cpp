@@ -11,11 +11,6 @@
 #include <thread>
 
 #include "commands/CommandInputError.h"
-#include "commands/FixedStepClock.h"
-#include "commands/GameSession.h"
-#include "commands/LevelInput.h"
-#include "commands/SessionRecording.h"
-#include "commands/VisibleButtons.h"
 #include "content/AudioLibraryReader.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
@@ -27,6 +22,11 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
+#include "session/FixedStepClock.h"
+#include "session/GameSession.h"
+#include "session/LevelInput.h"
+#include "session/SessionRecording.h"
+#include "session/VisibleButtons.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
@@ -85,7 +85,7 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
     SortIntoPlayOrder(files);
     std::vector<Content::LoadedLevel> levels;
     levels.reserve(files.size());
-    for (const auto& file : files) levels.push_back(LoadLevelInput(file));
+    for (const auto& file : files) levels.push_back(Session::LoadLevelInput(file));
     return levels;
 }
 
@@ -93,14 +93,14 @@ std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levels
 
 constexpr int PAUSED_WAIT_MS = 100;
 
-LevelOutcome OutcomeOf(const GameSession& session) {
+LevelOutcome OutcomeOf(const Session::GameSession& session) {
     if (session.IsWon()) return LevelOutcome::Won;
     if (session.IsFailed()) return LevelOutcome::Failed;
     return LevelOutcome::Playing;
 }
 
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
-int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
+int WriteRecording(Session::SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
     const char* result = outcome == LevelOutcome::Won      ? "won"
                          : outcome == LevelOutcome::Failed ? "failed"
                                                            : "unfinished";
@@ -124,18 +124,19 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
-    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir, [&options] {
-        Frontend::InstallDesktopDevices();
-        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
-    });
+    Session::GameSession session(
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options] {
+            Frontend::InstallDesktopDevices();
+            Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
+        });
     Systems::GamePublishing::Start(
         Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
         Content::RemoteConfigurationReader::LoadFor(options.contentDir));
-    std::optional<SessionRecording> recording;
+    std::optional<Session::SessionRecording> recording;
     if (options.record) recording.emplace(*options.record, seed, levels);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
-    FixedStepClock steps;
+    Session::FixedStepClock steps;
     Drawing::DrawList frame;
     Clock::time_point last = Clock::now();
     int shown = 0;
@@ -212,8 +213,8 @@ std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
 
 bool PressShortcut(Shortcut shortcut) {
     for (const std::string& name : ButtonsOfShortcut(shortcut)) {
-        Platform::Button* button = VisibleButtons::Find(name);
-        if (button == nullptr || !VisibleButtons::TakesAPressNow(*button)) continue;
+        Platform::Button* button = Session::VisibleButtons::Find(name);
+        if (button == nullptr || !Session::VisibleButtons::TakesAPressNow(*button)) continue;
         button->Click();
         return true;
     }

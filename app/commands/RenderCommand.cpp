@@ -4,9 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/GameSession.h"
-#include "commands/LevelInput.h"
-#include "commands/ReplayRunner.h"
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
@@ -16,6 +13,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
+#include "session/GameSession.h"
+#include "session/LevelInput.h"
+#include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -49,7 +49,7 @@ RenderInput ReadInput(const std::string& file) {
         input.replay = Content::ReplayFileReader::Read(file);
         input.levelPath = input.replay->levelPath;
     }
-    input.level = LoadLevelInput(input.levelPath);
+    input.level = Session::LoadLevelInput(input.levelPath);
     return input;
 }
 
@@ -59,7 +59,7 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
     double reached = 0.0;
     if (input.replay) {
         input.replay->until = at;
-        const nlohmann::json report = ReplayRunner::Run(*input.replay, input.level.data);
+        const nlohmann::json report = Session::ReplayRunner::Run(*input.replay, input.level.data);
         if (report.contains("error")) {
             err << input.levelPath << ": " << report["error"].get<std::string>() << '\n';
             return false;
@@ -67,7 +67,7 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
         // A replay stops where the level ends; the frames after that (flights, end screens) still play on.
         reached = report["endedAt"].get<double>();
     } else {
-        GameSession session(input.level.data, LEVEL_SEED);
+        Session::GameSession session(input.level.data, LEVEL_SEED);
         if (!session.RunUntilReady()) {
             err << input.levelPath << ": the level did not become ready\n";
             return false;

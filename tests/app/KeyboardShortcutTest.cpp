@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/SessionTap.h"
-#include "commands/GameSession.h"
 #include "commands/PlayCommand.h"
-#include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
 #include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
+#include "session/GameSession.h"
+#include "session/SessionTap.h"
+#include "session/VisibleButtons.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -41,10 +41,10 @@ class KeyboardShortcutTest : public Testing::FrameworkTest {
 protected:
     // A new game from the main menu on `scenario` at every place of the level list.
     void Start(const std::string& scenario) {
-        const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/" + scenario).data;
-        session = std::make_unique<GameSession>(
+        const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/" + scenario).data;
+        session = std::make_unique<Session::GameSession>(
             std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level), 1,
-            GameSession::Start::MainMenu);
+            Session::GameSession::Start::MainMenu);
     }
     bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) session->Tick();
@@ -53,12 +53,12 @@ protected:
     // Until the button named `name` is on show and a tap would press it.
     bool RunUntilPressable(const std::string& name) {
         return RunUntil([&name] {
-            Platform::Button* button = VisibleButtons::Find(name);
-            return button != nullptr && VisibleButtons::TakesAPressNow(*button);
+            Platform::Button* button = Session::VisibleButtons::Find(name);
+            return button != nullptr && Session::VisibleButtons::TakesAPressNow(*button);
         });
     }
 
-    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Session::GameSession> session;
 };
 
 TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonScreen) {

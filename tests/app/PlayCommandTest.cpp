@@ -49,7 +49,7 @@ TEST_F(PlayCommandRefusalTest, BadArgumentsAndUnusableLevelsAreRefusedWithAMessa
     for (const auto& dir : {shortList, fewFiles}) {
         std::filesystem::create_directories(dir / "levels");
         for (const char* name : {"level01", "level02", "level03"})
-            std::filesystem::copy_file(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json",
+            std::filesystem::copy_file(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/one_group.json",
                                        dir / "levels" / (std::string(name) + ".json"));
     }
     std::ofstream(shortList / "levels" / "list.txt") << "level01\nlevel02\nlevel03\n";

@@ -14,8 +14,6 @@
 #include "board/GridElement.h"
 #include "board/GridManager.h"
 #include "commands/CommandRunner.h"
-#include "commands/GameSession.h"
-#include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "framework/EventManager.h"
@@ -27,6 +25,8 @@
 #include "rewards/StarCollectEvent.h"
 #include "rewards/StarPoolController.h"
 #include "services/GamePlayPoolSystem.h"
+#include "session/GameSession.h"
+#include "session/ReplayRunner.h"
 #include "support/FrameworkTest.h"
 #include "ui/TextFeedback.h"
 
@@ -39,8 +39,8 @@ class StarScenarioTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.json");
-        session = std::make_unique<GameSession>(std::vector{level.data}, 1);
+        level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.json");
+        session = std::make_unique<Session::GameSession>(std::vector{level.data}, 1);
         session->LoadLevel(0);
         ASSERT_TRUE(session->RunUntilReady());
         Systems::EventManager::RegisterHandler<StarCollectEvent>(this, &StarScenarioTest::OnStarCollect);
@@ -91,7 +91,7 @@ protected:
     }
 
     Content::LoadedLevel level;
-    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Session::GameSession> session;
     int collectEvents = 0;
     std::set<const Star*> collected;
 };
@@ -210,8 +210,8 @@ class StarReplayTest : public Testing::FrameworkTest {};
 
 TEST_F(StarReplayTest, AReplayedSweepCollectsTheStarsAndTheReportCarriesThemAndTheGold) {
     const Content::ReplayFile replay =
-        Content::ReplayFileReader::Read(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.replay.json");
-    const nlohmann::json report = ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
+        Content::ReplayFileReader::Read(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.replay.json");
+    const nlohmann::json report = Session::ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
     ASSERT_EQ(report["starsCollected"].size(), 4u) << report.dump();
     for (const auto& star : report["starsCollected"]) {
         EXPECT_GE(star["at"].get<double>(), 2.0) << "all during the sweep";
@@ -240,9 +240,10 @@ TEST_F(StarReplayTest, GoldSavedWithAnotherTypeNeverEndsTheRunAndEveryStarStillC
         std::ofstream(dataDir / "Save.dat") << R"({"Orca.Currency.GOLD": )" << c.saved << "}";
         std::ostringstream out;
         std::ostringstream err;
-        const int status = CommandRunner::Run(
-            {"replay", TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/stars.replay.json", "--data-dir", dataDir.string()},
-            out, err);
+        const int status =
+            CommandRunner::Run({"replay", TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.replay.json",
+                                "--data-dir", dataDir.string()},
+                               out, err);
         RestartApplication();
         ASSERT_EQ(status, 0) << err.str();
         const nlohmann::json report = nlohmann::json::parse(out.str());

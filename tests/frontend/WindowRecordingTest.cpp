@@ -16,12 +16,6 @@
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "commands/FixedStepClock.h"
-#include "commands/GameSession.h"
-#include "commands/ReplayRecorder.h"
-#include "commands/ReplayRunner.h"
-#include "commands/SessionRecording.h"
-#include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "drawing/DrawListBuilder.h"
@@ -29,6 +23,12 @@
 #include "frontend/SdlWindow.h"
 #include "persistence/SaveSystem.h"
 #include "platform/camera/Screen.h"
+#include "session/FixedStepClock.h"
+#include "session/GameSession.h"
+#include "session/ReplayRecorder.h"
+#include "session/ReplayRunner.h"
+#include "session/SessionRecording.h"
+#include "session/VisibleButtons.h"
 #include "support/FrameworkTest.h"
 #include "ui/GameOpenLoading.h"
 
@@ -53,7 +53,7 @@ constexpr std::array<double, 9> FRAME_SECONDS = {1 / 60.0, 1 / 75.0, 1 / 50.0, 1
 class ScriptedWindowSession {
 public:
     ScriptedWindowSession(const std::vector<Content::LoadedLevel>& levels, const std::filesystem::path& file)
-        : session(LevelData(levels), SEED, GameSession::Start::MainMenu), recording(file, SEED, levels) {}
+        : session(LevelData(levels), SEED, Session::GameSession::Start::MainMenu), recording(file, SEED, levels) {}
 
     void Frame() {
         window.PollEvents();
@@ -93,17 +93,17 @@ public:
     void PressButton(const std::string& name, int holdFrames = 3) {
         // A player waits for the opening screen and the curtain to go.
         ASSERT_TRUE(RunUntil([&] {
-            return VisibleButtons::Find(name) != nullptr && !GameSession::IsCurtainUp() &&
+            return Session::VisibleButtons::Find(name) != nullptr && !Session::GameSession::IsCurtainUp() &&
                    Engine::Current().Scenes().FindComponent<UI::GameOpenLoading>() == nullptr;
         })) << name;
-        Press(VisibleButtons::ScreenPointOf(*VisibleButtons::Find(name)), holdFrames);
+        Press(Session::VisibleButtons::ScreenPointOf(*Session::VisibleButtons::Find(name)), holdFrames);
     }
     Vector2 Cell(int x, int y) const {
         return session.ScreenPointOfCell(*session.Board()->GetGridElements().at({x, y}).Get());
     }
 
-    GameSession& Game() { return session; }
-    const ReplayRecorder& States() const { return states; }
+    Session::GameSession& Game() { return session; }
+    const Session::ReplayRecorder& States() const { return states; }
     std::optional<std::string> ended;  // how the level in play ended, until the next one starts
     int presses = 0;
 
@@ -137,11 +137,11 @@ private:
         SDL_PushEvent(&event);
     }
 
-    ReplayRecorder states;  // listens from before the session boots, as in a replay
+    Session::ReplayRecorder states;  // listens from before the session boots, as in a replay
     Frontend::SdlWindow window{"Trail Knot recording test"};
-    GameSession session;
-    SessionRecording recording;
-    FixedStepClock steps;
+    Session::GameSession session;
+    Session::SessionRecording recording;
+    Session::FixedStepClock steps;
     std::size_t frames = 0;
 };
 
@@ -156,7 +156,7 @@ protected:
     }
 
     // The states entered from `from` on, with their times since `from`.
-    static json StatesSince(const ReplayRecorder& recorder, double from) {
+    static json StatesSince(const Session::ReplayRecorder& recorder, double from) {
         json states = json::array();
         for (const auto& s : recorder.States())
             if (s.at >= from) states.push_back({{"state", s.state}, {"at", s.at - from}});
@@ -175,7 +175,7 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
         ScriptedWindowSession play(levels, file);
         // The menu, then a first level won, so that the recorded one comes after a level and its won screen.
         play.PressButton("Play");
-        ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady() && !GameSession::IsCurtainUp(); }));
+        ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady() && !Session::GameSession::IsCurtainUp(); }));
         for (const auto& [x, y] : {std::pair{2, 3}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {3, 3}}) {
             play.Frames(20);
             play.Press(play.Cell(x, y), 2);
@@ -189,10 +189,10 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
         // acts when it is let go).
         ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady(); }));
         droneReady = play.States().States().back().at;
-        ASSERT_TRUE(GameSession::IsCurtainUp());
+        ASSERT_TRUE(Session::GameSession::IsCurtainUp());
         play.Frames(4);
         play.Press(play.Cell(0, 2), 1);
-        ASSERT_TRUE(play.RunUntil([] { return !GameSession::IsCurtainUp(); }));
+        ASSERT_TRUE(play.RunUntil([] { return !Session::GameSession::IsCurtainUp(); }));
         play.Frames(20);
         const int pressesBefore = play.presses;
         play.Press(play.Cell(0, 2), 25);
@@ -225,7 +225,7 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
     RestartApplication();
     Systems::SaveSystem::DeleteSave();
     Systems::SaveSystem::DeleteBackup();
-    const json report = ReplayRunner::Run(recorded, Content::LevelLoader::Load(recorded.levelPath).data);
+    const json report = Session::ReplayRunner::Run(recorded, Content::LevelLoader::Load(recorded.levelPath).data);
     EXPECT_EQ(report["result"], live["result"]) << report.dump();
     EXPECT_NEAR(report["endedAt"].get<double>(), live["states"].back()["at"].get<double>(), 1e-6);
     json replayed = json::array();

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "commands/ReplayRunner.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "framework/EventManager.h"
@@ -20,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
+#include "session/ReplayRunner.h"
 
 using namespace OrcaWorks;
 using namespace OrcaWorks::TrailKnot;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     ResetGame();
-    App::ReplayRunner::Run(replay, level.data);
+    Session::ReplayRunner::Run(replay, level.data);
     Platform::Engine::Current().Quit();
     ResetGame();
     return 0;
