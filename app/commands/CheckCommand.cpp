@@ -12,7 +12,7 @@
 #include "board/RouteGrid.h"
 #include "content/LevelFileReader.h"
 #include "platform/log/Log.h"
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 #include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -146,7 +146,7 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     for (const std::filesystem::path& file : LevelFiles(names, err, bad)) {
         Content::LoadedLevel level;
         try {
-            level = Session::LoadLevelInput(file);
+            level = Content::LoadLevelInput(file);
         } catch (const Content::LevelFileReader::Error& e) {
             err << e.what() << '\n';
             bad = true;

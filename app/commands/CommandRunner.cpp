@@ -11,7 +11,6 @@
 #include <iomanip>
 #include <optional>
 
-#include "commands/CommandInputError.h"
 #include "commands/CommandLine.h"
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
@@ -76,7 +75,6 @@ bool IsBadInput(const std::exception& e) {
            dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
            dynamic_cast<const Platform::InputFile::Error*>(&e) != nullptr ||
            dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
-           dynamic_cast<const CommandInputError*>(&e) != nullptr ||
            dynamic_cast<const Platform::OutputFile::Refused*>(&e) != nullptr ||
            dynamic_cast<const Drawing::Font::Error*>(&e) != nullptr;
 }

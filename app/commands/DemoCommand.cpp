@@ -8,7 +8,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -20,7 +20,7 @@ constexpr const char* DEFAULT_REPLAY = TRAILKNOT_CONTENT_DIR "/replays/tour.repl
 int RunDemoCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     Content::ReplayFile replay = Content::ReplayFileReader::Read(args.Text("--replay").value_or(DEFAULT_REPLAY));
     if (args.Has("--seconds")) replay.until = args.Number("--seconds", 0.0);
-    const Content::LoadedLevel level = Session::LoadLevelInput(replay.levelPath);
+    const Content::LoadedLevel level = Content::LoadLevelInput(replay.levelPath);
 
     Platform::Engine& engine = Platform::Engine::Current();
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up

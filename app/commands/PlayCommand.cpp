@@ -1,17 +1,14 @@
 #include "commands/PlayCommand.h"
 
-#include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <random>
 #include <stdexcept>
-#include <string_view>
 #include <thread>
 
-#include "commands/CommandInputError.h"
 #include "content/AudioLibraryReader.h"
+#include "content/LevelCatalogue.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
@@ -24,7 +21,6 @@
 #include "platform/storage/PreferenceStore.h"
 #include "session/FixedStepClock.h"
 #include "session/GameSession.h"
-#include "session/LevelInput.h"
 #include "session/SessionRecording.h"
 #include "session/VisibleButtons.h"
 #if TRAILKNOT_HAS_FRONTEND
@@ -41,53 +37,12 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
-
 struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
     std::optional<OutputFile> screenshot;
     std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
-
-// The number of a main level's file ("level07.json" is 7), or nothing for any other file.
-std::optional<int> MainLevelNumber(const std::filesystem::path& file) {
-    const std::string stem = file.stem().string();
-    if (!stem.starts_with(MAIN_LEVEL_PREFIX)) return std::nullopt;
-    const char* first = stem.data() + MAIN_LEVEL_PREFIX.size();
-    const char* last = stem.data() + stem.size();
-    if (first == last || *first < '0' || *first > '9') return std::nullopt;  // no sign, no space
-    int number = 0;
-    const auto [stop, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || stop != last) return std::nullopt;
-    return number;
-}
-
-// The levels of `levelsDir` in play order. Throws LevelFileReader::Error for a file that cannot be played,
-// LevelLoader::ListError for a broken or short level list, CommandInputError when the folder cannot be read or
-// holds too few levels.
-std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
-    // A level list decides the order; a folder without one is played in the order of its file names.
-    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
-        return Content::LevelLoader::LoadList(list);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw CommandInputError(levelsDir.string() + ": " + error.message());
-    if (files.empty()) throw CommandInputError(levelsDir.string() + ": no level files (*.json)");
-    if (files.size() < Content::LevelLoader::MIN_LIST_LEVELS)
-        throw CommandInputError(levelsDir.string() + ": " + std::to_string(files.size()) +
-                                " level files (*.json) and no " + Content::LevelLoader::LIST_FILE +
-                                "; play needs at least " + std::to_string(Content::LevelLoader::MIN_LIST_LEVELS) +
-                                ", since it goes on at index " +
-                                std::to_string(Systems::LevelSystem::LOOP_LEVEL_INDEX) + " after the last one");
-    SortIntoPlayOrder(files);
-    std::vector<Content::LoadedLevel> levels;
-    levels.reserve(files.size());
-    for (const auto& file : files) levels.push_back(Session::LoadLevelInput(file));
-    return levels;
-}
 
 #if TRAILKNOT_HAS_FRONTEND
 
@@ -195,17 +150,6 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
 
 }  // namespace
 
-void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
-    std::stable_sort(levelFiles.begin(), levelFiles.end(),
-                     [](const std::filesystem::path& a, const std::filesystem::path& b) {
-                         const auto numberA = MainLevelNumber(a);
-                         const auto numberB = MainLevelNumber(b);
-                         if (numberA.has_value() != numberB.has_value()) return numberA.has_value();
-                         if (numberA && *numberA != *numberB) return *numberA < *numberB;
-                         return a.filename() < b.filename();
-                     });
-}
-
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
     if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
     return {"Next", "Play"};
@@ -228,7 +172,7 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     // Outputs and the font are refused before the window opens, not after a session played.
     if (const auto screenshot = args.Text("--screenshot")) options.screenshot.emplace(*screenshot);
     if (const auto record = args.Text("--record")) options.record = OutputFile(*record).Path();
-    const std::vector<Content::LoadedLevel> levels = LoadLevels(options.contentDir / "levels");
+    const std::vector<Content::LoadedLevel> levels = Content::LevelCatalogue::Load(options.contentDir / "levels");
     // The folder's own font where it has one; a folder of levels alone is drawn with the shipped font.
     if (std::filesystem::exists(options.contentDir / Drawing::Font::DEFAULT_FILE))
         Drawing::Font::SetContentDirectory(options.contentDir);

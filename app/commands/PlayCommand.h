@@ -20,10 +20,6 @@ enum class LevelOutcome { Playing, Won, Failed };
 // The keyboard's two actions: confirm (Space, Enter) and retry (R).
 enum class Shortcut { Confirm, Retry };
 
-// Puts level files in the order they are played: the numbered main levels ("level01.json", "level2.json", ...)
-// by number first, then the others by file name.
-void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles);
-
 // The buttons a shortcut presses, by name, in order of preference: the first one a visible window has takes it.
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut);
 // Clicks the first of the shortcut's buttons on show that a tap at its centre would press: whatever blocks a tap
@@ -46,8 +42,8 @@ bool PressShortcut(Shortcut shortcut);
 // became ready, and how it ended), once it ends or when the player quits; `replay FILE` plays it to the same end at
 // the same time. Returns OK; PLAY_NO_WINDOW with
 // the reason on `err`; FAILED when the screenshot cannot be written. An unusable level, list or folder is thrown
-// as LevelFileReader::Error, LevelLoader::ListError or CommandInputError, a bad font as Drawing::Font::Error, and an
-// output path that must not be written as Platform::OutputFile::Refused, all before the window opens.
+// as LevelFileReader::Error or LevelLoader::ListError (Content::LevelCatalogue), a bad font as Drawing::Font::Error,
+// and an output path that must not be written as Platform::OutputFile::Refused, all before the window opens.
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

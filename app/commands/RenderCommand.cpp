@@ -14,7 +14,7 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "session/GameSession.h"
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -49,7 +49,7 @@ RenderInput ReadInput(const std::string& file) {
         input.replay = Content::ReplayFileReader::Read(file);
         input.levelPath = input.replay->levelPath;
     }
-    input.level = Session::LoadLevelInput(input.levelPath);
+    input.level = Content::LoadLevelInput(input.levelPath);
     return input;
 }
 

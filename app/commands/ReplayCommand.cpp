@@ -2,14 +2,14 @@
 
 #include "commands/ExitStatus.h"
 #include "content/ReplayFile.h"
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
 int RunReplayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const Content::ReplayFile replay = Content::ReplayFileReader::Read(args.operands.at(0));
-    const Content::LoadedLevel level = Session::LoadLevelInput(replay.levelPath);
+    const Content::LoadedLevel level = Content::LoadLevelInput(replay.levelPath);
     nlohmann::json report = Session::ReplayRunner::Run(replay, level.data);
     report["level"] = replay.levelPath;
     if (replay.expect) report["expected"] = *replay.expect;

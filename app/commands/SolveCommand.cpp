@@ -8,7 +8,7 @@
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/OutputFile.h"
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 #include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -38,7 +38,7 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& standardOutput, std::
     std::ostream& out = replayOutput && replayOutput->IsStandardOutput() ? err : standardOutput;
     const long maxStates =
         args.Has("--max-states") ? args.Whole("--max-states", 0) : Solver::LevelSolver::DEFAULT_MAX_STATES;
-    const Content::LoadedLevel level = Session::LoadLevelInput(levelPath);
+    const Content::LoadedLevel level = Content::LoadLevelInput(levelPath);
     const std::string name = level.file.name;
     const Session::LevelProof proof =
         Session::LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {

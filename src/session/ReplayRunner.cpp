@@ -19,7 +19,7 @@
 #include "rewards/CurrencySystem.h"
 #include "rewards/StarCollectEvent.h"
 #include "session/GameSession.h"
-#include "session/ReplayRecorder.h"
+#include "session/GameWatch.h"
 #include "session/VisibleButtons.h"
 #include "session/WindowWatch.h"
 #include "slots/Slot.h"
@@ -107,7 +107,7 @@ public:
         report["result"] = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
         report["endedAt"] = Since();
         json states = json::array();
-        for (const auto& s : recorder.States()) states.push_back({{"state", s.state}, {"at", s.at - origin}});
+        for (const auto& s : gameWatch.States()) states.push_back({{"state", s.state}, {"at", s.at - origin}});
         report["states"] = states;
         report["windows"] = watch.Changes();
         report["taps"] = taps;
@@ -191,7 +191,7 @@ private:
             point = *tap.screen;
             tapped = session.CharacterAt(point);
         }
-        recorder.TakeRefusals();
+        gameWatch.TakeRefusals();
         TouchInput& touch = TouchInput::Current();
         touch.QueuePointerDown(POINTER_ID, point);
         std::string outcome;
@@ -204,7 +204,7 @@ private:
             if (tap.button)
                 outcome = EventSystem::Current().PressedControl(POINTER_ID) == button.Get() ? "pressed" : "blocked";
             else
-                outcome = OutcomeOf(tapped, recorder.TakeRefusals());
+                outcome = OutcomeOf(tapped, gameWatch.TakeRefusals());
         };
         // The next pointer event comes at its time (in the frame of what came before when that time is already
         // reached), or a frame after the one before when it has none.
@@ -236,7 +236,7 @@ private:
     }
 
     const Content::ReplayFile& replay;
-    ReplayRecorder recorder;  // listens from before the session boots, so the first states are noted
+    GameWatch gameWatch;  // listens from before the session boots, so the first states are noted
     StarWatch starWatch;
     GameSession session;
     WindowWatch watch;

@@ -25,7 +25,7 @@
 #include "platform/camera/Screen.h"
 #include "session/FixedStepClock.h"
 #include "session/GameSession.h"
-#include "session/ReplayRecorder.h"
+#include "session/GameWatch.h"
 #include "session/ReplayRunner.h"
 #include "session/SessionRecording.h"
 #include "session/VisibleButtons.h"
@@ -103,7 +103,7 @@ public:
     }
 
     Session::GameSession& Game() { return session; }
-    const Session::ReplayRecorder& States() const { return states; }
+    const Session::GameWatch& States() const { return states; }
     std::optional<std::string> ended;  // how the level in play ended, until the next one starts
     int presses = 0;
 
@@ -137,7 +137,7 @@ private:
         SDL_PushEvent(&event);
     }
 
-    Session::ReplayRecorder states;  // listens from before the session boots, as in a replay
+    Session::GameWatch states;  // listens from before the session boots, as in a replay
     Frontend::SdlWindow window{"Trail Knot recording test"};
     Session::GameSession session;
     Session::SessionRecording recording;
@@ -156,9 +156,9 @@ protected:
     }
 
     // The states entered from `from` on, with their times since `from`.
-    static json StatesSince(const Session::ReplayRecorder& recorder, double from) {
+    static json StatesSince(const Session::GameWatch& watch, double from) {
         json states = json::array();
-        for (const auto& s : recorder.States())
+        for (const auto& s : watch.States())
             if (s.at >= from) states.push_back({{"state", s.state}, {"at", s.at - from}});
         return states;
     }

@@ -14,17 +14,17 @@
 
 namespace OrcaWorks::TrailKnot::Session {
 
-class ReplayRecorder {
+class GameWatch {
 public:
     struct StateEntry {
         std::string state;
         double at;  // unscaled seconds since the engine started
     };
 
-    ReplayRecorder();
-    ~ReplayRecorder();
-    ReplayRecorder(const ReplayRecorder&) = delete;
-    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+    GameWatch();
+    ~GameWatch();
+    GameWatch(const GameWatch&) = delete;
+    GameWatch& operator=(const GameWatch&) = delete;
 
     const std::vector<StateEntry>& States() const { return states; }
     // Counts refusals (a tapped character without a route) since the last call.

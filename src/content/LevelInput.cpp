@@ -1,10 +1,10 @@
-#include "session/LevelInput.h"
+#include "content/LevelInput.h"
 
 #include <stdexcept>
 
 #include "content/LevelFileReader.h"
 
-namespace OrcaWorks::TrailKnot::Session {
+namespace OrcaWorks::TrailKnot::Content {
 
 Content::LoadedLevel LoadLevelInput(const std::filesystem::path& path) {
     try {
@@ -14,4 +14,4 @@ Content::LoadedLevel LoadLevelInput(const std::filesystem::path& path) {
     }
 }
 
-}  // namespace OrcaWorks::TrailKnot::Session
+}  // namespace OrcaWorks::TrailKnot::Content
