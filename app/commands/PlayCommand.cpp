@@ -13,21 +13,20 @@
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
 #include "drawing/ColorSymbols.h"
-#include "drawing/DrawListBuilder.h"
 #include "drawing/Font.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
-#include "session/FixedStepClock.h"
+#include "session/FrameLoop.h"
 #include "session/GameSession.h"
 #include "session/SessionRecording.h"
-#include "session/VisibleButtons.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
 #include "frontend/FramePacer.h"
 #include "frontend/SdlWindow.h"
+#include "frontend/WindowPainter.h"
 #include "publishing/GamePublishing.h"
 #endif
 
@@ -48,17 +47,11 @@ struct PlayOptions {
 
 constexpr int PAUSED_WAIT_MS = 100;
 
-LevelOutcome OutcomeOf(const Session::GameSession& session) {
-    if (session.IsWon()) return LevelOutcome::Won;
-    if (session.IsFailed()) return LevelOutcome::Failed;
-    return LevelOutcome::Playing;
-}
-
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
-int WriteRecording(Session::SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
-    const char* result = outcome == LevelOutcome::Won      ? "won"
-                         : outcome == LevelOutcome::Failed ? "failed"
-                                                           : "unfinished";
+int WriteRecording(Session::SessionRecording& recording, Session::LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == Session::LevelOutcome::Won      ? "won"
+                         : outcome == Session::LevelOutcome::Failed ? "failed"
+                                                                    : "unfinished";
     try {
         recording.Write(result);
     } catch (const std::runtime_error& e) {
@@ -91,8 +84,8 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     if (options.record) recording.emplace(*options.record, seed, levels);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
-    Session::FixedStepClock steps;
-    Drawing::DrawList frame;
+    Session::FrameLoop loop(session);
+    Frontend::WindowPainter painter(window);
     Clock::time_point last = Clock::now();
     int shown = 0;
     Frontend::FramePacer pacer;
@@ -106,22 +99,14 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        // Confirm goes on from the won screen or starts from the main menu; retry plays the level again from the
-        // failed screen or while it runs.
-        if (events.retryPressed)
-            PressShortcut(Shortcut::Retry);
-        else if (events.confirmPressed)
-            PressShortcut(Shortcut::Confirm);
-        // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
-        const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
+        const Session::FrameInput input{.confirmPressed = events.confirmPressed, .retryPressed = events.retryPressed};
+        const Session::FrameResult result =
+            loop.Frame(std::chrono::duration<double>(frameStart - last).count(), input, &painter);
         last = frameStart;
-        for (int step = 0; step < due; ++step) session.Tick();
-        const LevelOutcome outcome = OutcomeOf(session);
-        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
-        frame = Drawing::DrawListBuilder::Build(session.MainCamera());
-        const bool drew = window.Present(frame);
+        if (recording && result.outcome != Session::LevelOutcome::Playing)
+            status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, drew);
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, painter.ShowedNew());
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
@@ -140,7 +125,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             status = 1;
         }
     }
-    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
+    if (recording && status == 0) status = WriteRecording(*recording, loop.Outcome(), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
@@ -149,21 +134,6 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
 #endif
 
 }  // namespace
-
-std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
-    return {"Next", "Play"};
-}
-
-bool PressShortcut(Shortcut shortcut) {
-    for (const std::string& name : ButtonsOfShortcut(shortcut)) {
-        Platform::Button* button = Session::VisibleButtons::Find(name);
-        if (button == nullptr || !Session::VisibleButtons::TakesAPressNow(*button)) continue;
-        button->Click();
-        return true;
-    }
-    return false;
-}
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     PlayOptions options;

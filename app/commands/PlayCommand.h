@@ -15,27 +15,17 @@ namespace OrcaWorks::TrailKnot::App {
 // The play command's status when no window could be opened, so that the caller can run the headless demo.
 inline constexpr int PLAY_NO_WINDOW = 3;
 
-enum class LevelOutcome { Playing, Won, Failed };
-
-// The keyboard's two actions: confirm (Space, Enter) and retry (R).
-enum class Shortcut { Confirm, Retry };
-
-// The buttons a shortcut presses, by name, in order of preference: the first one a visible window has takes it.
-std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut);
-// Clicks the first of the shortcut's buttons on show that a tap at its centre would press: whatever blocks a tap
-// (the loading curtain, the failed screen's blocker) blocks the key too. False when no button took it.
-bool PressShortcut(Shortcut shortcut);
-
 // Flags: [--content DIR] [--frames N] [--screenshot PATH] [--record FILE]. The levels are those of
 // DIR/levels/list.txt (else the ".json" files of DIR/levels in play order; DIR defaults to the source tree's content
 // folder), and the screens, pictures and settings come from DIR too. The game runs its own flow: the opening loading
 // screen, the main menu, the level behind the loading curtain, the won or failed screen whose button loads the next
-// or the same level. Each frame handles the window's events, advances the engine by the real time passed in its
-// fixed steps (a quarter of a second at most) and shows the main camera's view with the screens, at most the
-// settings' target frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter
-// press "Next" or "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
-// (PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames ends
-// the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand ("-"
+// or the same level. Each frame handles the window's events and hands the real time passed, the keys' actions and
+// the window to the session's frame loop (Session::FrameLoop), which advances the engine in its fixed steps (a
+// quarter of a second at most) and shows the main camera's view with the screens, at most the settings' target
+// frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter press "Next" or
+// "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
+// (Session::PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
+// ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand ("-"
 // writes it to `out`, the line naming it then going to `err`). The text is drawn with DIR's font
 // (Drawing::Font::DEFAULT_FILE), or the shipped one when DIR has none. --record writes the level played last to
 // FILE as a replay (the seed it started from, each press, move and lift of the pointer at its frame since the level

@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "rewards/CurrencySystem.h"
 #include "rewards/StarCollectEvent.h"
+#include "session/FrameLoop.h"
 #include "session/GameSession.h"
 #include "session/GameWatch.h"
 #include "session/VisibleButtons.h"
@@ -157,8 +158,9 @@ private:
     double Since() const { return Now() - origin; }
     bool Ended() const { return session.IsWon() || session.IsFailed(); }
 
+    // A frame of the loop every front end drives, one fixed step long and drawn by nobody.
     void Tick() {
-        session.Tick();
+        loop.Frame(Engine::FIXED_DELTA_TIME, {}, nullptr);
         watch.Observe(Since());
     }
 
@@ -239,6 +241,7 @@ private:
     GameWatch gameWatch;  // listens from before the session boots, so the first states are noted
     StarWatch starWatch;
     GameSession session;
+    FrameLoop loop{session};
     WindowWatch watch;
     double origin = 0.0;
 };

@@ -18,12 +18,13 @@
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
-#include "drawing/DrawListBuilder.h"
+#include "drawing/Painter.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SdlWindow.h"
+#include "frontend/WindowPainter.h"
 #include "persistence/SaveSystem.h"
 #include "platform/camera/Screen.h"
-#include "session/FixedStepClock.h"
+#include "session/FrameLoop.h"
 #include "session/GameSession.h"
 #include "session/GameWatch.h"
 #include "session/ReplayRunner.h"
@@ -56,17 +57,18 @@ public:
         : session(LevelData(levels), SEED, Session::GameSession::Start::MainMenu), recording(file, SEED, levels) {}
 
     void Frame() {
-        window.PollEvents();
-        const int due = steps.StepsFor(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()]);
-        for (int step = 0; step < due; ++step) session.Tick();
-        const bool over = session.IsWon() || session.IsFailed();
+        const Frontend::SdlWindow::Events events = window.PollEvents();
+        // What is shown changes nothing in the game, so only every so often is it drawn, to keep the test quick.
+        Drawing::Painter* shown = frames % 60 == 0 ? &painter : nullptr;
+        const Session::FrameResult result =
+            loop.Frame(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()],
+                       {.confirmPressed = events.confirmPressed, .retryPressed = events.retryPressed}, shown);
+        const bool over = result.outcome != Session::LevelOutcome::Playing;
         if (over && !ended) {
-            ended = session.IsWon() ? "won" : "failed";
+            ended = result.outcome == Session::LevelOutcome::Won ? "won" : "failed";
             recording.Write(*ended);
         }
         if (!over) ended.reset();
-        // What is shown changes nothing in the game, so only every so often is it drawn, to keep the test quick.
-        if (frames % 60 == 1) window.Present(Drawing::DrawListBuilder::Build(session.MainCamera()));
     }
     // Frames until `done` holds; false when it did not within a minute of frames.
     bool RunUntil(const std::function<bool()>& done) {
@@ -141,7 +143,8 @@ private:
     Frontend::SdlWindow window{"Trail Knot recording test"};
     Session::GameSession session;
     Session::SessionRecording recording;
-    Session::FixedStepClock steps;
+    Session::FrameLoop loop{session};
+    Frontend::WindowPainter painter{window};
     std::size_t frames = 0;
 };
 

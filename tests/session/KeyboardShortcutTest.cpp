@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/PlayCommand.h"
 #include "content/LevelLoader.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
@@ -16,10 +15,11 @@
 #include "platform/engine/Engine.h"
 #include "session/GameSession.h"
 #include "session/SessionTap.h"
+#include "session/Shortcut.h"
 #include "session/VisibleButtons.h"
 #include "support/FrameworkTest.h"
 
-namespace OrcaWorks::TrailKnot::App {
+namespace OrcaWorks::TrailKnot::Session {
 namespace {
 
 // Counts the level loads begun (each unloads the level before it).
@@ -42,9 +42,9 @@ protected:
     // A new game from the main menu on `scenario` at every place of the level list.
     void Start(const std::string& scenario) {
         const auto level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/" + scenario).data;
-        session = std::make_unique<Session::GameSession>(
+        session = std::make_unique<GameSession>(
             std::vector<std::shared_ptr<Systems::LevelData>>(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level), 1,
-            Session::GameSession::Start::MainMenu);
+            GameSession::Start::MainMenu);
     }
     bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) session->Tick();
@@ -53,12 +53,12 @@ protected:
     // Until the button named `name` is on show and a tap would press it.
     bool RunUntilPressable(const std::string& name) {
         return RunUntil([&name] {
-            Platform::Button* button = Session::VisibleButtons::Find(name);
-            return button != nullptr && Session::VisibleButtons::TakesAPressNow(*button);
+            Platform::Button* button = VisibleButtons::Find(name);
+            return button != nullptr && VisibleButtons::TakesAPressNow(*button);
         });
     }
 
-    std::unique_ptr<Session::GameSession> session;
+    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonScreen) {
@@ -100,4 +100,4 @@ TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonW
 }
 
 }  // namespace
-}  // namespace OrcaWorks::TrailKnot::App
+}  // namespace OrcaWorks::TrailKnot::Session

@@ -1,0 +1,28 @@
+#include "session/FrameLoop.h"
+
+#include "drawing/DrawListBuilder.h"
+#include "drawing/Painter.h"
+#include "session/Shortcut.h"
+
+namespace OrcaWorks::TrailKnot::Session {
+
+FrameResult FrameLoop::Frame(double realSeconds, const FrameInput& input, Drawing::Painter* painter) {
+    if (input.retryPressed)
+        PressShortcut(Shortcut::Retry);
+    else if (input.confirmPressed)
+        PressShortcut(Shortcut::Confirm);
+    FrameResult result;
+    result.steps = steps.StepsFor(realSeconds);
+    for (int step = 0; step < result.steps; ++step) session.Tick();
+    result.outcome = Outcome();
+    if (painter != nullptr) painter->Paint(Drawing::DrawListBuilder::Build(session.MainCamera()));
+    return result;
+}
+
+LevelOutcome FrameLoop::Outcome() const {
+    if (session.IsWon()) return LevelOutcome::Won;
+    if (session.IsFailed()) return LevelOutcome::Failed;
+    return LevelOutcome::Playing;
+}
+
+}  // namespace OrcaWorks::TrailKnot::Session
