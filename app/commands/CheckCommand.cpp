@@ -11,8 +11,8 @@
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
 #include "content/LevelFileReader.h"
-#include "platform/log/Log.h"
 #include "content/LevelInput.h"
+#include "platform/log/Log.h"
 #include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {

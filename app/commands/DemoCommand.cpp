@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/ExitStatus.h"
+#include "content/LevelInput.h"
 #include "content/ReplayFile.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
-#include "content/LevelInput.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {

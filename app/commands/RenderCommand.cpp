@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "content/LevelInput.h"
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
@@ -14,7 +15,6 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "session/GameSession.h"
-#include "content/LevelInput.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {

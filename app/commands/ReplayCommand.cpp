@@ -1,8 +1,8 @@
 #include "commands/ReplayCommand.h"
 
 #include "commands/ExitStatus.h"
-#include "content/ReplayFile.h"
 #include "content/LevelInput.h"
+#include "content/ReplayFile.h"
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "content/LevelInput.h"
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/OutputFile.h"
-#include "content/LevelInput.h"
 #include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {
