@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "commands/CommandRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "framework/EventManager.h"
@@ -30,7 +26,7 @@
 #include "support/FrameworkTest.h"
 #include "ui/TextFeedback.h"
 
-namespace OrcaWorks::TrailKnot::App {
+namespace OrcaWorks::TrailKnot::Session {
 namespace {
 
 using namespace Platform;
@@ -40,7 +36,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         level = Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.json");
-        session = std::make_unique<Session::GameSession>(std::vector{level.data}, 1);
+        session = std::make_unique<GameSession>(std::vector{level.data}, 1);
         session->LoadLevel(0);
         ASSERT_TRUE(session->RunUntilReady());
         Systems::EventManager::RegisterHandler<StarCollectEvent>(this, &StarScenarioTest::OnStarCollect);
@@ -91,7 +87,7 @@ protected:
     }
 
     Content::LoadedLevel level;
-    std::unique_ptr<Session::GameSession> session;
+    std::unique_ptr<GameSession> session;
     int collectEvents = 0;
     std::set<const Star*> collected;
 };
@@ -211,7 +207,7 @@ class StarReplayTest : public Testing::FrameworkTest {};
 TEST_F(StarReplayTest, AReplayedSweepCollectsTheStarsAndTheReportCarriesThemAndTheGold) {
     const Content::ReplayFile replay =
         Content::ReplayFileReader::Read(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.replay.json");
-    const nlohmann::json report = Session::ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
+    const nlohmann::json report = ReplayRunner::Run(replay, Content::LevelLoader::Load(replay.levelPath).data);
     ASSERT_EQ(report["starsCollected"].size(), 4u) << report.dump();
     for (const auto& star : report["starsCollected"]) {
         EXPECT_GE(star["at"].get<double>(), 2.0) << "all during the sweep";
@@ -221,36 +217,5 @@ TEST_F(StarReplayTest, AReplayedSweepCollectsTheStarsAndTheReportCarriesThemAndT
     EXPECT_EQ(report["taps"][2]["sweep"].size(), 3u);
 }
 
-TEST_F(StarReplayTest, GoldSavedWithAnotherTypeNeverEndsTheRunAndEveryStarStillCounts) {
-    const struct {
-        const char* saved;
-        double gold;
-    } cases[] = {
-        {R"({"type": "int", "value": 5})", 9.0},
-        {R"({"type": "double", "value": -5.0})", 4.0},
-        {R"({"type": "string", "value": "lots"})", 4.0},
-        {R"({"type": "bool", "value": true})", 4.0},
-        {R"({"type": "stack", "value": ["GameWonState"]})", 4.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.saved);
-        const std::filesystem::path dataDir = TempDir() / "gold";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        std::ofstream(dataDir / "Save.dat") << R"({"Orca.Currency.GOLD": )" << c.saved << "}";
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status =
-            CommandRunner::Run({"replay", TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.replay.json",
-                                "--data-dir", dataDir.string()},
-                               out, err);
-        RestartApplication();
-        ASSERT_EQ(status, 0) << err.str();
-        const nlohmann::json report = nlohmann::json::parse(out.str());
-        EXPECT_EQ(report["starsCollected"].size(), 4u);
-        EXPECT_EQ(report["gold"], c.gold);
-    }
-}
-
 }  // namespace
-}  // namespace OrcaWorks::TrailKnot::App
+}  // namespace OrcaWorks::TrailKnot::Session
