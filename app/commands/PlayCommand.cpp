@@ -99,9 +99,13 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        const Session::FrameInput input{.confirmPressed = events.confirmPressed, .retryPressed = events.retryPressed};
+        const Session::FrameInput input{.backPressed = events.backPressed,
+                                        .confirmPressed = events.confirmPressed,
+                                        .retryPressed = events.retryPressed,
+                                        .focusMoves = events.focusMoves};
         const Session::FrameResult result =
             loop.Frame(std::chrono::duration<double>(frameStart - last).count(), input, &painter);
+        if (result.closeRequested) break;  // back, from the main menu: out of the game
         last = frameStart;
         if (recording && result.outcome != Session::LevelOutcome::Playing)
             status = WriteRecording(*recording, result.outcome, err);

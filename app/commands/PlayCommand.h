@@ -22,15 +22,18 @@ inline constexpr int PLAY_NO_WINDOW = 3;
 // or the same level. Each frame handles the window's events and hands the real time passed, the keys' actions and
 // the window to the session's frame loop (Session::FrameLoop), which advances the engine in its fixed steps (a
 // quarter of a second at most) and shows the main camera's view with the screens, at most the settings' target
-// frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter press "Next" or
-// "Play", R presses "Retry" or "Restart", whichever is on show where a tap would press it
-// (Session::PressShortcut); closing the window or Escape pauses the game (which writes the save) and quits. --frames
-// ends the game after N frames and --screenshot writes the last frame shown to PATH as a PNG, for checks by hand ("-"
-// writes it to `out`, the line naming it then going to `err`). The text is drawn with DIR's font
-// (Drawing::Font::DEFAULT_FILE), or the shipped one when DIR has none. --record writes the level played last to
-// FILE as a replay (the seed it started from, each press, move and lift of the pointer at its frame since the level
-// became ready, and how it ended), once it ends or when the player quits; `replay FILE` plays it to the same end at
-// the same time. Returns OK; PLAY_NO_WINDOW with
+// frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter press "Next",
+// "Play", "Retry" or "Rate" (the review question's) (with none on show they tap the board's focused character or
+// star, which the arrow keys, a controller's d-pad or stick move: Session::PressConfirm, Session::MoveBoardFocus), R
+// presses "Retry" or "Restart", Escape presses "Quit" (the quit pop-up's), "Close" (the settings'), "NotNow" (the
+// review question's), "Menu" (the won and failed screens') or "QuitLevel" (the in-game screen's), whichever is on
+// show where a tap would press it (Session::PressShortcut); an Escape that no button takes, or closing the window,
+// pauses the game (which writes the save) and quits. --frames ends the game after N frames and --screenshot writes the
+// last frame shown to PATH as a PNG, for checks by hand ("-" writes it to `out`, the line naming it then going to
+// `err`). The text is drawn with DIR's font (Drawing::Font::DEFAULT_FILE), or the shipped one when DIR has none.
+// --record writes the level played last to FILE as a replay (the seed it started from, each press, move and lift of the
+// pointer at its frame since the level became ready, and how it ended), once it ends or when the player quits;
+// `replay FILE` plays it to the same end at the same time. Returns OK; PLAY_NO_WINDOW with
 // the reason on `err`; FAILED when the screenshot cannot be written. An unusable level, list or folder is thrown
 // as LevelFileReader::Error or LevelLoader::ListError (Content::LevelCatalogue), a bad font as Drawing::Font::Error,
 // and an output path that must not be written as Platform::OutputFile::Refused, all before the window opens.

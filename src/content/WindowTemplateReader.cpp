@@ -31,6 +31,7 @@
 #include "ui/AnimatedItemView.h"
 #include "ui/AnimatedItemViewPoolController.h"
 #include "ui/AnimatedItemWindow.h"
+#include "ui/BoardFocusWindow.h"
 #include "ui/EmojiFeedback.h"
 #include "ui/GameFailedWindow.h"
 #include "ui/GameOpenLoading.h"
@@ -41,6 +42,7 @@
 #include "ui/MainMenuWindow.h"
 #include "ui/PlayButton.h"
 #include "ui/QuitLevelPopUp.h"
+#include "ui/RateUsPopUp.h"
 #include "ui/RestartButton.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SettingsPopUp.h"
@@ -118,6 +120,7 @@ struct TemplateSpec {
     std::optional<std::pair<std::string, std::string>> openLoading;
     std::optional<std::array<std::string, 3>> toast;              // the line's group, panel and text
     std::optional<std::pair<std::string, std::string>> tutorial;  // the hand's image and the tap ring's (or "")
+    std::string tutorialText;                                     // the tutorial's hint label, or ""
     std::optional<std::pair<std::string, std::string>> feedback;  // the content, and the text or the image
     std::shared_ptr<UI::EmojiSpriteData> emojis;                  // an emoji feedback's pictures
     std::optional<std::array<std::string, 7>> settings;  // the settings pop-up's parts, in SETTINGS_FIELDS order
@@ -152,7 +155,7 @@ bool IsTutorial(const std::string& window) {
     return std::find(TUTORIAL_WINDOWS.begin(), TUTORIAL_WINDOWS.end(), window) != TUTORIAL_WINDOWS.end();
 }
 
-const std::array<WindowKind, 15> WINDOW_KINDS{{
+const std::array<WindowKind, 17> WINDOW_KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
@@ -160,6 +163,8 @@ const std::array<WindowKind, 15> WINDOW_KINDS{{
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {"StaticMainCanvas", AddWindow<UI::StaticMainCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
+    {"BoardFocusWindow", AddWindow<UIs::BoardFocusWindow>},
+    {"RateUsPopUp", AddWindow<UI::RateUsPopUp>},
     {TOAST_WINDOW, nullptr},
     {SETTINGS_WINDOW, nullptr},
     {TUTORIAL_WINDOWS[0], nullptr},
@@ -197,14 +202,17 @@ void BindToOwnComponent(Button& button) {
 void BindNothing(Button& /*button*/) {}
 constexpr const char* PANEL_ACTION = "Panel";
 
-const std::array<ButtonAction, 12> BUTTON_ACTIONS{{
+const std::array<ButtonAction, 15> BUTTON_ACTIONS{{
     {"Play", BindToOwnComponent<UIs::PlayButton, &UIs::PlayButton::_StartFirstLevel>},
     {"Restart", BindToOwnComponent<UIs::RestartButton, &UIs::RestartButton::_RestartLevel>},
     {"Next", BindToWindow<UIs::GameWonWindow, &UIs::GameWonWindow::_NextButton>},
     {"Retry", BindToWindow<UIs::GameFailedWindow, &UIs::GameFailedWindow::_RetryButton>},
+    {"Menu", BindToWindow<UIs::ScreenWindow, &UIs::ScreenWindow::_MenuButton>},
     {"QuitLevel", BindToOwnComponent<UI::QuitLevelButton, &UI::QuitLevelButton::_OpenQuitPopUp>},
     {"Quit", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Quit>},
     {"Stay", BindToWindow<UI::QuitLevelPopUp, &UI::QuitLevelPopUp::_Stay>},
+    {"Rate", BindToWindow<UI::RateUsPopUp, &UI::RateUsPopUp::_Rate>},
+    {"RateNotNow", BindToWindow<UI::RateUsPopUp, &UI::RateUsPopUp::_NotNow>},
     {"PopUpBackground", BindNothing},
     {"Close", BindToWindow<UI::BasePopUp, &UI::BasePopUp::OnBackgroundTap>},
     {PANEL_ACTION, BindNothing},
@@ -258,7 +266,7 @@ constexpr std::array<Field, 3> CURRENCY_PANEL_FIELDS{{{"currency", true}, {"text
 constexpr std::array<Field, 1> ANIMATED_ITEMS_FIELDS{{{"iconSize", true}}};
 constexpr std::array<Field, 4> FEEDBACK_FIELDS{
     {{"content", true}, {"text", false}, {"image", false}, {"emojis", false}}};
-constexpr std::array<Field, 2> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}}};
+constexpr std::array<Field, 3> TUTORIAL_FIELDS{{{"hand", true}, {"ring", false}, {"text", false}}};
 constexpr std::array<Field, 3> TOAST_FIELDS{{{"group", true}, {"panel", true}, {"text", true}}};
 constexpr std::array<Field, 7> SETTINGS_FIELDS{{{"vibrationToggle", true},
                                                 {"vibrationSlider", true},
@@ -369,6 +377,11 @@ public:
                 parts["hand"].Fail("the tutorial's 'hand' needs an \"image\"");
             if (tap && !Find(layout.root, layout.tutorial->second)->image)
                 parts["ring"].Fail("the tutorial's 'ring' needs an \"image\"");
+            if (parts.Has("text")) {
+                layout.tutorialText = ReadPath(parts["text"], "text", layout.root);
+                if (!Find(layout.root, layout.tutorialText)->text)
+                    parts["text"].Fail("the tutorial's 'text' needs a \"text\"");
+            }
         }
         const bool feedback = layout.window == TEXT_FEEDBACK || layout.window == EMOJI_FEEDBACK;
         if (feedback != fields.Has("feedback"))
@@ -744,9 +757,12 @@ void BuildTemplate(GameObject& root, const TemplateSpec& layout) {
                                                           layout.emojis);
     } else if (layout.tutorial) {
         Ref<UIImage> hand(root.Find(layout.tutorial->first)->GetComponent<UIImage>());
+        GameObject* hint = layout.tutorialText.empty() ? nullptr : root.Find(layout.tutorialText);
         if (layout.window == TAP_HAND_TUTORIAL)
             window = root.AddComponent<Systems::TapHandTutorial>(
-                hand, Ref<UIImage>(root.Find(layout.tutorial->second)->GetComponent<UIImage>()));
+                hand, Ref<UIImage>(root.Find(layout.tutorial->second)->GetComponent<UIImage>()),
+                hint != nullptr ? Ref<RectTransform>(&RectTransform::GetOrAdd(*hint)) : nullptr,
+                hint != nullptr ? Ref<Text>(hint->GetComponent<Text>()) : nullptr);
         else if (layout.window == TUTORIAL_WINDOWS[1])
             window = root.AddComponent<Systems::SwipeHandTutorial>(hand);
         else

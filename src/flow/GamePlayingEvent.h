@@ -1,4 +1,4 @@
-// Sent on entering the playing state.
+// Sent on entering the playing state: at the start of play and on every resume after a pause.
 #pragma once
 
 #include <memory>
@@ -11,17 +11,21 @@ namespace OrcaWorks::Systems {
 
 class GamePlayingEvent : public CustomEvent {
 public:
-    static std::shared_ptr<GamePlayingEvent> Create(std::shared_ptr<const Systems::GamePlayingState> gameState) {
-        return std::shared_ptr<GamePlayingEvent>(new GamePlayingEvent(std::move(gameState)));
+    static std::shared_ptr<GamePlayingEvent> Create(std::shared_ptr<const Systems::GamePlayingState> gameState,
+                                                    bool isResumed = false) {
+        return std::shared_ptr<GamePlayingEvent>(new GamePlayingEvent(std::move(gameState), isResumed));
     }
 
     const Systems::GamePlayingState& GamePlayingState() const { return *gameState; }
+    // Play goes on after a pause rather than starting.
+    bool IsResumed() const { return isResumed; }
 
 private:
-    explicit GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState)
-        : gameState(std::move(gameState)) {}
+    GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState, bool isResumed)
+        : gameState(std::move(gameState)), isResumed(isResumed) {}
 
     std::shared_ptr<const Systems::GamePlayingState> gameState;
+    bool isResumed;
 };
 
 }  // namespace OrcaWorks::Systems

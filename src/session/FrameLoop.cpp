@@ -7,11 +7,17 @@
 namespace OrcaWorks::TrailKnot::Session {
 
 FrameResult FrameLoop::Frame(double realSeconds, const FrameInput& input, Drawing::Painter* painter) {
+    FrameResult result;
+    if (input.backPressed && !PressShortcut(Shortcut::Back)) {
+        result.outcome = Outcome();
+        result.closeRequested = true;
+        return result;
+    }
     if (input.retryPressed)
         PressShortcut(Shortcut::Retry);
     else if (input.confirmPressed)
-        PressShortcut(Shortcut::Confirm);
-    FrameResult result;
+        PressConfirm();
+    for (const auto& [dx, dy] : input.focusMoves) MoveBoardFocus(dx, dy);
     result.steps = steps.StepsFor(realSeconds);
     for (int step = 0; step < result.steps; ++step) session.Tick();
     result.outcome = Outcome();

@@ -20,16 +20,19 @@ enum class LevelOutcome { Playing, Won, Failed };
 struct FrameResult {
     int steps = 0;                                 // fixed steps played
     LevelOutcome outcome = LevelOutcome::Playing;  // of the level on the board, after them
+    // Back found nothing on show to step back from (the main menu): the front end closes the game. Such a frame
+    // plays no step and draws nothing.
+    bool closeRequested = false;
 };
 
 class FrameLoop {
 public:
     explicit FrameLoop(GameSession& session) : session(session) {}
 
-    // One frame: the keys' actions press their buttons (PressShortcut), the fixed steps due after `realSeconds`
-    // more of real time are played (FixedStepClock), and the main camera's view with the screens is drawn with
-    // `painter` when one is given (none for a headless run). A paused game is not framed: the front end stops
-    // calling and hands in no more than the time since it resumed.
+    // One frame: the keys' actions press their buttons or move and tap the board's focus (Shortcut.h), the fixed
+    // steps due after `realSeconds` more of real time are played (FixedStepClock), and the main camera's view with
+    // the screens is drawn with `painter` when one is given (none for a headless run). A paused game is not framed:
+    // the front end stops calling and hands in no more than the time since it resumed.
     FrameResult Frame(double realSeconds, const FrameInput& input, Drawing::Painter* painter);
 
     LevelOutcome Outcome() const;

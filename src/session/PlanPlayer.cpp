@@ -7,12 +7,8 @@
 #include "board/GridManager.h"
 #include "board/OrcaConstants.h"
 #include "elements/DroneController.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
-#include "platform/storage/PreferenceStore.h"
 #include "session/GameSession.h"
 #include "session/ReplayRunner.h"
 #include "slots/SlotsHandler.h"
@@ -151,10 +147,6 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
 void PlanPlayer::ResetGame() {
     Engine::Current().Quit();
     Engine::Reset();
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    PreferenceStore::ResetShared();
 }
 
 }  // namespace OrcaWorks::TrailKnot::Session

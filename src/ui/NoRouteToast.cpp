@@ -2,9 +2,7 @@
 
 #include "board/CharacterSelectDisableEvent.h"
 #include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "ui/ToastMessageWindow.h"
-#include "ui/WindowSystem.h"
+#include "ui/ToastFlash.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
@@ -18,13 +16,6 @@ void NoRouteToast::OnDisabled() {
     EventManager::UnregisterHandler<Grids::CharacterSelectDisableEvent>(this, &NoRouteToast::OnCharacterSelectDisable);
 }
 
-void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) {
-    auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>();
-    UI::ToastMessageWindow* toast = windows != nullptr ? windows->ForceGet<UI::ToastMessageWindow>() : nullptr;
-    if (toast == nullptr) return;
-    // Shown once; afterwards its line is only transparent between messages.
-    if (!toast->IsVisible() && !toast->IsAppearing()) toast->Appear(std::nullopt, std::nullopt);
-    toast->ShowPanel(MESSAGE);
-}
+void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) { FlashToast(MESSAGE); }
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -1,7 +1,8 @@
 #include "ui/QuitLevelPopUp.h"
 
-#include "flow/GamePlayingEndEvent.h"
+#include "flow/GameFailedEvent.h"
 #include "flow/GameStateSystem.h"
+#include "flow/GameWonEvent.h"
 #include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "ui/PopUpSystem.h"
@@ -17,20 +18,22 @@ constexpr float OPEN_TIME = 0.3f;
 
 void QuitLevelPopUp::_Quit() {
     auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
-    Disappear(std::nullopt, std::nullopt, false);
-    if (states != nullptr && states->IsGamePlaying()) states->FailGame();
+    Disappear(std::nullopt, std::nullopt, false);  // lets the pause go: play resumes, to be given up at once
+    if (states != nullptr && (states->IsGamePlaying() || states->IsGamePaused())) states->FailGame();
 }
 
 void QuitLevelPopUp::_Stay() { Disappear(std::nullopt, std::nullopt, false); }
 
 void QuitLevelPopUp::OnEnabled() {
     BasePopUp::OnEnabled();
-    EventManager::RegisterHandler<Systems::GamePlayingEndEvent>(this, &QuitLevelPopUp::OnGamePlayingEnd);
+    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &QuitLevelPopUp::OnGameWon);
+    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &QuitLevelPopUp::OnGameFailed);
 }
 
 void QuitLevelPopUp::OnDisabled() {
     BasePopUp::OnDisabled();
-    EventManager::UnregisterHandler<Systems::GamePlayingEndEvent>(this, &QuitLevelPopUp::OnGamePlayingEnd);
+    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &QuitLevelPopUp::OnGameWon);
+    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &QuitLevelPopUp::OnGameFailed);
 }
 
 void QuitLevelPopUp::OnPreAppear() {
@@ -39,7 +42,9 @@ void QuitLevelPopUp::OnPreAppear() {
 
 Routine QuitLevelPopUp::AppearProgress() { return GrowContents(OPEN_TIME); }
 
-void QuitLevelPopUp::OnGamePlayingEnd(const Systems::GamePlayingEndEvent& /*e*/) {
+void QuitLevelPopUp::OnGameWon(const Systems::GameWonEvent& /*e*/) { Disappear(std::nullopt, std::nullopt, false); }
+
+void QuitLevelPopUp::OnGameFailed(const Systems::GameFailedEvent& /*e*/) {
     Disappear(std::nullopt, std::nullopt, false);
 }
 

@@ -57,12 +57,11 @@ public:
         : session(LevelData(levels), SEED, Session::GameSession::Start::MainMenu), recording(file, SEED, levels) {}
 
     void Frame() {
-        const Frontend::SdlWindow::Events events = window.PollEvents();
+        // The script plays with the mouse alone, which the window queues into the touch input: no keys to hand on.
+        window.PollEvents();
         // What is shown changes nothing in the game, so only every so often is it drawn, to keep the test quick.
         Drawing::Painter* shown = frames % 60 == 0 ? &painter : nullptr;
-        const Session::FrameResult result =
-            loop.Frame(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()],
-                       {.confirmPressed = events.confirmPressed, .retryPressed = events.retryPressed}, shown);
+        const Session::FrameResult result = loop.Frame(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()], {}, shown);
         const bool over = result.outcome != Session::LevelOutcome::Playing;
         if (over && !ended) {
             ended = result.outcome == Session::LevelOutcome::Won ? "won" : "failed";

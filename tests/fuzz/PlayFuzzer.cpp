@@ -12,13 +12,9 @@
 
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/PreferenceStore.h"
 #include "session/ReplayRunner.h"
 
 using namespace OrcaWorks;
@@ -29,13 +25,6 @@ constexpr double PLAY_SECONDS = 3.0;
 constexpr int TAP_BYTES = 3;
 constexpr double FRAME = 1.0 / 60.0;
 
-void ResetGame() {
-    Platform::Engine::Reset();
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    Platform::PreferenceStore::ResetShared();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             replay.taps.push_back(tap);
         }
     }
-    ResetGame();
+    Platform::Engine::Reset();
     Session::ReplayRunner::Run(replay, level.data);
     Platform::Engine::Current().Quit();
-    ResetGame();
+    Platform::Engine::Reset();
     return 0;
 }

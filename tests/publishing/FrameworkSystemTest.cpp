@@ -34,12 +34,7 @@ class FrameworkSystemTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        PublisherServices::Reset();
         CreateRegistry();
-    }
-    void TearDown() override {
-        PublisherServices::Reset();
-        FrameworkTest::TearDown();
     }
     Testing::FakeAdService& InstallFakeAds() {
         auto fake = std::make_unique<Testing::FakeAdService>();
@@ -80,7 +75,9 @@ TEST_F(FrameworkSystemTest, AnalyticsFileHoldsTheFunnelOfAWonAndAFailedLevel) {
     Bridge();
     LoadLevel(1);
     EventManager::Send(GamePlayingEvent::Create(nullptr));
-    RunSeconds(1.0);
+    RunSeconds(0.5);
+    EventManager::Send(GamePlayingEvent::Create(nullptr, true));  // back from a pause: the same level goes on
+    RunSeconds(0.5);
     EventManager::Send(GameWonEvent::Create(nullptr));
     LoadLevel(2);
     EventManager::Send(GamePlayingEvent::Create(nullptr));

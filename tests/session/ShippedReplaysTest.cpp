@@ -1,4 +1,5 @@
-// Every shipped replay still ends as it was recorded: each level under content/ stays winnable.
+// Every shipped replay still ends as it was recorded: each level under content/ stays winnable, and a won one never
+// hears that it could no longer be won.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "session/ReplayRunner.h"
+#include "support/EventCount.h"
 #include "support/FrameworkTest.h"
+#include "ui/NoWayToWinEvent.h"
 
 namespace OrcaWorks::TrailKnot::Session {
 namespace {
@@ -27,8 +30,12 @@ TEST_P(ShippedReplaysTest, EndsAsRecorded) {
     const Content::ReplayFile replay = Content::ReplayFileReader::Read(GetParam());
     ASSERT_TRUE(replay.expect.has_value()) << GetParam() << " records no expected result";
     const Content::LoadedLevel level = Content::LevelLoader::Load(replay.levelPath);
+    const Testing::EventCount<UIs::NoWayToWinEvent> deadEnds;
     const nlohmann::json report = ReplayRunner::Run(replay, level.data);
     EXPECT_EQ(report["result"], *replay.expect) << report.dump(1);
+    if (report["result"] == "won") {
+        EXPECT_EQ(deadEnds.count, 0) << "a dead end told in a level that was then won";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedReplaysTest, ::testing::ValuesIn(ShippedReplays()),
