@@ -25,7 +25,7 @@ inline constexpr int PLAY_NO_WINDOW = 3;
 // frame rate a second (FramePacer). Mouse and touch press the screens' buttons; Space or Enter press "Next",
 // "Play", "Retry" or "Rate" (the review question's) (with none on show they tap the board's focused character or
 // star, which the arrow keys, a controller's d-pad or stick move: Session::PressConfirm, Session::MoveBoardFocus), R
-// presses "Retry" or "Restart", Escape presses "Quit" (the quit pop-up's), "Close" (the settings'), "NotNow" (the
+// presses "Retry" or "Restart", Escape presses "Quit" (the quit pop-up's), "Close" (the settings'), "RateNotNow" (the
 // review question's), "Menu" (the won and failed screens') or "QuitLevel" (the in-game screen's), whichever is on
 // show where a tap would press it (Session::PressShortcut); an Escape that no button takes, or closing the window,
 // pauses the game (which writes the save) and quits. --frames ends the game after N frames and --screenshot writes the

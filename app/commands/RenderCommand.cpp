@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelInput.h"
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"

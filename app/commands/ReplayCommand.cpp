@@ -1,5 +1,7 @@
 #include "commands/ReplayCommand.h"
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ExitStatus.h"
 #include "content/LevelInput.h"
 #include "content/ReplayFile.h"

@@ -39,9 +39,6 @@ namespace OrcaWorks::TrailKnot::Content {
 
 class WindowTemplateReader {
 public:
-    // The opening loading screen's kind: a template that is not a window.
-    static constexpr const char* OPENING_SCREEN = "GameOpenLoading";
-
     static UI::WindowTemplate Parse(std::string_view text, const std::string& fileName);
     static UI::WindowTemplate Load(const std::filesystem::path& path);
 };

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::Drawing {
 
@@ -26,9 +27,9 @@ public:
     };
 
     // A font file that cannot be used; the message names the file and the fault.
-    class Error : public std::runtime_error {
+    class Error : public Platform::InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using Platform::InputError::InputError;
     };
 
     // The game's font below the content folder.

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::Session {

@@ -1,5 +1,6 @@
 #include "session/Shortcut.h"
 
+#include "content/ButtonActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "session/VisibleButtons.h"
@@ -10,13 +11,15 @@ namespace OrcaWorks::TrailKnot::Session {
 using Platform::Engine;
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
+    namespace Actions = Content::ButtonActions;
     switch (shortcut) {
-        case Shortcut::Retry: return {"Retry", "Restart"};
+        case Shortcut::Retry: return {Actions::RETRY, Actions::RESTART};
         // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
-        case Shortcut::Back: return {"Quit", "Close", "NotNow", "Menu", "QuitLevel"};
+        case Shortcut::Back:
+            return {Actions::QUIT, Actions::CLOSE, Actions::RATE_NOT_NOW, Actions::MENU, Actions::QUIT_LEVEL};
         case Shortcut::Confirm: break;
     }
-    return {"Next", "Play", "Retry", "Rate"};
+    return {Actions::NEXT, Actions::PLAY, Actions::RETRY, Actions::RATE};
 }
 
 bool PressShortcut(Shortcut shortcut) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "platform/engine/Engine.h"

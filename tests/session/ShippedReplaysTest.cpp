@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "session/ReplayRunner.h"

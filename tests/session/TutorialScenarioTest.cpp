@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
