@@ -15,8 +15,6 @@
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "commands/GameSession.h"
-#include "commands/ReplayRunner.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
@@ -24,13 +22,15 @@
 #include "platform/input/TouchInput.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "session/GameSession.h"
+#include "session/ReplayRunner.h"
 
 namespace {
 
 using namespace OrcaWorks;
 using OrcaWorks::Platform::Engine;
 using OrcaWorks::Platform::Vector2Int;
-using OrcaWorks::TrailKnot::App::GameSession;
+using OrcaWorks::TrailKnot::Session::GameSession;
 
 constexpr int POINTER_ID = 0;
 constexpr int GROUP_SIZE = 4;
@@ -162,7 +162,7 @@ void BM_TimeoutLevel12x12(benchmark::State& state) {
         Engine::Reset();
         const auto level = TrailKnot::Content::LevelLoader::Load(replay.levelPath);
         state.ResumeTiming();
-        const nlohmann::json report = TrailKnot::App::ReplayRunner::Run(replay, level.data);
+        const nlohmann::json report = TrailKnot::Session::ReplayRunner::Run(replay, level.data);
         state.PauseTiming();
         if (report["result"] != "failed") state.SkipWithError("the time-out level did not fail");
         Engine::Reset();

@@ -59,7 +59,7 @@ PY
 # The play target's input: a level file, a NUL byte, then taps of three bytes (wait in frames, column, row).
 play_seeds() {
   local corpus="$1" level
-  for level in content/levels/*.json tests/app/scenarios/*.json; do
+  for level in content/levels/*.json tests/session/scenarios/*.json; do
     case "$level" in *.replay.json) continue ;; esac
     { cat "$level"; printf '\0\036\000\000\036\001\000\036\002\000\036\000\001\036\001\001\036\002\001'; } \
       >"$corpus/seed-$(basename "$level")"
@@ -72,10 +72,10 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   case "$target" in
-    fuzz_level_file) seed "$corpus" content/levels/*.json $(ls tests/app/scenarios/*.json | grep -v '\.replay\.json$') \
+    fuzz_level_file) seed "$corpus" content/levels/*.json $(ls tests/session/scenarios/*.json | grep -v '\.replay\.json$') \
                        tests/app/fixtures/*.json ;;
     fuzz_text_grid) seed "$corpus" tests/app/fixtures/*.txt ;;
-    fuzz_replay_file) seed "$corpus" content/replays/*.json tests/app/scenarios/*.replay.json ;;
+    fuzz_replay_file) seed "$corpus" content/replays/*.json tests/session/scenarios/*.replay.json ;;
     fuzz_asset_index) seed "$corpus" content/assets.json ;;
     fuzz_save_json) seed "$corpus" "$seeds"/save/*.json ;;
     fuzz_save_binary) cbor_seeds "$corpus" ;;

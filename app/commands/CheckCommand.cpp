@@ -10,10 +10,10 @@
 #include "board/OrcaConstants.h"
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
-#include "commands/LevelInput.h"
-#include "commands/LevelProver.h"
 #include "content/LevelFileReader.h"
+#include "content/LevelInput.h"
 #include "platform/log/Log.h"
+#include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -146,7 +146,7 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     for (const std::filesystem::path& file : LevelFiles(names, err, bad)) {
         Content::LoadedLevel level;
         try {
-            level = LoadLevelInput(file);
+            level = Content::LoadLevelInput(file);
         } catch (const Content::LevelFileReader::Error& e) {
             err << e.what() << '\n';
             bad = true;
@@ -154,8 +154,8 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         }
         out << file.string() << ": " << Summary(level.file);
         if (solve) {
-            const LevelProof proof = LevelProver::Prove(level, file);
-            out << "; solver: " << LevelProver::DescribeSearch(proof);
+            const Session::LevelProof proof = Session::LevelProver::Prove(level, file);
+            out << "; solver: " << Session::LevelProver::DescribeSearch(proof);
             if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
                 out << (proof.proved
                             ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"

@@ -44,7 +44,7 @@ private:
 };
 
 // Writes what it printed to `out`, its complaints to `err`, and returns an ExitStatus. A handler may throw a
-// reader's error (or CommandInputError) for input that cannot be used; the command runner reports it.
+// reader's error for input that cannot be used; the command runner reports it.
 using CommandHandler = int (*)(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 struct CommandEntry {

@@ -7,9 +7,9 @@
 #include "commands/PlayCommand.h"
 #include "commands/RenderCommand.h"
 #include "commands/ReplayCommand.h"
-#include "commands/ReplayRunner.h"
 #include "commands/RouteCommand.h"
 #include "commands/SolveCommand.h"
+#include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -72,7 +72,7 @@ const std::vector<CommandEntry>& CommandTable::All() {
             .operand = "FILE",
             .flags = {{"--out", Kind::Text, "PATH", "the PNG to write (- for the standard output); default frame.png"},
                       {"--at", Kind::Number, "SECONDS", "the moment after ready to draw; default 0", 0,
-                       ReplayRunner::MAX_SECONDS},
+                       Session::ReplayRunner::MAX_SECONDS},
                       {"--width", Kind::Whole, "W", "the picture's width in pixels; default 1080", 1, 4096},
                       {"--height", Kind::Whole, "H", "the picture's height in pixels; default 1920", 1, 4096}},
             .handler = RunRenderCommand,

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/ExitStatus.h"
-#include "commands/LevelInput.h"
-#include "commands/ReplayRunner.h"
+#include "content/LevelInput.h"
 #include "content/ReplayFile.h"
 #include "framework/Orca.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
+#include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -20,11 +20,11 @@ constexpr const char* DEFAULT_REPLAY = TRAILKNOT_CONTENT_DIR "/replays/tour.repl
 int RunDemoCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     Content::ReplayFile replay = Content::ReplayFileReader::Read(args.Text("--replay").value_or(DEFAULT_REPLAY));
     if (args.Has("--seconds")) replay.until = args.Number("--seconds", 0.0);
-    const Content::LoadedLevel level = LoadLevelInput(replay.levelPath);
+    const Content::LoadedLevel level = Content::LoadLevelInput(replay.levelPath);
 
     Platform::Engine& engine = Platform::Engine::Current();
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
-    const nlohmann::json report = ReplayRunner::Run(replay, level.data);
+    const nlohmann::json report = Session::ReplayRunner::Run(replay, level.data);
     auto* save = Systems::Orca::GetSystem<Systems::SaveSystem>();
     if (save == nullptr) {
         err << "trailknot demo: the save system did not start\n";

@@ -1,39 +1,32 @@
 #include "commands/PlayCommand.h"
 
-#include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <random>
 #include <stdexcept>
-#include <string_view>
 #include <thread>
 
-#include "commands/CommandInputError.h"
-#include "commands/FixedStepClock.h"
-#include "commands/GameSession.h"
-#include "commands/LevelInput.h"
-#include "commands/SessionRecording.h"
-#include "commands/VisibleButtons.h"
 #include "content/AudioLibraryReader.h"
-#include "content/ButtonActions.h"
+#include "content/LevelCatalogue.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
 #include "drawing/ColorSymbols.h"
-#include "drawing/DrawListBuilder.h"
 #include "drawing/Font.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
-#include "ui/BoardFocus.h"
+#include "session/FrameLoop.h"
+#include "session/GameSession.h"
+#include "session/SessionRecording.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
 #include "frontend/FramePacer.h"
 #include "frontend/SdlWindow.h"
+#include "frontend/WindowPainter.h"
 #include "publishing/GamePublishing.h"
 #endif
 
@@ -43,8 +36,6 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view MAIN_LEVEL_PREFIX = "level";
-
 struct PlayOptions {
     std::filesystem::path contentDir = TRAILKNOT_CONTENT_DIR;
     std::optional<int> frames;
@@ -52,60 +43,15 @@ struct PlayOptions {
     std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
 };
 
-// The number of a main level's file ("level07.json" is 7), or nothing for any other file.
-std::optional<int> MainLevelNumber(const std::filesystem::path& file) {
-    const std::string stem = file.stem().string();
-    if (!stem.starts_with(MAIN_LEVEL_PREFIX)) return std::nullopt;
-    const char* first = stem.data() + MAIN_LEVEL_PREFIX.size();
-    const char* last = stem.data() + stem.size();
-    if (first == last || *first < '0' || *first > '9') return std::nullopt;  // no sign, no space
-    int number = 0;
-    const auto [stop, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || stop != last) return std::nullopt;
-    return number;
-}
-
-// The levels of `levelsDir` in play order. Throws LevelFileReader::Error for a file that cannot be played,
-// LevelLoader::ListError for a broken or short level list, CommandInputError when the folder cannot be read or
-// holds too few levels.
-std::vector<Content::LoadedLevel> LoadLevels(const std::filesystem::path& levelsDir) {
-    // A level list decides the order; a folder without one is played in the order of its file names.
-    if (const auto list = levelsDir / Content::LevelLoader::LIST_FILE; std::filesystem::exists(list))
-        return Content::LevelLoader::LoadList(list);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(levelsDir, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (error) throw CommandInputError(levelsDir.string() + ": " + error.message());
-    if (files.empty()) throw CommandInputError(levelsDir.string() + ": no level files (*.json)");
-    if (files.size() < Content::LevelLoader::MIN_LIST_LEVELS)
-        throw CommandInputError(levelsDir.string() + ": " + std::to_string(files.size()) +
-                                " level files (*.json) and no " + Content::LevelLoader::LIST_FILE +
-                                "; play needs at least " + std::to_string(Content::LevelLoader::MIN_LIST_LEVELS) +
-                                ", since it goes on at index " +
-                                std::to_string(Systems::LevelSystem::LOOP_LEVEL_INDEX) + " after the last one");
-    SortIntoPlayOrder(files);
-    std::vector<Content::LoadedLevel> levels;
-    levels.reserve(files.size());
-    for (const auto& file : files) levels.push_back(LoadLevelInput(file));
-    return levels;
-}
-
 #if TRAILKNOT_HAS_FRONTEND
 
 constexpr int PAUSED_WAIT_MS = 100;
 
-LevelOutcome OutcomeOf(const GameSession& session) {
-    if (session.IsWon()) return LevelOutcome::Won;
-    if (session.IsFailed()) return LevelOutcome::Failed;
-    return LevelOutcome::Playing;
-}
-
 // Writes the level's recording once it has ended (or the player quits); 0, or 1 with a message.
-int WriteRecording(SessionRecording& recording, LevelOutcome outcome, std::ostream& err) {
-    const char* result = outcome == LevelOutcome::Won      ? "won"
-                         : outcome == LevelOutcome::Failed ? "failed"
-                                                           : "unfinished";
+int WriteRecording(Session::SessionRecording& recording, Session::LevelOutcome outcome, std::ostream& err) {
+    const char* result = outcome == Session::LevelOutcome::Won      ? "won"
+                         : outcome == Session::LevelOutcome::Failed ? "failed"
+                                                                    : "unfinished";
     try {
         recording.Write(result);
     } catch (const std::runtime_error& e) {
@@ -126,19 +72,20 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // Only headless runs must repeat exactly; a player gets a fresh game each time. The game starts as a player
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
-    GameSession session(std::move(list), seed, GameSession::Start::MainMenu, options.contentDir, [&options] {
-        Frontend::InstallDesktopDevices();
-        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
-    });
+    Session::GameSession session(
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options] {
+            Frontend::InstallDesktopDevices();
+            Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
+        });
     Systems::GamePublishing::Start(
         Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
         Content::RemoteConfigurationReader::LoadFor(options.contentDir));
-    std::optional<SessionRecording> recording;
+    std::optional<Session::SessionRecording> recording;
     if (options.record) recording.emplace(*options.record, seed, levels);
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
-    FixedStepClock steps;
-    Drawing::DrawList frame;
+    Session::FrameLoop loop(session);
+    Frontend::WindowPainter painter(window);
     Clock::time_point last = Clock::now();
     int shown = 0;
     Frontend::FramePacer pacer;
@@ -152,24 +99,18 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        // Confirm goes on from the won or failed screen or starts from the main menu; retry plays the level again
-        // from the failed screen or while it runs; back steps back, and out of the game from the main menu.
-        if (events.backPressed && !PressShortcut(Shortcut::Back)) break;
-        if (events.retryPressed)
-            PressShortcut(Shortcut::Retry);
-        else if (events.confirmPressed)
-            PressConfirm();
-        for (const auto& [dx, dy] : events.focusMoves) MoveBoardFocus(dx, dy);
-        // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
-        const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
+        const Session::FrameInput input{.backPressed = events.backPressed,
+                                        .confirmPressed = events.confirmPressed,
+                                        .retryPressed = events.retryPressed,
+                                        .focusMoves = events.focusMoves};
+        const Session::FrameResult result =
+            loop.Frame(std::chrono::duration<double>(frameStart - last).count(), input, &painter);
+        if (result.closeRequested) break;  // back, from the main menu: out of the game
         last = frameStart;
-        for (int step = 0; step < due; ++step) session.Tick();
-        const LevelOutcome outcome = OutcomeOf(session);
-        if (recording && outcome != LevelOutcome::Playing) status = WriteRecording(*recording, outcome, err);
-        frame = Drawing::DrawListBuilder::Build(session.MainCamera());
-        const bool drew = window.Present(frame);
+        if (recording && result.outcome != Session::LevelOutcome::Playing)
+            status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, drew);
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, painter.ShowedNew());
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
@@ -188,7 +129,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             status = 1;
         }
     }
-    if (recording && status == 0) status = WriteRecording(*recording, OutcomeOf(session), err);
+    if (recording && status == 0) status = WriteRecording(*recording, loop.Outcome(), err);
     if (!window.IsApplicationPaused()) engine.SetApplicationPaused(true);  // writes the save
     engine.Quit();
     return status;
@@ -198,50 +139,6 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
 
 }  // namespace
 
-void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
-    std::stable_sort(levelFiles.begin(), levelFiles.end(),
-                     [](const std::filesystem::path& a, const std::filesystem::path& b) {
-                         const auto numberA = MainLevelNumber(a);
-                         const auto numberB = MainLevelNumber(b);
-                         if (numberA.has_value() != numberB.has_value()) return numberA.has_value();
-                         if (numberA && *numberA != *numberB) return *numberA < *numberB;
-                         return a.filename() < b.filename();
-                     });
-}
-
-std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    namespace Actions = Content::ButtonActions;
-    switch (shortcut) {
-        case Shortcut::Retry: return {Actions::RETRY, Actions::RESTART};
-        // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
-        case Shortcut::Back:
-            return {Actions::QUIT, Actions::CLOSE, Actions::RATE_NOT_NOW, Actions::MENU, Actions::QUIT_LEVEL};
-        case Shortcut::Confirm: break;
-    }
-    return {Actions::NEXT, Actions::PLAY, Actions::RETRY, Actions::RATE};
-}
-
-bool PressShortcut(Shortcut shortcut) {
-    for (const std::string& name : ButtonsOfShortcut(shortcut)) {
-        Platform::Button* button = VisibleButtons::Find(name);
-        if (button == nullptr || !VisibleButtons::TakesAPressNow(*button)) continue;
-        button->Click();
-        return true;
-    }
-    return false;
-}
-
-bool PressConfirm() {
-    if (PressShortcut(Shortcut::Confirm)) return true;
-    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
-    return focus != nullptr && focus->Tap();
-}
-
-bool MoveBoardFocus(int dx, int dy) {
-    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
-    return focus != nullptr && focus->Move(dx, dy);
-}
-
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     PlayOptions options;
     options.contentDir = args.Text("--content").value_or(options.contentDir.string());
@@ -249,7 +146,7 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     // Outputs and the font are refused before the window opens, not after a session played.
     if (const auto screenshot = args.Text("--screenshot")) options.screenshot.emplace(*screenshot);
     if (const auto record = args.Text("--record")) options.record = OutputFile(*record).Path();
-    const std::vector<Content::LoadedLevel> levels = LoadLevels(options.contentDir / "levels");
+    const std::vector<Content::LoadedLevel> levels = Content::LevelCatalogue::Load(options.contentDir / "levels");
     // The folder's own font where it has one; a folder of levels alone is drawn with the shipped font.
     if (std::filesystem::exists(options.contentDir / Drawing::Font::DEFAULT_FILE))
         Drawing::Font::SetContentDirectory(options.contentDir);

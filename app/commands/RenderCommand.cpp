@@ -6,9 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/GameSession.h"
-#include "commands/LevelInput.h"
-#include "commands/ReplayRunner.h"
+#include "content/LevelInput.h"
 #include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
@@ -18,6 +16,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
+#include "session/GameSession.h"
+#include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -51,7 +51,7 @@ RenderInput ReadInput(const std::string& file) {
         input.replay = Content::ReplayFileReader::Read(file);
         input.levelPath = input.replay->levelPath;
     }
-    input.level = LoadLevelInput(input.levelPath);
+    input.level = Content::LoadLevelInput(input.levelPath);
     return input;
 }
 
@@ -61,7 +61,7 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
     double reached = 0.0;
     if (input.replay) {
         input.replay->until = at;
-        const nlohmann::json report = ReplayRunner::Run(*input.replay, input.level.data);
+        const nlohmann::json report = Session::ReplayRunner::Run(*input.replay, input.level.data);
         if (report.contains("error")) {
             err << input.levelPath << ": " << report["error"].get<std::string>() << '\n';
             return false;
@@ -69,7 +69,7 @@ bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
         // A replay stops where the level ends; the frames after that (flights, end screens) still play on.
         reached = report["endedAt"].get<double>();
     } else {
-        GameSession session(input.level.data, LEVEL_SEED);
+        Session::GameSession session(input.level.data, LEVEL_SEED);
         if (!session.RunUntilReady()) {
             err << input.levelPath << ": the level did not become ready\n";
             return false;

@@ -5,11 +5,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "commands/LevelInput.h"
-#include "commands/LevelProver.h"
+#include "content/LevelInput.h"
 #include "content/ReplayFileWriter.h"
 #include "platform/log/Log.h"
 #include "platform/storage/OutputFile.h"
+#include "session/LevelProver.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -38,12 +38,13 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& standardOutput, std::
     std::ostream& out = replayOutput && replayOutput->IsStandardOutput() ? err : standardOutput;
     const long maxStates =
         args.Has("--max-states") ? args.Whole("--max-states", 0) : Solver::LevelSolver::DEFAULT_MAX_STATES;
-    const Content::LoadedLevel level = LoadLevelInput(levelPath);
+    const Content::LoadedLevel level = Content::LoadLevelInput(levelPath);
     const std::string name = level.file.name;
-    const LevelProof proof = LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {
-        err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
-    });
-    out << name << ": " << LevelProver::DescribeSearch(proof) << '\n';
+    const Session::LevelProof proof =
+        Session::LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {
+            err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
+        });
+    out << name << ": " << Session::LevelProver::DescribeSearch(proof) << '\n';
     if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return 1;
     if (!proof.proved) {
         out << name << ": the plan did not win in the game: " << proof.run.problem << " (" << proof.seedsTried

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/CommandInputError.h"
 #include "commands/CommandTable.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
@@ -148,7 +147,6 @@ TEST_F(CommandRunnerTest, EveryReadersRefusalIsBadInputAndAnyOtherFailureIsNamed
         {Throws<Platform::InputFile::Error>, 2, "input.json:3:4: what is wrong\n"},
         {Throws<Platform::OutputFile::Refused>, 2, "input.json:3:4: what is wrong\n"},
         {Throws<Drawing::Font::Error>, 2, "input.json:3:4: what is wrong\n"},
-        {Throws<CommandInputError>, 2, "input.json:3:4: what is wrong\n"},
         {Throws<std::runtime_error>, 1, "trailknot probe: input.json:3:4: what is wrong\n"},
     };
     for (const auto& c : cases) {

@@ -21,19 +21,6 @@ int RunCommand(const std::string& name, std::vector<std::string> args, std::ostr
     return CommandRunner::Run(args, out, err);
 }
 
-TEST(PlayCommandTest, MainLevelsComeFirstByNumberThenTheOthersByName) {
-    std::vector<std::filesystem::path> files = {
-        "levels/snake.json",   "levels/level10.json", "other/ice.json",      "levels/level02.json",
-        "levels/level2b.json", "levels/levels.json",  "levels/level01.json", "levels/barrel.json",
-    };
-    SortIntoPlayOrder(files);
-    const std::vector<std::filesystem::path> expected = {
-        "levels/level01.json", "levels/level02.json", "levels/level10.json", "levels/barrel.json",
-        "other/ice.json",      "levels/level2b.json", "levels/levels.json",  "levels/snake.json",
-    };
-    EXPECT_EQ(files, expected);
-}
-
 class PlayCommandRefusalTest : public Testing::EngineTest {};
 
 // Everything here is refused before a window would open.
@@ -49,7 +36,7 @@ TEST_F(PlayCommandRefusalTest, BadArgumentsAndUnusableLevelsAreRefusedWithAMessa
     for (const auto& dir : {shortList, fewFiles}) {
         std::filesystem::create_directories(dir / "levels");
         for (const char* name : {"level01", "level02", "level03"})
-            std::filesystem::copy_file(TRAILKNOT_SOURCE_DIR "/tests/app/scenarios/one_group.json",
+            std::filesystem::copy_file(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/one_group.json",
                                        dir / "levels" / (std::string(name) + ".json"));
     }
     std::ofstream(shortList / "levels" / "list.txt") << "level01\nlevel02\nlevel03\n";

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/async/Routine.h"
 #include "platform/async/Wait.h"
@@ -42,6 +46,37 @@ TEST_F(ReplayCommandTest, EndsTheRunSoWaitingRoutinesAreFreed) {
     EXPECT_EQ(RunCommand("replay", {replay}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("\"result\":\"won\""), std::string::npos) << out.str();
     EXPECT_EQ(alive, 0) << "a routine still waiting when the command returns would leak its frame";
+}
+
+TEST_F(ReplayCommandTest, GoldSavedWithAnotherTypeNeverEndsTheRunAndEveryStarStillCounts) {
+    const struct {
+        const char* saved;
+        double gold;
+    } cases[] = {
+        {R"({"type": "int", "value": 5})", 9.0},
+        {R"({"type": "double", "value": -5.0})", 4.0},
+        {R"({"type": "string", "value": "lots"})", 4.0},
+        {R"({"type": "bool", "value": true})", 4.0},
+        {R"({"type": "stack", "value": ["GameWonState"]})", 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const std::filesystem::path dataDir = TempDir() / "gold";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / "Save.dat") << R"({"Orca.Currency.GOLD": )" << c.saved << "}";
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCommand(
+            "replay",
+            {TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.replay.json", "--data-dir", dataDir.string()}, out,
+            err);
+        RestartApplication();
+        ASSERT_EQ(status, 0) << err.str();
+        const nlohmann::json report = nlohmann::json::parse(out.str());
+        EXPECT_EQ(report["starsCollected"].size(), 4u);
+        EXPECT_EQ(report["gold"], c.gold);
+    }
 }
 
 }  // namespace

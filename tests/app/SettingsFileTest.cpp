@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/GameSession.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "services/AppSystem.h"
+#include "session/GameSession.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -28,8 +28,8 @@ protected:
         const std::filesystem::path content = TempDir() / "content";
         std::filesystem::copy(TRAILKNOT_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
         std::ofstream(content / "settings.json") << settings;
-        GameSession session(std::vector<std::shared_ptr<Systems::LevelData>>(11, nullptr), 1,
-                            GameSession::Start::MainMenu, content);
+        Session::GameSession session(std::vector<std::shared_ptr<Systems::LevelData>>(11, nullptr), 1,
+                                     Session::GameSession::Start::MainMenu, content);
         Platform::Engine::Current().RunSeconds(1.0);
         Platform::Engine::Current().SetApplicationPaused(true);  // writes the save
     }

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "session/ReplayRunner.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -38,7 +38,7 @@ TEST_F(SolveCommandTest, WritesAReplayThatTheReplayRunnerPlaysToAWin) {
     EXPECT_EQ(replay.expect, "won");
     EXPECT_EQ(replay.taps.size(), 12u);
     const Content::LoadedLevel level = Content::LevelLoader::Load(replay.levelPath);
-    EXPECT_EQ(ReplayRunner::Run(replay, level.data)["result"], "won");
+    EXPECT_EQ(Session::ReplayRunner::Run(replay, level.data)["result"], "won");
 }
 
 TEST_F(SolveCommandTest, ReportsWhatItProvedWhenThereIsNoWin) {

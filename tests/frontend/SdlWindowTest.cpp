@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "commands/GameSession.h"
 #include "content/LevelLoader.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
@@ -17,6 +16,7 @@
 #include "platform/input/TouchInput.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/ImageCodec.h"
+#include "session/GameSession.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::Frontend {
@@ -132,7 +132,7 @@ class SdlWindowLevelTest : public SdlWindowTest, public ::testing::WithParamInte
 TEST_P(SdlWindowLevelTest, ShippedLevelLooksTheSameInTheWindow) {
     const auto level = TrailKnot::Content::LevelLoader::Load(std::string(TRAILKNOT_SOURCE_DIR "/content/levels/") +
                                                              GetParam() + ".json");
-    TrailKnot::App::GameSession session(level.data, 1);
+    TrailKnot::Session::GameSession session(level.data, 1);
     ASSERT_TRUE(session.RunUntilReady());
     RunFrames(30);  // half a second into play
     ExpectWindowMatchesHeadless(*window, Drawing::DrawListBuilder::Build(session.MainCamera()), GetParam());

@@ -16,19 +16,20 @@
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "commands/FixedStepClock.h"
-#include "commands/GameSession.h"
-#include "commands/ReplayRecorder.h"
-#include "commands/ReplayRunner.h"
-#include "commands/SessionRecording.h"
-#include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
-#include "drawing/DrawListBuilder.h"
+#include "drawing/Painter.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SdlWindow.h"
+#include "frontend/WindowPainter.h"
 #include "persistence/SaveSystem.h"
 #include "platform/camera/Screen.h"
+#include "session/FrameLoop.h"
+#include "session/GameSession.h"
+#include "session/GameWatch.h"
+#include "session/ReplayRunner.h"
+#include "session/SessionRecording.h"
+#include "session/VisibleButtons.h"
 #include "support/FrameworkTest.h"
 #include "ui/GameOpenLoading.h"
 
@@ -53,20 +54,20 @@ constexpr std::array<double, 9> FRAME_SECONDS = {1 / 60.0, 1 / 75.0, 1 / 50.0, 1
 class ScriptedWindowSession {
 public:
     ScriptedWindowSession(const std::vector<Content::LoadedLevel>& levels, const std::filesystem::path& file)
-        : session(LevelData(levels), SEED, GameSession::Start::MainMenu), recording(file, SEED, levels) {}
+        : session(LevelData(levels), SEED, Session::GameSession::Start::MainMenu), recording(file, SEED, levels) {}
 
     void Frame() {
+        // The script plays with the mouse alone, which the window queues into the touch input: no keys to hand on.
         window.PollEvents();
-        const int due = steps.StepsFor(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()]);
-        for (int step = 0; step < due; ++step) session.Tick();
-        const bool over = session.IsWon() || session.IsFailed();
+        // What is shown changes nothing in the game, so only every so often is it drawn, to keep the test quick.
+        Drawing::Painter* shown = frames % 60 == 0 ? &painter : nullptr;
+        const Session::FrameResult result = loop.Frame(FRAME_SECONDS[frames++ % FRAME_SECONDS.size()], {}, shown);
+        const bool over = result.outcome != Session::LevelOutcome::Playing;
         if (over && !ended) {
-            ended = session.IsWon() ? "won" : "failed";
+            ended = result.outcome == Session::LevelOutcome::Won ? "won" : "failed";
             recording.Write(*ended);
         }
         if (!over) ended.reset();
-        // What is shown changes nothing in the game, so only every so often is it drawn, to keep the test quick.
-        if (frames % 60 == 1) window.Present(Drawing::DrawListBuilder::Build(session.MainCamera()));
     }
     // Frames until `done` holds; false when it did not within a minute of frames.
     bool RunUntil(const std::function<bool()>& done) {
@@ -93,17 +94,17 @@ public:
     void PressButton(const std::string& name, int holdFrames = 3) {
         // A player waits for the opening screen and the curtain to go.
         ASSERT_TRUE(RunUntil([&] {
-            return VisibleButtons::Find(name) != nullptr && !GameSession::IsCurtainUp() &&
+            return Session::VisibleButtons::Find(name) != nullptr && !Session::GameSession::IsCurtainUp() &&
                    Engine::Current().Scenes().FindComponent<UI::GameOpenLoading>() == nullptr;
         })) << name;
-        Press(VisibleButtons::ScreenPointOf(*VisibleButtons::Find(name)), holdFrames);
+        Press(Session::VisibleButtons::ScreenPointOf(*Session::VisibleButtons::Find(name)), holdFrames);
     }
     Vector2 Cell(int x, int y) const {
         return session.ScreenPointOfCell(*session.Board()->GetGridElements().at({x, y}).Get());
     }
 
-    GameSession& Game() { return session; }
-    const ReplayRecorder& States() const { return states; }
+    Session::GameSession& Game() { return session; }
+    const Session::GameWatch& States() const { return states; }
     std::optional<std::string> ended;  // how the level in play ended, until the next one starts
     int presses = 0;
 
@@ -137,11 +138,12 @@ private:
         SDL_PushEvent(&event);
     }
 
-    ReplayRecorder states;  // listens from before the session boots, as in a replay
+    Session::GameWatch states;  // listens from before the session boots, as in a replay
     Frontend::SdlWindow window{"Trail Knot recording test"};
-    GameSession session;
-    SessionRecording recording;
-    FixedStepClock steps;
+    Session::GameSession session;
+    Session::SessionRecording recording;
+    Session::FrameLoop loop{session};
+    Frontend::WindowPainter painter{window};
     std::size_t frames = 0;
 };
 
@@ -156,9 +158,9 @@ protected:
     }
 
     // The states entered from `from` on, with their times since `from`.
-    static json StatesSince(const ReplayRecorder& recorder, double from) {
+    static json StatesSince(const Session::GameWatch& watch, double from) {
         json states = json::array();
-        for (const auto& s : recorder.States())
+        for (const auto& s : watch.States())
             if (s.at >= from) states.push_back({{"state", s.state}, {"at", s.at - from}});
         return states;
     }
@@ -175,7 +177,7 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
         ScriptedWindowSession play(levels, file);
         // The menu, then a first level won, so that the recorded one comes after a level and its won screen.
         play.PressButton("Play");
-        ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady() && !GameSession::IsCurtainUp(); }));
+        ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady() && !Session::GameSession::IsCurtainUp(); }));
         for (const auto& [x, y] : {std::pair{2, 3}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {3, 3}}) {
             play.Frames(20);
             play.Press(play.Cell(x, y), 2);
@@ -189,10 +191,10 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
         // acts when it is let go).
         ASSERT_TRUE(play.RunUntil([&] { return play.Game().IsReady(); }));
         droneReady = play.States().States().back().at;
-        ASSERT_TRUE(GameSession::IsCurtainUp());
+        ASSERT_TRUE(Session::GameSession::IsCurtainUp());
         play.Frames(4);
         play.Press(play.Cell(0, 2), 1);
-        ASSERT_TRUE(play.RunUntil([] { return !GameSession::IsCurtainUp(); }));
+        ASSERT_TRUE(play.RunUntil([] { return !Session::GameSession::IsCurtainUp(); }));
         play.Frames(20);
         const int pressesBefore = play.presses;
         play.Press(play.Cell(0, 2), 25);
@@ -225,7 +227,7 @@ TEST_F(WindowRecordingTest, ALevelPlayedInTheWindowReplaysFromItsRecordingToTheS
     RestartApplication();
     Systems::SaveSystem::DeleteSave();
     Systems::SaveSystem::DeleteBackup();
-    const json report = ReplayRunner::Run(recorded, Content::LevelLoader::Load(recorded.levelPath).data);
+    const json report = Session::ReplayRunner::Run(recorded, Content::LevelLoader::Load(recorded.levelPath).data);
     EXPECT_EQ(report["result"], live["result"]) << report.dump();
     EXPECT_NEAR(report["endedAt"].get<double>(), live["states"].back()["at"].get<double>(), 1e-6);
     json replayed = json::array();

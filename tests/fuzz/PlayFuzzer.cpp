@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/ReplayRunner.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "session/ReplayRunner.h"
 
 using namespace OrcaWorks;
 using namespace OrcaWorks::TrailKnot;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     Platform::Engine::Reset();
-    App::ReplayRunner::Run(replay, level.data);
+    Session::ReplayRunner::Run(replay, level.data);
     Platform::Engine::Current().Quit();
     Platform::Engine::Reset();
     return 0;

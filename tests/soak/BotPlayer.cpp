@@ -6,10 +6,10 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "commands/GameSession.h"
 #include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
+#include "session/GameSession.h"
 #include "slots/SlotsHandler.h"
 
 namespace OrcaWorks::TrailKnot::Soak {
@@ -44,7 +44,7 @@ BotPlayer::Tally BotPlayer::PlayAll(int round, std::uint64_t seed, SoakFindings&
     tally = {};
     Platform::Random taps(seed);
     random = &taps;
-    App::GameSession session(levels, seed);
+    Session::GameSession session(levels, seed);
     Systems::EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &BotPlayer::OnMove);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string where =
@@ -69,7 +69,7 @@ BotPlayer::Tally BotPlayer::PlayAll(int round, std::uint64_t seed, SoakFindings&
     return tally;
 }
 
-std::string BotPlayer::PlayLevel(App::GameSession& session, const std::string& where, SoakFindings& findings) {
+std::string BotPlayer::PlayLevel(Session::GameSession& session, const std::string& where, SoakFindings& findings) {
     Engine& engine = Engine::Current();
     const double endAt = engine.GetClock().time + maxSeconds;
     const auto ended = [&session] { return session.IsWon() || session.IsFailed(); };

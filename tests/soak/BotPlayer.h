@@ -13,7 +13,7 @@
 #include "flow/LevelData.h"
 #include "platform/random/Random.h"
 
-namespace OrcaWorks::TrailKnot::App {
+namespace OrcaWorks::TrailKnot::Session {
 class GameSession;
 }
 
@@ -38,7 +38,7 @@ public:
 
 private:
     // Taps until the level has ended or the time is up; returns "won", "failed" or "unfinished".
-    std::string PlayLevel(App::GameSession& session, const std::string& where, SoakFindings& findings);
+    std::string PlayLevel(Session::GameSession& session, const std::string& where, SoakFindings& findings);
     void OnMove(const Characters::CharacterMoveEvent& e);
 
     std::vector<std::shared_ptr<Systems::LevelData>> levels;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "commands/ReplayRunner.h"
+#include "session/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::Soak {
 
@@ -39,7 +39,7 @@ std::size_t ReplaySoak::PlayRound(int round, FreshStart& start, SoakFindings& fi
         start.Begin();
         nlohmann::json report;
         try {
-            report = App::ReplayRunner::Run(entry.replay, entry.level.data);
+            report = Session::ReplayRunner::Run(entry.replay, entry.level.data);
         } catch (const std::exception& e) {
             findings.Add(where + ": threw " + e.what());
             continue;

@@ -1,0 +1,65 @@
+#include "session/LevelProver.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "session/ReplayRunner.h"
+
+namespace OrcaWorks::TrailKnot::Session {
+
+namespace {
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+}  // namespace
+
+LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath, long maxStates,
+                              const Solver::LevelSolver::Progress& progress) {
+    LevelProof proof;
+    const auto start = std::chrono::steady_clock::now();
+    const Solver::LevelSolver solver(level.file);
+    proof.search = solver.Solve(maxStates, progress);
+    proof.searchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return proof;
+
+    const bool snakes = level.file.characterKind == Content::LevelFile::CharacterKind::Snake;
+    const std::uint64_t seeds = level.file.drone ? DRONE_SEEDS : 1;
+    for (std::uint64_t seed = 1; seed <= seeds && !proof.proved; ++seed) {
+        ++proof.seedsTried;
+        PlanPlayer::ResetGame();
+        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), snakes, seed);
+        if (proof.run.result != "won") {
+            if (proof.firstProblem.empty()) proof.firstProblem = proof.run.problem;
+            continue;
+        }
+        // The written replay is what ships: it must win on its own, from a fresh start.
+        PlanPlayer::ResetGame();
+        const nlohmann::json report = ReplayRunner::Run(proof.run.replay, level.data);
+        proof.proved = report["result"] == "won";
+        if (!proof.proved) proof.run.problem = "its replay ended " + report["result"].get<std::string>();
+    }
+    PlanPlayer::ResetGame();
+    return proof;
+}
+
+std::string LevelProver::DescribeSearch(const LevelProof& proof) {
+    const Solver::SolverResult& search = proof.search;
+    const std::string figures = std::to_string(search.states) + " positions in " + Fixed(proof.searchSeconds, 3) + " s";
+    switch (search.outcome) {
+        case Solver::SolverResult::Outcome::Won:
+            return "won in " + std::to_string(search.taps.size()) + " taps (" + figures + ")";
+        case Solver::SolverResult::Outcome::NoSolution:
+            return "no solution: every reachable position examined (" + figures + ", " +
+                   std::to_string(search.deadEnds) + " dead ends, at most " + std::to_string(search.longest) +
+                   " taps deep), none wins";
+        case Solver::SolverResult::Outcome::GaveUp: break;
+    }
+    return "gave up after " + figures + " (at most " + std::to_string(search.longest) +
+           " taps deep): no win found, nothing proved";
+}
+
+}  // namespace OrcaWorks::TrailKnot::Session

@@ -1,0 +1,43 @@
+// Plays a solver's plan through the real game headless, tapping each character as soon as the game allows it,
+// and keeps the taps with their times as a replay.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ReplayFile.h"
+#include "flow/LevelData.h"
+#include "solver/LevelSolver.h"
+
+namespace OrcaWorks::TrailKnot::Session {
+
+struct PlannedRun {
+    std::string result;                   // "won", "failed" or "unfinished", as a replay reports it
+    std::string problem;                  // why it did not win; empty after a win
+    double endedAt = 0.0;                 // seconds since ready when the level ended (or the run stopped)
+    Content::ReplayFile replay;           // the taps as made, with the seed; expects what happened
+    std::vector<Solver::SolverTap> plan;  // the plan as played, after any planning around the cage
+    int replans = 0;
+};
+
+class PlanPlayer {
+public:
+    // The longest a tap waits for its character to become free, selectable and routed.
+    static constexpr double MAX_WAIT_SECONDS = 20.0;
+    // A base group's taps follow each other this closely, so that all of its walks are under way at once.
+    static constexpr double GROUP_TAP_GAP = 0.1;
+    // Before a tap that needs the walks before it to have ended, the board must have been still this long.
+    static constexpr double SETTLE_SECONDS = 0.1;
+
+    // Runs in the current engine, which must be fresh. The replay's level path is `levelPath`. When a drone's
+    // cage holds the character the plan taps next, `solver` plans the rest afresh without that tap first.
+    static PlannedRun Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
+                           std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, bool snakes,
+                           std::uint64_t seed);
+    // Quits the game and resets the engine with all it holds, so that the next run starts as a new process would.
+    static void ResetGame();
+};
+
+}  // namespace OrcaWorks::TrailKnot::Session

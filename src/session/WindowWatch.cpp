@@ -1,0 +1,35 @@
+#include "session/WindowWatch.h"
+
+#include <set>
+
+#include "framework/Orca.h"
+#include "platform/objects/TypeName.h"
+#include "ui/WindowSystem.h"
+
+namespace OrcaWorks::TrailKnot::Session {
+
+void WindowWatch::Observe(double at) {
+    if (!Systems::Orca::IsRegistered<UI::WindowSystem>()) return;
+    std::set<const void*> present;
+    for (const auto& ref : Systems::Orca::GetSystem<UI::WindowSystem>()->Windows())
+        if (const UI::IWindow* window = ref.Get()) present.insert(window);
+    for (auto it = seen.begin(); it != seen.end();) {
+        if (present.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
+        if (it->second.visible) changes.push_back({{"window", it->second.name}, {"hidden", at}});
+        it = seen.erase(it);
+    }
+    for (const auto& ref : Systems::Orca::GetSystem<UI::WindowSystem>()->Windows()) {
+        const UI::IWindow* window = ref.Get();
+        if (window == nullptr) continue;
+        const bool now = window->IsVisible();
+        auto [entry, added] = seen.try_emplace(window, Seen{Platform::ShortTypeName(typeid(*window)), false});
+        if (entry->second.visible == now) continue;
+        entry->second.visible = now;
+        changes.push_back({{"window", entry->second.name}, {now ? "shown" : "hidden", at}});
+    }
+}
+
+}  // namespace OrcaWorks::TrailKnot::Session

@@ -1,0 +1,30 @@
+// Notes when windows are shown and hidden while a replay runs, for its report.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace OrcaWorks::TrailKnot::Session {
+
+class WindowWatch {
+public:
+    // Looks at every registered window after a frame; `at` is the time to note for changes seen now. A window
+    // that is gone (a pop-up destroys itself once closed) counts as hidden when it was last seen shown.
+    void Observe(double at);
+    // Each change: {"window": short class name, "shown" or "hidden": seconds}, in the order seen.
+    const nlohmann::json& Changes() const { return changes; }
+
+private:
+    struct Seen {
+        std::string name;
+        bool visible = false;
+    };
+    // By window. A window's address may be taken by a later one, so gone windows are dropped at once.
+    std::map<const void*, Seen> seen;
+    nlohmann::json changes = nlohmann::json::array();
+};
+
+}  // namespace OrcaWorks::TrailKnot::Session
