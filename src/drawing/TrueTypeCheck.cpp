@@ -130,7 +130,8 @@ void CheckCharacterMap(const Span& cmap) {
                     const std::uint16_t rangeOffset = map.U16(rangeOffsetAt);
                     const std::uint16_t start = map.U16(16 + 2 * segments + 2 * item);
                     const std::uint16_t end = map.U16(14 + 2 * item);
-                    if (rangeOffset != 0 && end >= start) map.Need(rangeOffsetAt + rangeOffset + std::size_t{2} * (end - start), 2);
+                    if (rangeOffset != 0 && end >= start)
+                        map.Need(rangeOffsetAt + rangeOffset + std::size_t{2} * (end - start), 2);
                 }
                 break;
             }
@@ -315,7 +316,8 @@ void TrueTypeCheck::Check(const std::vector<std::uint8_t>& bytes) {
     if (glyphCount == 0) Fail("it has no glyphs");
     const std::uint16_t longMetrics = hhea.U16(34);
     if (longMetrics == 0) Fail("its hhea table gives no horizontal metrics");
-    hmtx.Need(0, std::size_t{4} * longMetrics + std::size_t{2} * (glyphCount > longMetrics ? glyphCount - longMetrics : 0u));
+    hmtx.Need(
+        0, std::size_t{4} * longMetrics + std::size_t{2} * (glyphCount > longMetrics ? glyphCount - longMetrics : 0u));
     CheckCharacterMap(Required(tables, "cmap"));
     CheckGlyphs(Required(tables, "loca"), Required(tables, "glyf"), locaFormat, glyphCount);
     if (const auto kern = tables.find("kern"); kern != tables.end()) CheckKerning(kern->second);

@@ -110,7 +110,8 @@ std::optional<Vector2> TapHandTutorial::MovableCharacterPoint() {
     // Ranked by: goes to the current group, nearest the top row, nearest the middle column.
     const auto rank = [board, group](const TrailKnot::Grids::GridElement& cell) {
         const bool intoGroup = group != nullptr && cell.CharacterType() == group->CharacterType();
-        const float fromMiddle = std::abs(static_cast<float>(cell.gridX()) - 0.5f * static_cast<float>(board->GetGridSize().x - 1));
+        const float fromMiddle =
+            std::abs(static_cast<float>(cell.gridX()) - 0.5f * static_cast<float>(board->GetGridSize().x - 1));
         return std::tuple(!intoGroup, board->GetGridSize().y - 1 - cell.gridY(), fromMiddle);
     };
     for (const auto& [at, ref] : board->GetGridElements()) {
