@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GamePlayingState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GamePlayingEvent : public CustomEvent {
+class GamePlayingEvent : public EventRecord<GamePlayingEvent, std::shared_ptr<const Systems::GamePlayingState>> {
 public:
-    static std::shared_ptr<GamePlayingEvent> Create(std::shared_ptr<const Systems::GamePlayingState> gameState) {
-        return std::shared_ptr<GamePlayingEvent>(new GamePlayingEvent(std::move(gameState)));
-    }
-
     const Systems::GamePlayingState& GamePlayingState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState)
         : gameState(std::move(gameState)) {}
 
