@@ -2,6 +2,7 @@
 // configuration's RateUsLevel): the highest level number is RateUsLevel + 1.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -30,6 +31,7 @@ private:
 
     Platform::Ref<RemoteConfigurationSystem> _remoteConfigurationSystem;
     Platform::Ref<LevelSystem> _levelSystem;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

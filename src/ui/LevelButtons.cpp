@@ -1,7 +1,6 @@
 // The play and restart buttons: both configure and load the level the level system points at, once.
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "slots/CustomGameEndEvent.h"
 #include "ui/PlayButton.h"
@@ -24,16 +23,13 @@ void RestartButton::_RestartLevel() { LoadOnce(canRestart); }
 
 void RestartButton::OnEnabled() {
     canRestart = true;
-    Systems::EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
-    Systems::EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                                   &RestartButton::OnBombExploded);
+    subscriptions.Add(this, &RestartButton::OnResultDecided);
+    subscriptions.Add(this, &RestartButton::OnBombExploded);
 }
 
 void RestartButton::OnDisabled() {
     canRestart = false;
-    Systems::EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
-    Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                                     &RestartButton::OnBombExploded);
+    subscriptions.Clear();
 }
 
 void RestartButton::OnResultDecided(const Slots::CustomGameEndEvent& /*e*/) { canRestart = false; }

@@ -1,22 +1,15 @@
 #include "ui/NoRouteToast.h"
 
 #include "board/CharacterSelectDisableEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "ui/ToastMessageWindow.h"
 #include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-using Systems::EventManager;
+void NoRouteToast::OnEnabled() { subscriptions.Add(this, &NoRouteToast::OnCharacterSelectDisable); }
 
-void NoRouteToast::OnEnabled() {
-    EventManager::RegisterHandler<Grids::CharacterSelectDisableEvent>(this, &NoRouteToast::OnCharacterSelectDisable);
-}
-
-void NoRouteToast::OnDisabled() {
-    EventManager::UnregisterHandler<Grids::CharacterSelectDisableEvent>(this, &NoRouteToast::OnCharacterSelectDisable);
-}
+void NoRouteToast::OnDisabled() { subscriptions.Clear(); }
 
 void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) {
     auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>();

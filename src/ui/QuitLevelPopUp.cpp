@@ -2,14 +2,12 @@
 
 #include "flow/GamePlayingEndEvent.h"
 #include "flow/GameStateSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "ui/PopUpSystem.h"
 
 namespace OrcaWorks::UI {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 constexpr float OPEN_TIME = 0.3f;
@@ -25,12 +23,12 @@ void QuitLevelPopUp::_Stay() { Disappear(std::nullopt, std::nullopt, false); }
 
 void QuitLevelPopUp::OnEnabled() {
     BasePopUp::OnEnabled();
-    EventManager::RegisterHandler<Systems::GamePlayingEndEvent>(this, &QuitLevelPopUp::OnGamePlayingEnd);
+    subscriptions.Add(this, &QuitLevelPopUp::OnGamePlayingEnd);
 }
 
 void QuitLevelPopUp::OnDisabled() {
     BasePopUp::OnDisabled();
-    EventManager::UnregisterHandler<Systems::GamePlayingEndEvent>(this, &QuitLevelPopUp::OnGamePlayingEnd);
+    subscriptions.Clear();
 }
 
 void QuitLevelPopUp::OnPreAppear() {

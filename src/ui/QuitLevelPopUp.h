@@ -3,6 +3,7 @@
 // closes by itself once play ends another way, so it never stands over the won or failed screen.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "ui/BasePopUp.h"
 
 namespace OrcaWorks::Systems {
@@ -26,6 +27,7 @@ protected:
 
 private:
     void OnGamePlayingEnd(const Systems::GamePlayingEndEvent& e);
+    Systems::EventSubscriptions subscriptions;
 };
 
 // The in-game screen's button that opens the confirmation.

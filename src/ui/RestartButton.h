@@ -3,6 +3,7 @@
 // board and the level numbers the result moves apart.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
@@ -30,6 +31,7 @@ private:
     void OnBombExploded(const LevelElements::BombExplodeTriggerEvent& e);
 
     bool canRestart = true;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs
