@@ -1,30 +1,17 @@
 #include "commands/ReplayRecorder.h"
 
-#include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
-using Systems::EventManager;
-
 ReplayRecorder::ReplayRecorder() {
-    EventManager::RegisterHandler<Systems::GameInitialEvent>(this, &ReplayRecorder::OnInitial);
-    EventManager::RegisterHandler<Systems::GameReadyEvent>(this, &ReplayRecorder::OnReady);
-    EventManager::RegisterHandler<Systems::GamePlayingEvent>(this, &ReplayRecorder::OnPlaying);
-    EventManager::RegisterHandler<Systems::GamePausedEvent>(this, &ReplayRecorder::OnPaused);
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &ReplayRecorder::OnWon);
-    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &ReplayRecorder::OnFailed);
-    EventManager::RegisterHandler<Grids::CharacterSelectDisableEvent>(this, &ReplayRecorder::OnRefused);
-}
-
-ReplayRecorder::~ReplayRecorder() {
-    EventManager::UnregisterHandler<Systems::GameInitialEvent>(this, &ReplayRecorder::OnInitial);
-    EventManager::UnregisterHandler<Systems::GameReadyEvent>(this, &ReplayRecorder::OnReady);
-    EventManager::UnregisterHandler<Systems::GamePlayingEvent>(this, &ReplayRecorder::OnPlaying);
-    EventManager::UnregisterHandler<Systems::GamePausedEvent>(this, &ReplayRecorder::OnPaused);
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &ReplayRecorder::OnWon);
-    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &ReplayRecorder::OnFailed);
-    EventManager::UnregisterHandler<Grids::CharacterSelectDisableEvent>(this, &ReplayRecorder::OnRefused);
+    subscriptions.Add(this, &ReplayRecorder::OnInitial);
+    subscriptions.Add(this, &ReplayRecorder::OnReady);
+    subscriptions.Add(this, &ReplayRecorder::OnPlaying);
+    subscriptions.Add(this, &ReplayRecorder::OnPaused);
+    subscriptions.Add(this, &ReplayRecorder::OnWon);
+    subscriptions.Add(this, &ReplayRecorder::OnFailed);
+    subscriptions.Add(this, &ReplayRecorder::OnRefused);
 }
 
 void ReplayRecorder::Enter(const char* state) {

@@ -11,6 +11,7 @@
 #include "flow/GamePlayingEvent.h"
 #include "flow/GameReadyEvent.h"
 #include "flow/GameWonEvent.h"
+#include "framework/EventSubscriptions.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -22,7 +23,6 @@ public:
     };
 
     ReplayRecorder();
-    ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
@@ -42,6 +42,7 @@ private:
 
     std::vector<StateEntry> states;
     int refusals = 0;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::App
