@@ -15,7 +15,7 @@
 #include "content/LevelLoader.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/engine/Engine.h"
 #include "support/FrameworkTest.h"
 
@@ -25,16 +25,14 @@ namespace {
 // Counts the level loads begun (each unloads the level before it).
 class LoadCount {
 public:
-    LoadCount() { Systems::EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded); }
-    ~LoadCount() {
-        Systems::EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &LoadCount::OnUnloaded);
-    }
+    LoadCount() { subscriptions.Add(this, &LoadCount::OnUnloaded); }
     LoadCount(const LoadCount&) = delete;
     LoadCount& operator=(const LoadCount&) = delete;
     int count = 0;
 
 private:
     void OnUnloaded(const Systems::LevelUnloadedEvent&) { ++count; }
+    Systems::EventSubscriptions subscriptions;
 };
 
 class KeyboardShortcutTest : public Testing::FrameworkTest {
