@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "framework/BaseSystem.h"
 #include "framework/EventManager.h"
+#include "framework/Orca.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
 #include "support/FrameworkTest.h"
@@ -194,9 +196,9 @@ private:
     EventSubscriptions subscriptions;
 };
 
-class ComponentSubscriptionsTest : public Testing::FrameworkTest {};
+class SubscriptionLifetimeTest : public Testing::FrameworkTest {};
 
-TEST_F(ComponentSubscriptionsTest, AComponentListensExactlyWhileItIsActiveAndEnabled) {
+TEST_F(SubscriptionLifetimeTest, AComponentListensExactlyWhileItIsActiveAndEnabled) {
     Platform::GameObject* object = Platform::GameObject::Create("Listener");
     auto* listener = object->AddComponent<ListeningComponent>();
     EventManager::Send(Ping{});
@@ -215,6 +217,27 @@ TEST_F(ComponentSubscriptionsTest, AComponentListensExactlyWhileItIsActiveAndEna
     EXPECT_EQ(EventManager::HandlerCount<Ping>(), 1u) << "enabled again, registered once";
 
     object->DestroyImmediate();
+    EXPECT_EQ(EventManager::HandlerCount<Ping>(), 0u);
+}
+
+// The way systems use a set: filled in Initialize, cleared in DeInitialize.
+class ListeningSystem : public BaseSystem<ListeningSystem> {
+public:
+    void Initialize() override { subscriptions.Add(this, &ListeningSystem::OnPing); }
+    void DeInitialize() override { subscriptions.Clear(); }
+
+private:
+    void OnPing(const Ping&) {}
+    EventSubscriptions subscriptions;
+};
+
+TEST_F(SubscriptionLifetimeTest, ASystemDestroyedAfterTheApplicationQuitLeavesNoHandlerOnTheBus) {
+    CreateRegistry();
+    ASSERT_NE(Orca::GetSystem<ListeningSystem>(), nullptr);
+    EXPECT_EQ(EventManager::HandlerCount<Ping>(), 1u);
+
+    // Quitting skips DeInitialize; the set still goes with the system, so no handler outlives its target.
+    engine().Quit();
     EXPECT_EQ(EventManager::HandlerCount<Ping>(), 0u);
 }
 
