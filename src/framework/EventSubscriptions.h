@@ -6,7 +6,7 @@
 //
 // Contract:
 // - Add registers on the bus at once, in call order, so handlers run in the order the bus gives any handler.
-//   A pair this set already holds is not added again (the bus refuses the duplicate as well).
+//   The bus refuses a pair it already has, and the set holds a pair once, so one Clear removes it.
 // - AddForEach registers one method taking no record for each listed event class, in the order listed.
 // - Clear unregisters every handler of the set and leaves it empty, ready to be filled again. It may run
 //   inside a dispatch, also from one of the set's own handlers: the bus's rules for a handler unregistered
@@ -35,19 +35,23 @@ public:
     void Add(Target* target, void (Owner::*method)(const E&)) {
         static_assert(std::is_base_of_v<Owner, Target>, "the method belongs to the target");
         const EventHandler<E> handler(target, static_cast<typename EventHandler<E>::template Method<Target>>(method));
-        if (Holds(handler)) return;
         EventManager::RegisterHandler(handler);
-        subscriptions.push_back(std::make_unique<Handler<E>>(handler));
+        if (!Holds(handler)) subscriptions.push_back(std::make_unique<Handler<E>>(handler));
     }
 
     // For a reaction that does not read the record and is the same for several event classes.
     template <typename... Events, typename Target>
     void AddForEach(Target* target, void (Target::*method)()) {
-        for (const auto& held : subscriptions)
-            if (const auto* relay = dynamic_cast<const Relay<Target, Events...>*>(held.get());
-                relay != nullptr && relay->Calls(target, method))
+        for (const auto& held : subscriptions) {
+            if (auto* relay = dynamic_cast<Relay<Target, Events...>*>(held.get());
+                relay != nullptr && relay->Calls(target, method)) {
+                relay->Register();
                 return;
-        subscriptions.push_back(std::make_unique<Relay<Target, Events...>>(target, method));
+            }
+        }
+        auto relay = std::make_unique<Relay<Target, Events...>>(target, method);
+        relay->Register();
+        subscriptions.push_back(std::move(relay));
     }
 
     void Clear() { subscriptions.clear(); }
@@ -75,9 +79,8 @@ private:
     template <typename Target, typename... Events>
     class Relay final : public Subscription {
     public:
-        Relay(Target* target, void (Target::*method)()) : target(target), method(method) {
-            (EventManager::RegisterHandler<Events>(this, &Relay::template On<Events>), ...);
-        }
+        Relay(Target* target, void (Target::*method)()) : target(target), method(method) {}
+        void Register() { (EventManager::RegisterHandler<Events>(this, &Relay::template On<Events>), ...); }
         ~Relay() override { (EventManager::UnregisterHandler<Events>(this, &Relay::template On<Events>), ...); }
         bool Calls(const Target* other, void (Target::*otherMethod)()) const {
             return target == other && method == otherMethod;

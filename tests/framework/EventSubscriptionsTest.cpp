@@ -104,6 +104,16 @@ TEST_F(EventSubscriptionsTest, APairIsHeldOnceSoOneClearRemovesIt) {
     EXPECT_EQ(EventManager::HandlerCount<Pong>(), 0u);
 }
 
+TEST_F(EventSubscriptionsTest, AddingAPairTheBusNoLongerHasRegistersItAgain) {
+    a.subscriptions.Add(&a, &Listener::OnPing);
+    a.subscriptions.AddForEach<Pong>(&a, &Listener::OnEither);
+    EventManager::ResetAll();  // as a restart of the engine does
+    a.subscriptions.Add(&a, &Listener::OnPing);
+    a.subscriptions.AddForEach<Pong>(&a, &Listener::OnEither);
+    EXPECT_EQ(Send<Ping>(), "A");
+    EXPECT_EQ(Send<Pong>(), "A*");
+}
+
 TEST_F(EventSubscriptionsTest, AMethodOfABaseIsRegisteredForTheDerivedTarget) {
     DerivedListener derived{"D", calls};
     derived.subscriptions.Add(&derived, &Listener::OnPing);
