@@ -24,7 +24,6 @@
 #include "platform/input/TouchInput.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
-#include "support/ClassWideState.h"
 
 namespace {
 
@@ -38,12 +37,6 @@ constexpr int GROUP_SIZE = 4;
 constexpr int TYPES = 4;
 // Long enough that no frame benchmark reaches the time-out.
 constexpr int FRAME_BENCH_TIMER = 100000;
-
-// A fresh process-like state for each run: engine, registry, bus, save state and a scratch data directory.
-void ResetGame() {
-    Platform::Engine::Reset();
-    Testing::ResetClassWideState();
-}
 
 void QuietLogAndScratchData() {
     static const bool done = [] {
@@ -83,13 +76,13 @@ std::shared_ptr<Systems::LevelData> SnakeLevel(int size, int timer) {
 struct Board {
     Board(int size, int timer) {
         QuietLogAndScratchData();
-        ResetGame();
+        Engine::Reset();
         session = std::make_unique<GameSession>(SnakeLevel(size, timer), 1);
         if (!session->RunUntilReady()) throw std::runtime_error("the benchmark level did not become ready");
     }
     ~Board() {
         session.reset();
-        ResetGame();
+        Engine::Reset();
     }
 
     // Taps the character of `cell` through the real input path: down in one frame, up in the next.
@@ -166,13 +159,13 @@ void BM_TimeoutLevel12x12(benchmark::State& state) {
     const TrailKnot::Content::ReplayFile replay = TrailKnot::Content::ReplayFileReader::Read(path);
     for (auto _ : state) {
         state.PauseTiming();
-        ResetGame();
+        Engine::Reset();
         const auto level = TrailKnot::Content::LevelLoader::Load(replay.levelPath);
         state.ResumeTiming();
         const nlohmann::json report = TrailKnot::App::ReplayRunner::Run(replay, level.data);
         state.PauseTiming();
         if (report["result"] != "failed") state.SkipWithError("the time-out level did not fail");
-        ResetGame();
+        Engine::Reset();
         state.ResumeTiming();
     }
 }

@@ -1,13 +1,13 @@
 // Input given to a command that cannot be used (a folder without levels); its text is the whole message.
 #pragma once
 
-#include <stdexcept>
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
-class CommandInputError : public std::runtime_error {
+class CommandInputError : public Platform::InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using Platform::InputError::InputError;
 };
 
 }  // namespace OrcaWorks::TrailKnot::App

@@ -11,21 +11,14 @@
 #include <iomanip>
 #include <optional>
 
-#include "commands/CommandInputError.h"
 #include "commands/CommandLine.h"
 #include "commands/CommandTable.h"
 #include "commands/ExitStatus.h"
 #include "commands/PlayCommand.h"
 #include "commands/ScratchData.h"
-#include "content/LevelFileReader.h"
-#include "content/LevelLoader.h"
-#include "content/ReplayFile.h"
-#include "content/TextGridReader.h"
-#include "drawing/Font.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/InputFile.h"
-#include "platform/storage/OutputFile.h"
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -67,18 +60,6 @@ std::optional<std::string> UseNamedDataDirectory(const CommandArgs& args) {
     if (const auto problem = DataDirectoryProblem())
         return std::string(DATA_DIR_VARIABLE) + "=" + variable + ": " + *problem;
     return std::nullopt;
-}
-
-// The readers' errors and the commands' own: input that cannot be used, whose message names it.
-bool IsBadInput(const std::exception& e) {
-    return dynamic_cast<const Content::LevelFileReader::Error*>(&e) != nullptr ||
-           dynamic_cast<const Content::ReplayFileError*>(&e) != nullptr ||
-           dynamic_cast<const Content::TextGridReader::ParseError*>(&e) != nullptr ||
-           dynamic_cast<const Platform::InputFile::Error*>(&e) != nullptr ||
-           dynamic_cast<const Content::LevelLoader::ListError*>(&e) != nullptr ||
-           dynamic_cast<const CommandInputError*>(&e) != nullptr ||
-           dynamic_cast<const Platform::OutputFile::Refused*>(&e) != nullptr ||
-           dynamic_cast<const Drawing::Font::Error*>(&e) != nullptr;
 }
 
 bool IsSet(const char* variable) {
@@ -129,13 +110,12 @@ int CommandRunner::RunParsed(const CommandEntry& entry, const CommandArgs& args,
     int status = ExitStatus::FAILED;
     try {
         status = entry.handler(args, out, err);
+    } catch (const Platform::InputError& e) {
+        // The readers' errors and the commands' own: input that cannot be used, whose message names it.
+        err << e.what() << '\n';
+        status = ExitStatus::BAD_INPUT;
     } catch (const std::exception& e) {
-        if (IsBadInput(e)) {
-            err << e.what() << '\n';
-            status = ExitStatus::BAD_INPUT;
-        } else {
-            err << "trailknot " << entry.name << ": " << e.what() << '\n';
-        }
+        err << "trailknot " << entry.name << ": " << e.what() << '\n';
     }
     // Ends the run as the game ends: routines and tasks still waiting are freed with their frames.
     if (entry.bootsGame) Platform::Engine::Current().Quit();

@@ -35,6 +35,8 @@
 #include "services/ScoreSystem.h"
 #include "services/TimeScaleSystem.h"
 #include "services/TutorialSystem.h"
+#include "ui/BoardFocus.h"
+#include "ui/DeadEndNotice.h"
 #include "ui/LoadingWindow.h"
 #include "ui/NoRouteToast.h"
 #include "ui/PlayFeedbacks.h"
@@ -91,6 +93,8 @@ GameSession::GameSession(std::vector<std::shared_ptr<Systems::LevelData>> levelL
 
     GameObject::Create("InputController")->AddComponent<Inputs::InputController>();
     GameObject::Create("NoRouteToast")->AddComponent<UIs::NoRouteToast>();
+    GameObject::Create("DeadEndNotice")->AddComponent<UIs::DeadEndNotice>();
+    GameObject::Create("BoardFocus")->AddComponent<UIs::BoardFocus>();
     GameObject* starPool = GameObject::Create("StarPool");
     starPool->AddComponent<StarPoolController>(Content::StarTemplateBuilder::Build());
     Content::SoundComponentBuilder::Add(*starPool, {Systems::GameSoundNames::STAR});
@@ -166,9 +170,7 @@ Grids::GridManager* GameSession::Board() const {
 }
 
 Vector2 GameSession::ScreenPointOfCell(const Grids::GridElement& cell) const {
-    const Characters::Character* character = cell.GetCharacter();
-    const Vector3 world = character != nullptr ? character->GetTransform().Position() : cell.GetTransform().Position();
-    const Vector3 screen = cameras->Main().WorldToScreenPoint(world);
+    const Vector3 screen = cameras->Main().WorldToScreenPoint(cell.TapPoint());
     return {screen.x, screen.y};
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ReplayRunner.h"
 
 namespace OrcaWorks::TrailKnot::App {

@@ -9,12 +9,8 @@
 #include "commands/GameSession.h"
 #include "commands/ReplayRunner.h"
 #include "elements/DroneController.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
-#include "platform/storage/PreferenceStore.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlotsHandler.h"
 
@@ -151,10 +147,6 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
 void PlanPlayer::ResetGame() {
     Engine::Current().Quit();
     Engine::Reset();
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    PreferenceStore::ResetShared();
 }
 
 }  // namespace OrcaWorks::TrailKnot::App

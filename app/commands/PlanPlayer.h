@@ -36,7 +36,7 @@ public:
     static PlannedRun Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, bool snakes,
                            std::uint64_t seed);
-    // Clears the engine and the game's class-wide state, so that the next run starts as a new process would.
+    // Quits the game and resets the engine with all it holds, so that the next run starts as a new process would.
     static void ResetGame();
 };
 

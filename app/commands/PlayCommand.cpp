@@ -17,6 +17,7 @@
 #include "commands/SessionRecording.h"
 #include "commands/VisibleButtons.h"
 #include "content/AudioLibraryReader.h"
+#include "content/ButtonActions.h"
 #include "content/LevelLoader.h"
 #include "content/ProductSettingsReader.h"
 #include "content/RemoteConfigurationReader.h"
@@ -27,6 +28,7 @@
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/BoardFocus.h"
 #if TRAILKNOT_HAS_FRONTEND
 #include "audio/GameAudio.h"
 #include "frontend/DesktopDevices.h"
@@ -150,12 +152,14 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             last = Clock::now();
             continue;
         }
-        // Confirm goes on from the won screen or starts from the main menu; retry plays the level again from the
-        // failed screen or while it runs.
+        // Confirm goes on from the won or failed screen or starts from the main menu; retry plays the level again
+        // from the failed screen or while it runs; back steps back, and out of the game from the main menu.
+        if (events.backPressed && !PressShortcut(Shortcut::Back)) break;
         if (events.retryPressed)
             PressShortcut(Shortcut::Retry);
         else if (events.confirmPressed)
-            PressShortcut(Shortcut::Confirm);
+            PressConfirm();
+        for (const auto& [dx, dy] : events.focusMoves) MoveBoardFocus(dx, dy);
         // The game keeps to real time in the fixed steps replays take, so that a recorded level plays back the same.
         const int due = steps.StepsFor(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
@@ -206,8 +210,15 @@ void SortIntoPlayOrder(std::vector<std::filesystem::path>& levelFiles) {
 }
 
 std::vector<std::string> ButtonsOfShortcut(Shortcut shortcut) {
-    if (shortcut == Shortcut::Retry) return {"Retry", "Restart"};
-    return {"Next", "Play"};
+    namespace Actions = Content::ButtonActions;
+    switch (shortcut) {
+        case Shortcut::Retry: return {Actions::RETRY, Actions::RESTART};
+        // Back leaves what is on show: a pop-up, a result screen for the menu, a level for its quit question.
+        case Shortcut::Back:
+            return {Actions::QUIT, Actions::CLOSE, Actions::RATE_NOT_NOW, Actions::MENU, Actions::QUIT_LEVEL};
+        case Shortcut::Confirm: break;
+    }
+    return {Actions::NEXT, Actions::PLAY, Actions::RETRY, Actions::RATE};
 }
 
 bool PressShortcut(Shortcut shortcut) {
@@ -218,6 +229,17 @@ bool PressShortcut(Shortcut shortcut) {
         return true;
     }
     return false;
+}
+
+bool PressConfirm() {
+    if (PressShortcut(Shortcut::Confirm)) return true;
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Tap();
+}
+
+bool MoveBoardFocus(int dx, int dy) {
+    auto* focus = Engine::Current().Scenes().FindComponent<UIs::BoardFocus>();
+    return focus != nullptr && focus->Move(dx, dy);
 }
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {

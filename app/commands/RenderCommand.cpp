@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/GameSession.h"
 #include "commands/LevelInput.h"
 #include "commands/ReplayRunner.h"

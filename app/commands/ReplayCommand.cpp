@@ -1,5 +1,7 @@
 #include "commands/ReplayCommand.h"
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ExitStatus.h"
 #include "commands/LevelInput.h"
 #include "commands/ReplayRunner.h"

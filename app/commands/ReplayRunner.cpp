@@ -72,7 +72,10 @@ public:
     ReplayRun(const Content::ReplayFile& replay, std::shared_ptr<Systems::LevelData> level)
         : replay(replay),
           session(LevelList(replay, std::move(level)), replay.seed, StartOf(replay), GameSession::DefaultContentDir(),
-                  [] { Systems::GameAudio::Start(Content::AudioLibraryReader::Load(GameSession::DefaultContentDir() / "audio")); }) {}
+                  [] {
+                      Systems::GameAudio::Start(
+                          Content::AudioLibraryReader::Load(GameSession::DefaultContentDir() / "audio"));
+                  }) {}
 
     json Run() {
         json report{{"seed", replay.seed}};

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/ReplayFile.h"
 #include "flow/LevelData.h"

@@ -2,13 +2,12 @@
 
 #include <map>
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Systems {
 
 namespace {
-AudioLibrary& ShippedLibrary() {
-    static AudioLibrary library;
-    return library;
-}
+AudioLibrary& ShippedLibrary() { return Platform::Engine::Current().State<AudioLibrary>(); }
 
 template <typename TypeEnum>
 std::optional<TypeEnum> TypeNamed(const std::string& name, const std::map<std::string, TypeEnum>& names) {

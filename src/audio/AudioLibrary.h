@@ -17,7 +17,8 @@ struct AudioLibrary {
     std::vector<std::shared_ptr<Music>> music;
     std::string backgroundMusic;  // name of the track played in the background; empty for none
 
-    // The library the game runs with, for templates that give controls their sounds (empty before).
+    // The library the running engine's game started with, for templates that give controls their sounds (empty
+    // before, and after an engine reset).
     static void SetShipped(const AudioLibrary& library);
     static const AudioLibrary& Shipped();
     // The first sound of `type`, or null.

@@ -1,11 +1,10 @@
 #include "audio/GameAudioMixer.h"
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Systems {
 
-GameAudioMixer& GameAudioMixer::Shared() {
-    static GameAudioMixer mixer;
-    return mixer;
-}
+GameAudioMixer& GameAudioMixer::Shared() { return Platform::Engine::Current().State<GameAudioMixer>(); }
 
 GameAudioMixer::GameAudioMixer()
     : master(std::make_shared<Platform::AudioMixerGroup>("Master")),

@@ -9,6 +9,13 @@ namespace OrcaWorks::Systems {
 
 using Platform::HapticPreset;
 
+namespace {
+// Shared by every instance, as one device is, for the running engine: its game time starts again after a reset.
+struct LastHaptic {
+    double time = 0.0;
+};
+}  // namespace
+
 void VibrationSystem::Initialize() {
     BaseSystem<VibrationSystem>::Initialize();
     isSupported = IsHapticsSupported();
@@ -45,6 +52,7 @@ void VibrationSystem::TriggerHeavy() { TriggerHapticIfEnabled(HapticPreset::Heav
 
 void VibrationSystem::TriggerHaptic(HapticPreset preset) {
     const double now = Platform::Time::GameTime();
+    double& lastHapticTime = Platform::Engine::Current().State<LastHaptic>().time;
     if (!isVibrationEnabled || now - lastHapticTime <= HAPTIC_INTERVAL) return;
     TriggerHapticIfEnabled(preset);
     lastHapticTime = now;

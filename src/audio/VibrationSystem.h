@@ -45,7 +45,6 @@ protected:
 private:
     void TriggerHapticIfEnabled(Platform::HapticPreset preset);
 
-    static inline double lastHapticTime = 0.0;
     bool isVibrationEnabled = true;
     bool isSupported = false;
     int supportListenerId = 0;

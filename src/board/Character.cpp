@@ -89,12 +89,28 @@ void Character::RefreshTypeMaterial() {
     Platform::MeshRenderer* renderer = skinnedMesh.Get();
     if (renderer == nullptr) return;
     const CharacterDatas::MaterialList& list =
-        isPathAvailable ? characterDatas->outlineMaterials : characterDatas->materials;
+        isPathAvailable || isPicked ? characterDatas->outlineMaterials : characterDatas->materials;
     if (type < 0 || static_cast<std::size_t>(type) >= list.size()) {
         Platform::Log::Error(Platform::Log::Format("Character type {0} has no material; the look is unchanged", type));
         return;
     }
-    renderer->SetMaterial(list[static_cast<std::size_t>(type)]);
+    const std::shared_ptr<Platform::Material>& look = list[static_cast<std::size_t>(type)];
+    if (!isPicked || !look) {
+        renderer->SetMaterial(look);
+        return;
+    }
+    // The type's outlined look with the warning colour: a copy, as the type's own is shared.
+    auto picked = std::make_shared<Platform::Material>(*look);
+    picked->outlined = true;
+    picked->outlineColor = PICKED_OUTLINE;
+    picked->outlineWidth *= PICKED_OUTLINE_WIDENING;
+    renderer->SetMaterial(std::move(picked));
+}
+
+void Character::SetPicked(bool value) {
+    if (isPicked == value) return;
+    isPicked = value;
+    RefreshTypeMaterial();
 }
 
 void Character::DisableCollider() {

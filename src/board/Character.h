@@ -79,6 +79,12 @@ public:
     void SetOnSlot(bool value) { onSlot = value; }
     bool IsMoving() const { return isMoving; }
     bool IsBlocked() const { return isBlocked; }
+    // Picked by the drone, whose cage is on its way: drawn with a warning outline (PICKED_OUTLINE) until the cage
+    // has landed, so the player sees why a tap on it does nothing meanwhile.
+    bool IsPicked() const { return isPicked; }
+    void SetPicked(bool value);
+    static constexpr Platform::Color PICKED_OUTLINE{1.0f, 0.45f, 0.1f, 1.0f};
+    static constexpr float PICKED_OUTLINE_WIDENING = 1.8f;
     int Type() const { return type; }
     void SetType(int value);
     // A uniformly random valid type, shown at once.
@@ -142,6 +148,7 @@ protected:
     Platform::Ref<LevelElements::LevelElementBase> activeLevelElement;
     bool isPathAvailable = false;
     bool isBlocked = false;
+    bool isPicked = false;
     bool isMoving = false;
     bool onSlot = false;
     int type = 0;

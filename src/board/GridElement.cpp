@@ -25,6 +25,11 @@ Character* GridElement::GetCharacter() const { return character.Get(); }
 
 LevelElements::LevelElementBase* GridElement::GetPipe() const { return pipe.Get(); }
 
+Platform::Vector3 GridElement::TapPoint() const {
+    const Characters::Character* standing = GetCharacter();
+    return standing != nullptr ? standing->GetTransform().Position() : GetTransform().Position();
+}
+
 bool GridElement::IsSelectAvailable() const {
     const Character* occupant = GetCharacter();
     return occupant != nullptr && occupant->IsSelectAvailable();

@@ -62,6 +62,8 @@ public:
     void SetActiveLevelElement(LevelElements::LevelElementBase* element);
     bool HasActiveLevelElement() const { return ActiveLevelElement() != nullptr; }
     bool HasObject() const { return HasCharacter() || GetPipe() != nullptr; }
+    // Where in the world a tap at the cell is aimed: its character's centre, else the cell's.
+    Platform::Vector3 TapPoint() const;
     const std::shared_ptr<Characters::CharacterDatas>& GetCharacterDatas() const { return characterDatas; }
 
     // Stores the character, or empties the cell with null. A character learns that this is its cell; a character

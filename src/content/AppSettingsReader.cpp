@@ -3,17 +3,19 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
-constexpr std::array<LevelFileNode::FieldRule, 4> FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 4> FIELDS{
     {{"qualityLevel", false}, {"saveFormat", false}, {"logFilterType", false}, {"targetFrameRate", false}}};
 
 template <typename T, std::size_t N>
-T ReadChoice(const LevelFileNode& node, const std::array<std::pair<const char*, T>, N>& choices,
+T ReadChoice(const ContentFileNode& node, const std::array<std::pair<const char*, T>, N>& choices,
              const std::string& mistake) {
     const std::string name = node.Text(mistake);
     for (const auto& [choice, value] : choices)
@@ -23,11 +25,11 @@ T ReadChoice(const LevelFileNode& node, const std::array<std::pair<const char*, 
 }  // namespace
 
 Systems::AppSettings AppSettingsReader::Parse(std::string_view text, const std::string& fileName) {
-    const LevelFileSource source(text, fileName);
+    const ContentFileSource source(text, fileName);
     const nlohmann::json document = ContentFile::Parse(text, source);
-    const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+    const ContentFileNode root(source, document, source.Positions().DocumentOffset());
     if (!document.is_object()) root.Fail("the settings file is one JSON object");
-    const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
+    const ContentFileNode::Fields fields = root.ReadFields(FIELDS, "");
     Systems::AppSettings settings;
     if (fields.Has("qualityLevel")) {
         constexpr std::array<std::pair<const char*, Systems::AppQuality>, 3> QUALITIES{

@@ -4,20 +4,22 @@
 #include <array>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "platform/storage/TextExcerpt.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
-constexpr std::array<LevelFileNode::FieldRule, 3> INDEX_FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 3> INDEX_FIELDS{
     {{"assets", false}, {"scenes", false}, {"comment", false}}};
-constexpr std::array<LevelFileNode::FieldRule, 4> ASSET_FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 4> ASSET_FIELDS{
     {{"key", true}, {"path", true}, {"type", true}, {"labels", false}}};
-constexpr std::array<LevelFileNode::FieldRule, 2> SCENE_FIELDS{{{"key", true}, {"path", true}}};
+constexpr std::array<ContentFileNode::FieldRule, 2> SCENE_FIELDS{{{"key", true}, {"path", true}}};
 
-std::string NonEmptyText(const LevelFileNode& node, const std::string& field) {
+std::string NonEmptyText(const ContentFileNode& node, const std::string& field) {
     const std::string mistake = "'" + field + "' must be a non-empty text";
     std::string text = node.Text(mistake);
     if (text.empty()) node.Fail(mistake);
@@ -35,7 +37,7 @@ bool Inside(const std::filesystem::path& folder, const std::filesystem::path& pa
     return end == base.end() && rest != full.end();
 }
 
-std::string AssetPath(const LevelFileNode& node, const std::filesystem::path& contentDir) {
+std::string AssetPath(const ContentFileNode& node, const std::filesystem::path& contentDir) {
     const std::string text = NonEmptyText(node, "path");
     const std::filesystem::path path(text);
     const bool plain = text.find('\0') == std::string::npos && path.is_relative() && !path.has_root_name() &&
@@ -45,34 +47,34 @@ std::string AssetPath(const LevelFileNode& node, const std::filesystem::path& co
     return text;
 }
 
-std::vector<std::string> Labels(const LevelFileNode& node) {
+std::vector<std::string> Labels(const ContentFileNode& node) {
     const std::string mistake = "'labels' must be a list of texts";
     if (!node.Value().is_array()) node.Fail(mistake);
     std::vector<std::string> labels;
-    for (const LevelFileNode& label : node.Elements()) labels.push_back(label.Text(mistake));
+    for (const ContentFileNode& label : node.Elements()) labels.push_back(label.Text(mistake));
     return labels;
 }
 }  // namespace
 
 std::vector<Platform::AssetLocation> AssetIndexReader::Parse(std::string_view text, const std::string& fileName,
                                                              const std::filesystem::path& contentDir) {
-    const LevelFileSource source(text, fileName);
+    const ContentFileSource source(text, fileName);
     const nlohmann::json document = ContentFile::Parse(text, source);
-    const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+    const ContentFileNode root(source, document, source.Positions().DocumentOffset());
     if (!document.is_object()) root.Fail("the asset index is one JSON object with 'assets' and 'scenes'");
-    const LevelFileNode::Fields fields = root.ReadFields(INDEX_FIELDS, "");
+    const ContentFileNode::Fields fields = root.ReadFields(INDEX_FIELDS, "");
     std::vector<Platform::AssetLocation> locations;
     std::set<std::string> keys;
     for (const char* list : {"assets", "scenes"}) {
         if (!fields.Has(list)) continue;
-        const LevelFileNode& entries = fields[list];
+        const ContentFileNode& entries = fields[list];
         if (!entries.Value().is_array()) entries.Fail("'" + std::string(list) + "' must be a list");
         const bool scenes = std::string(list) == "scenes";
-        const std::vector<LevelFileNode> elements = entries.Elements();
+        const std::vector<ContentFileNode> elements = entries.Elements();
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const std::string owner = std::string(list) + "[" + std::to_string(i) + "]";
             if (!elements[i].Value().is_object()) elements[i].Fail(owner + " must be an object");
-            const LevelFileNode::Fields entry =
+            const ContentFileNode::Fields entry =
                 scenes ? elements[i].ReadFields(SCENE_FIELDS, owner) : elements[i].ReadFields(ASSET_FIELDS, owner);
             Platform::AssetLocation location;
             location.key = NonEmptyText(entry["key"], "key");

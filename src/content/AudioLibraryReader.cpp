@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "content/LevelFileReader.h"
 #include "platform/audio/WavFile.h"
 #include "platform/log/Log.h"
@@ -15,9 +17,9 @@ namespace OrcaWorks::TrailKnot::Content {
 namespace {
 using Platform::Log;
 
-constexpr std::array<LevelFileNode::FieldRule, 4> LIST_FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 4> LIST_FIELDS{
     {{"sounds", false}, {"music", false}, {"backgroundMusic", false}, {"comment", false}}};
-constexpr std::array<LevelFileNode::FieldRule, 6> ENTRY_FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 6> ENTRY_FIELDS{
     {{"type", true}, {"name", true}, {"file", true}, {"volume", false}, {"pitch", false}, {"loop", false}}};
 
 // The fields every entry has.
@@ -29,9 +31,9 @@ struct Entry {
 };
 
 // The entry, with its clip when that loads; throws LevelFileReader::Error for an entry that cannot be used.
-Entry ReadEntry(const LevelFileNode& item, const std::string& owner, const std::filesystem::path& directory) {
+Entry ReadEntry(const ContentFileNode& item, const std::string& owner, const std::filesystem::path& directory) {
     if (!item.Value().is_object()) item.Fail(owner + " must be an object with \"type\", \"name\" and \"file\"");
-    const LevelFileNode::Fields fields = item.ReadFields(ENTRY_FIELDS, owner);
+    const ContentFileNode::Fields fields = item.ReadFields(ENTRY_FIELDS, owner);
     Entry entry;
     entry.type = fields["type"].Text("'type' must name a sound or music type");
     entry.name = fields["name"].Text("'name' must be a text");
@@ -54,7 +56,8 @@ Entry ReadEntry(const LevelFileNode& item, const std::string& owner, const std::
 
 // Each usable entry of the list under `key`; what cannot be used is a warning and left out.
 template <typename Make>
-void ReadList(const LevelFileNode::Fields& fields, const char* key, const std::filesystem::path& directory, Make make) {
+void ReadList(const ContentFileNode::Fields& fields, const char* key, const std::filesystem::path& directory,
+              Make make) {
     if (!fields.Has(key)) return;
     try {
         if (!fields[key].Value().is_array()) fields[key].Fail(std::string("'") + key + "' must be a list");
@@ -62,7 +65,7 @@ void ReadList(const LevelFileNode::Fields& fields, const char* key, const std::f
         Log::Warning(std::string(e.what()) + "; it is ignored.");
         return;
     }
-    const std::vector<LevelFileNode> items = fields[key].Elements();
+    const std::vector<ContentFileNode> items = fields[key].Elements();
     for (std::size_t i = 0; i < items.size(); ++i) {
         try {
             make(items[i], ReadEntry(items[i], std::string(key) + "[" + std::to_string(i) + "]", directory));
@@ -77,27 +80,27 @@ Systems::AudioLibrary AudioLibraryReader::Load(const std::filesystem::path& dire
     Systems::AudioLibrary library;
     const std::filesystem::path path = directory / FILE_NAME;
     std::string text;
-    std::optional<LevelFileSource> source;
+    std::optional<ContentFileSource> source;
     nlohmann::json document;
-    std::optional<LevelFileNode::Fields> fields;
+    std::optional<ContentFileNode::Fields> fields;
     try {
         text = ContentFile::Read(path);
         source.emplace(text, path.string());
         document = ContentFile::Parse(text, *source);
-        const LevelFileNode root(*source, document, source->Positions().DocumentOffset());
+        const ContentFileNode root(*source, document, source->Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("the sound list is one JSON object");
         fields = root.ReadFields(LIST_FIELDS, "");
     } catch (const LevelFileReader::Error& e) {
         Log::Warning("Sound list: " + std::string(e.what()) + "; the game goes on without sound.");
         return library;
     }
-    ReadList(*fields, "sounds", directory, [&library](const LevelFileNode& item, const Entry& entry) {
+    ReadList(*fields, "sounds", directory, [&library](const ContentFileNode& item, const Entry& entry) {
         const auto type = Systems::AudioLibrary::SoundTypeNamed(entry.type);
         if (!type) item.Fail("unknown sound type '" + entry.type + "'");
         library.sounds.push_back(
             std::make_shared<Systems::Sound>(*type, entry.name, entry.clip, entry.volume, entry.pitch));
     });
-    ReadList(*fields, "music", directory, [&library](const LevelFileNode& item, const Entry& entry) {
+    ReadList(*fields, "music", directory, [&library](const ContentFileNode& item, const Entry& entry) {
         const auto type = Systems::AudioLibrary::MusicTypeNamed(entry.type);
         if (!type) item.Fail("unknown music type '" + entry.type + "'");
         library.music.push_back(

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LevelFileReader.h"
 #include "platform/storage/JsonDocument.h"
 
@@ -24,7 +26,7 @@ std::string Read(const std::filesystem::path& path, Platform::InputFile::Accept 
     }
 }
 
-nlohmann::json Parse(std::string_view text, const LevelFileSource& source) {
+nlohmann::json Parse(std::string_view text, const ContentFileSource& source) {
     nlohmann::json document;
     if (const std::optional<Platform::JsonDocument::Mistake> mistake = Platform::JsonDocument::Parse(text, document))
         source.Fail(mistake->offset, "invalid JSON: " + mistake->what);

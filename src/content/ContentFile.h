@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "platform/math/Color.h"
 #include "platform/storage/InputFile.h"
 
@@ -19,7 +19,7 @@ namespace OrcaWorks::TrailKnot::Content::ContentFile {
 std::string Read(const std::filesystem::path& path,
                  Platform::InputFile::Accept accept = Platform::InputFile::Accept::RegularFile);
 // The document in `text`; a syntax error, a NUL, deep nesting or an out-of-range number fails at its spot in `source`.
-nlohmann::json Parse(std::string_view text, const LevelFileSource& source);
+nlohmann::json Parse(std::string_view text, const ContentFileSource& source);
 // "#rrggbb", or with `allowAlpha` also "#rrggbbaa"; none for anything else.
 std::optional<Platform::Color> ParseColor(const std::string& text, bool allowAlpha);
 

@@ -2,35 +2,37 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
-constexpr std::array<LevelFileNode::FieldRule, 10> FIELDS{{{"key", true},
-                                                           {"icon", false},
-                                                           {"sound", false},
-                                                           {"willAbbrivate", false},
-                                                           {"willFormat", false},
-                                                           {"specialFormat", false},
-                                                           {"willTrackFlow", false},
-                                                           {"currenyPerPoint", false},
-                                                           {"maxAmount", false},
-                                                           {"comment", false}}};
+constexpr std::array<ContentFileNode::FieldRule, 10> FIELDS{{{"key", true},
+                                                             {"icon", false},
+                                                             {"sound", false},
+                                                             {"willAbbrivate", false},
+                                                             {"willFormat", false},
+                                                             {"specialFormat", false},
+                                                             {"willTrackFlow", false},
+                                                             {"currenyPerPoint", false},
+                                                             {"maxAmount", false},
+                                                             {"comment", false}}};
 
-bool ReadFlag(const LevelFileNode& node, const std::string& field) {
+bool ReadFlag(const ContentFileNode& node, const std::string& field) {
     if (!node.Value().is_boolean()) node.Fail("'" + field + "' must be true or false");
     return node.Value().get<bool>();
 }
 }  // namespace
 
 Currencies::CurrencyData CurrencyDataReader::Parse(std::string_view text, const std::string& fileName) {
-    const LevelFileSource source(text, fileName);
+    const ContentFileSource source(text, fileName);
     const nlohmann::json document = ContentFile::Parse(text, source);
-    const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+    const ContentFileNode root(source, document, source.Positions().DocumentOffset());
     if (!document.is_object()) root.Fail("a currency is one JSON object");
-    const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
+    const ContentFileNode::Fields fields = root.ReadFields(FIELDS, "");
     Currencies::CurrencyData data;
     data.key = fields["key"].Text("'key' must name the currency, like \"GOLD\"");
     if (data.key.empty()) fields["key"].Fail("'key' must name the currency, like \"GOLD\"");

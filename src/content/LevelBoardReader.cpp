@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace OrcaWorks::TrailKnot::Content {
 
 using LevelElements::LevelElementType;
@@ -96,10 +98,10 @@ std::string LevelBoardReader::Place(const LevelFile& level, Platform::Vector2Int
     return RowName(static_cast<std::size_t>(level.gridSize.y - 1 - cell.y)) + ", cell " + std::to_string(cell.x + 1);
 }
 
-void LevelBoardReader::Read(const LevelFileNode& board, CharacterTypeRange types, LevelFile& level) {
+void LevelBoardReader::Read(const ContentFileNode& board, CharacterTypeRange types, LevelFile& level) {
     if (!board.Value().is_array()) board.Fail("'board' must be an array of text rows, top row first");
     if (board.Value().empty()) board.Fail("'board' has no rows");
-    const std::vector<LevelFileNode> rowNodes = board.Elements();
+    const std::vector<ContentFileNode> rowNodes = board.Elements();
     const std::string limits = "; a board has at most " + std::to_string(LevelFile::MAX_BOARD_SIDE) + " rows, " +
                                std::to_string(LevelFile::MAX_BOARD_SIDE) + " cells in a row and " +
                                std::to_string(LevelFile::MAX_BOARD_CELLS) + " cells";

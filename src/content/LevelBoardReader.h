@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "content/ContentFileNode.h"
 #include "content/LevelFile.h"
-#include "content/LevelFileNode.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -24,7 +24,7 @@ public:
     LevelBoardReader() = delete;
 
     // Fills the level's size and cells from `board`, an array of text rows, top row first.
-    static void Read(const LevelFileNode& board, CharacterTypeRange types, LevelFile& level);
+    static void Read(const ContentFileNode& board, CharacterTypeRange types, LevelFile& level);
     // "board row R, cell C" for the cell at game coordinate `cell`: rows from 1 at the top, cells from 1 at the left.
     static std::string Place(const LevelFile& level, Platform::Vector2Int cell);
 };

@@ -11,15 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentFile.h"
+#include "content/ContentFileNode.h"
 #include "content/LevelBoardReader.h"
-#include "content/LevelFileNode.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
 
 using Json = nlohmann::json;
-using FieldRule = LevelFileNode::FieldRule;
+using FieldRule = ContentFileNode::FieldRule;
 using LevelElements::PipeFacing;
 using Platform::Ease;
 using Platform::Vector2Int;
@@ -97,9 +97,9 @@ public:
 
     LevelFile Parse() {
         const Json document = ContentFile::Parse(text, source);
-        const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+        const ContentFileNode root(source, document, source.Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("a level file is one JSON object");
-        const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
+        const ContentFileNode::Fields fields = root.ReadFields(FIELDS, "");
         if (purpose == LevelFileReader::Purpose::Play && !fields.Has("targets"))
             root.Fail("missing field 'targets'; a level that is played needs its target groups");
 
@@ -143,13 +143,13 @@ public:
     }
 
 private:
-    static LevelFileNode::Fields ObjectFields(const LevelFileNode& node, std::span<const FieldRule> rules,
-                                              const std::string& owner, const std::string& example) {
+    static ContentFileNode::Fields ObjectFields(const ContentFileNode& node, std::span<const FieldRule> rules,
+                                                const std::string& owner, const std::string& example) {
         if (!node.Value().is_object()) node.Fail(owner + " must be an object, like " + example);
         return node.ReadFields(rules, owner);
     }
 
-    int ReadType(const LevelFileNode& node, const std::string& place) const {
+    int ReadType(const ContentFileNode& node, const std::string& place) const {
         if (!node.Value().is_number_integer()) node.Fail(place + " must be " + types.Expected());
         // Unsigned numbers beyond the signed range turn negative here, which is out of range as well.
         if (!types.Contains(node.Value().get<long long>()))
@@ -159,19 +159,20 @@ private:
     }
 
     // A non-empty array of character types; `entry` names one of them with its number from 1 ("target 2").
-    std::vector<int> ReadTypeList(const LevelFileNode& node, const std::string& shape, const std::string& entry) const {
+    std::vector<int> ReadTypeList(const ContentFileNode& node, const std::string& shape,
+                                  const std::string& entry) const {
         if (!node.Value().is_array() || node.Value().empty()) node.Fail(shape);
         if (node.Value().size() > static_cast<std::size_t>(LevelFile::MAX_QUEUE_LENGTH))
             node.Fail(shape.substr(0, shape.find(" must ")) + " has " + std::to_string(node.Value().size()) +
                       " entries; at most " + std::to_string(LevelFile::MAX_QUEUE_LENGTH) + " are allowed");
         std::vector<int> list;
-        const std::vector<LevelFileNode> elements = node.Elements();
+        const std::vector<ContentFileNode> elements = node.Elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
             list.push_back(ReadType(elements[i], entry + std::to_string(i + 1)));
         return list;
     }
 
-    static LevelFile::CharacterKind ReadCharacterKind(const LevelFileNode& node) {
+    static LevelFile::CharacterKind ReadCharacterKind(const ContentFileNode& node) {
         const std::string shape = "'characterKind' must be \"base\" or \"snake\"";
         const std::string kind = node.Text(shape);
         if (kind == "base") return LevelFile::CharacterKind::Base;
@@ -179,16 +180,17 @@ private:
         node.Fail(shape);
     }
 
-    static LevelFile::Drone ReadDrone(const LevelFileNode& node) {
-        const LevelFileNode::Fields fields = ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
+    static LevelFile::Drone ReadDrone(const ContentFileNode& node) {
+        const ContentFileNode::Fields fields =
+            ObjectFields(node, DRONE_FIELDS, "'drone'", "{\"parkPoint\": [0, 0, 6]}");
         const std::vector<float> park = fields["parkPoint"].Numbers(
             3, -LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,
             "'parkPoint' in 'drone' must be three numbers" + WITHIN_DISTANCE + ", like [0, 0, 6]");
         return {{park[0], park[1], park[2]}};
     }
 
-    static void ReadTuning(const LevelFileNode& node, LevelFile::Tuning& tuning) {
-        const LevelFileNode::Fields fields = ObjectFields(node, TUNING_FIELDS, "'tuning'", "{\"runSpeed\": 10}");
+    static void ReadTuning(const ContentFileNode& node, LevelFile::Tuning& tuning) {
+        const ContentFileNode::Fields fields = ObjectFields(node, TUNING_FIELDS, "'tuning'", "{\"runSpeed\": 10}");
         if (fields.Has("runSpeed"))
             tuning.runSpeed = Positive(fields["runSpeed"], LevelFile::MAX_RUN_SPEED,
                                        "'runSpeed' in 'tuning' must be a number above 0 and at most " +
@@ -205,12 +207,12 @@ private:
             tuning.runEase = found->ease;
         }
         if (fields.Has("colors")) {
-            const LevelFileNode& colors = fields["colors"];
+            const ContentFileNode& colors = fields["colors"];
             if (!colors.Value().is_array() || colors.Value().empty())
                 colors.Fail(
                     "'colors' in 'tuning' must be a list of one colour per character type, like "
                     "[\"#ff4040\", \"#4080ff\"]");
-            const std::vector<LevelFileNode> entries = colors.Elements();
+            const std::vector<ContentFileNode> entries = colors.Elements();
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const std::string shape =
                     "colour " + std::to_string(i + 1) + " in 'colors' must be a text \"#rrggbb\", like \"#ff4040\"";
@@ -222,15 +224,15 @@ private:
     }
 
     // A number above 0 and at most `max`.
-    static float Positive(const LevelFileNode& node, float max, const std::string& shape) {
+    static float Positive(const ContentFileNode& node, float max, const std::string& shape) {
         const float number = node.Number(0.0f, max, shape);
         if (number <= 0.0f) node.Fail(shape);
         return number;
     }
 
     // Reads after the board: the rows' default places and their limits follow from it.
-    static void ReadSlots(const LevelFileNode& node, LevelFile& level) {
-        const LevelFileNode::Fields fields = ObjectFields(node, SLOTS_FIELDS, "'slots'", "{\"waiting\": 5}");
+    static void ReadSlots(const ContentFileNode& node, LevelFile& level) {
+        const ContentFileNode::Fields fields = ObjectFields(node, SLOTS_FIELDS, "'slots'", "{\"waiting\": 5}");
         LevelFile::Slots& slots = level.slots;
         if (fields.Has("waiting"))
             slots.waiting = fields["waiting"].WholeNumber(
@@ -267,15 +269,15 @@ private:
         }
     }
 
-    void ReadPipes(const LevelFileNode& node, LevelFile& level) const {
+    void ReadPipes(const ContentFileNode& node, LevelFile& level) const {
         if (!node.Value().is_array())
             node.Fail("'pipes' must be a list of pipes, like [{\"cell\": [0, 0], \"facing\": \"up\", \"queue\": [1]}]");
-        const std::vector<LevelFileNode> entries = node.Elements();
+        const std::vector<ContentFileNode> entries = node.Elements();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string name = "pipe " + std::to_string(i + 1);
             if (!entries[i].Value().is_object())
                 entries[i].Fail(name + " must be an object with 'cell', 'facing' and 'queue'");
-            const LevelFileNode::Fields fields = entries[i].ReadFields(PIPE_FIELDS, name);
+            const ContentFileNode::Fields fields = entries[i].ReadFields(PIPE_FIELDS, name);
             LevelFile::Pipe pipe;
             pipe.cell = ReadPipeCell(fields["cell"], name, level);
             pipe.facing = ReadFacing(fields["facing"], name);
@@ -289,7 +291,7 @@ private:
         for (const LevelFile::Pipe& pipe : level.pipes) level.At(pipe.cell).walkable = false;
     }
 
-    static Vector2Int ReadPipeCell(const LevelFileNode& node, const std::string& name, const LevelFile& level) {
+    static Vector2Int ReadPipeCell(const ContentFileNode& node, const std::string& name, const LevelFile& level) {
         const std::string shape = name + " 'cell' must be two whole numbers [x, y], like [0, 2]";
         constexpr int FAR = 1 << 20;  // beyond any board; the message below still prints it plainly
         const std::vector<int> xy = node.WholeNumbers(2, -FAR, FAR, shape);
@@ -307,7 +309,7 @@ private:
         return cell;
     }
 
-    static PipeFacing ReadFacing(const LevelFileNode& node, const std::string& name) {
+    static PipeFacing ReadFacing(const ContentFileNode& node, const std::string& name) {
         const std::string shape = name + " 'facing' must be \"up\", \"down\", \"left\" or \"right\"";
         const std::string facing = node.Text(shape);
         const auto found =
@@ -317,7 +319,7 @@ private:
     }
 
     // A pipe releases when the character in front of its mouth leaves, so one must stand there.
-    static void CheckSpawnCell(const LevelFileNode& facing, const std::string& name, const LevelFile::Pipe& pipe,
+    static void CheckSpawnCell(const ContentFileNode& facing, const std::string& name, const LevelFile::Pipe& pipe,
                                const LevelFile& level) {
         const Vector2Int spawn = pipe.SpawnCell();
         const std::string from = name + " at " + CellText(pipe.cell) + " faces ";
@@ -329,7 +331,7 @@ private:
 
     // Every character must end in a target group: per type, the board and the pipes hold exactly as many as the
     // groups of that type take.
-    void CheckTargetsAddUp(const LevelFileNode& node, const LevelFile& level) const {
+    void CheckTargetsAddUp(const ContentFileNode& node, const LevelFile& level) const {
         std::vector<int> held(static_cast<std::size_t>(types.count), 0);
         std::vector<int> groups(held.size(), 0);
         for (const LevelFile::Cell& cell : level.cells)
@@ -348,7 +350,7 @@ private:
     }
 
     std::string_view text;
-    LevelFileSource source;
+    ContentFileSource source;
     int paletteTypeCount;
     LevelFileReader::Purpose purpose;
     CharacterTypeRange types;

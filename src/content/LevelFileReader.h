@@ -2,11 +2,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "content/LevelFile.h"
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -16,9 +16,9 @@ class LevelFileReader {
 public:
     // A file that cannot be used as a level: "FILE:LINE:COLUMN: what is wrong", or "FILE: what is wrong" when
     // the file cannot be read at all.
-    class Error : public std::runtime_error {
+    class Error : public Platform::InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using Platform::InputError::InputError;
     };
 
     enum class Purpose {

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "board/CharacterDatas.h"
 #include "content/LevelFile.h"
 #include "flow/LevelData.h"
 #include "flow/LevelSystem.h"
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -32,9 +32,9 @@ public:
     static constexpr std::size_t MIN_LIST_LEVELS = Systems::LevelSystem::LOOP_LEVEL_INDEX + 1;
 
     // A level list that cannot be used: "FILE:LINE: what is wrong", or "FILE: what is wrong".
-    class ListError : public std::runtime_error {
+    class ListError : public Platform::InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using Platform::InputError::InputError;
     };
 
     LevelLoader() = delete;

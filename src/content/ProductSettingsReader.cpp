@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "content/LevelFileReader.h"
 #include "platform/log/Log.h"
 #include "platform/services/WebPage.h"
@@ -11,11 +13,11 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 namespace {
-constexpr std::array<LevelFileNode::FieldRule, 3> FIELDS{
+constexpr std::array<ContentFileNode::FieldRule, 3> FIELDS{
     {{"privacyPolicyUrl", false}, {"storeReviewUrl", false}, {"comment", false}}};
 
 // The address in the field, or empty with a warning when it is missing or not a web page.
-std::string ReadAddress(const LevelFileNode::Fields& fields, const LevelFileNode& root, const char* field) {
+std::string ReadAddress(const ContentFileNode::Fields& fields, const ContentFileNode& root, const char* field) {
     const std::string mistake = std::string("'") + field + "' must be an http or https address";
     try {
         if (!fields.Has(field)) root.Fail(mistake + "; it is missing");
@@ -30,11 +32,11 @@ std::string ReadAddress(const LevelFileNode::Fields& fields, const LevelFileNode
 }  // namespace
 
 Systems::ProductSettings ProductSettingsReader::Parse(std::string_view text, const std::string& fileName) {
-    const LevelFileSource source(text, fileName);
+    const ContentFileSource source(text, fileName);
     const nlohmann::json document = ContentFile::Parse(text, source);
-    const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+    const ContentFileNode root(source, document, source.Positions().DocumentOffset());
     if (!document.is_object()) root.Fail("the product settings are one JSON object");
-    const LevelFileNode::Fields fields = root.ReadFields(FIELDS, "");
+    const ContentFileNode::Fields fields = root.ReadFields(FIELDS, "");
     Systems::ProductSettings settings;
     settings.privacyPolicyUrl = ReadAddress(fields, root, "privacyPolicyUrl");
     settings.storeReviewUrl = ReadAddress(fields, root, "storeReviewUrl");

@@ -3,8 +3,10 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ContentFile.h"
-#include "content/LevelFileNode.h"
+#include "content/ContentFileNode.h"
 #include "content/LevelFileReader.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
@@ -19,16 +21,16 @@ using Platform::Log;
 // `values` with those of the file over them; the file's values are taken only when all of them can be used.
 void Apply(const std::filesystem::path& path, InputFile::Accept accept, Systems::RemoteConfigurationValues& values) {
     const std::string text = ContentFile::Read(path, accept);
-    const LevelFileSource source(text, path.string());
+    const ContentFileSource source(text, path.string());
     const nlohmann::json document = ContentFile::Parse(text, source);
-    const LevelFileNode root(source, document, source.Positions().DocumentOffset());
+    const ContentFileNode root(source, document, source.Positions().DocumentOffset());
     if (!document.is_object()) root.Fail("the remote configuration is one JSON object");
     Systems::RemoteConfigurationValues read = values;
-    for (const LevelFileText::Member& member : source.Positions().Members(source.Positions().DocumentOffset())) {
+    for (const ContentFileText::Member& member : source.Positions().Members(source.Positions().DocumentOffset())) {
         if (member.name != "RateUsLevel") continue;
         constexpr int MAX_LEVEL = std::numeric_limits<int>::max();
         read.RateUsLevel =
-            LevelFileNode(source, document.at(member.name), member.valueOffset)
+            ContentFileNode(source, document.at(member.name), member.valueOffset)
                 .WholeNumber(1, MAX_LEVEL,
                              "'RateUsLevel' must be a whole number from 1 to " + std::to_string(MAX_LEVEL));
     }

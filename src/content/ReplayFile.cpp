@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFileText.h"
 #include "content/LevelFile.h"
-#include "content/LevelFileText.h"
 #include "platform/storage/InputFile.h"
 #include "platform/storage/JsonDocument.h"
 
@@ -137,7 +137,7 @@ ReplayFile ReplayFileReader::Read(const std::string& path) {
 ReplayFile ReplayFileReader::Parse(const std::string& text, const std::string& path) {
     json root;
     if (const std::optional<Platform::JsonDocument::Mistake> mistake = Platform::JsonDocument::Parse(text, root))
-        throw ReplayFileError(path + ":" + LevelFileText(text).Where(mistake->offset) +
+        throw ReplayFileError(path + ":" + ContentFileText(text).Where(mistake->offset) +
                               ": not valid JSON: " + mistake->what);
     if (!root.is_object()) Fail(path, "top level", "must be an object");
     for (const auto& [key, value] : root.items())

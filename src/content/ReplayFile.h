@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -42,9 +42,9 @@ struct ReplayFile {
 };
 
 // A replay file that cannot be used; the message names the file and the offending entry.
-class ReplayFileError : public std::runtime_error {
+class ReplayFileError : public Platform::InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using Platform::InputError::InputError;
 };
 
 class ReplayFileReader {

@@ -13,6 +13,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/spline/Spline.h"
 #include "slots/Slot.h"
+#include "slots/SlotTakenMark.h"
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlot.h"
 #include "slots/TargetSlotsHandler.h"
@@ -60,12 +61,15 @@ SlotType* AddSlot(GameObject& row, const char* name, Vector3 localPosition, floa
         Platform::Spline({{0.0f, 0.0f, -entranceLength}, Vector3::Zero()}, Platform::PathType::Linear));
 }
 
-// A darker square on the group under each slot, so a player sees how many places are left as they fill.
+// A darker square on the group under each slot, so a player sees how many places are left as they fill; it
+// lights up while the slot is taken (SlotTakenMark).
 void AddSocket(GameObject& slot, float spacing, const std::shared_ptr<Platform::Material>& look) {
     GameObject* socket = GameObject::CreateChild("Socket", slot);
     socket->GetTransform().SetLocalPosition({0.0f, SOCKET_THICKNESS * 0.5f, 0.0f});
     socket->GetTransform().SetLocalScale({spacing * SOCKET_SIZE, SOCKET_THICKNESS, spacing * SOCKET_SIZE});
-    socket->AddComponent<Platform::MeshRenderer>()->SetMaterial(look);
+    auto* renderer = socket->AddComponent<Platform::MeshRenderer>();
+    renderer->SetMaterial(look);
+    slot.AddComponent<Slots::SlotTakenMark>(renderer);
 }
 
 Platform::Template BuildGroupTemplate(const SlotAreaLayout& layout) {

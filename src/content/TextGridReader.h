@@ -2,12 +2,12 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -39,9 +39,9 @@ public:
 
     // A mistake in the text, located as "FILE:ROW:COLUMN: what is wrong" with 1-based rows as they
     // appear in the file and 1-based columns.
-    class ParseError : public std::runtime_error {
+    class ParseError : public Platform::InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using Platform::InputError::InputError;
     };
 
     TextGridReader() = delete;

@@ -23,10 +23,10 @@
 // PATH, "panel": PATH, "text": PATH}, "SettingsPopUp" with "settings" {"vibrationToggle", "vibrationSlider",
 // "soundToggle", "soundSlider", "musicToggle", "musicSlider", "privacyPolicyButton": PATHs}, a hand tutorial
 // ("TapHandTutorial", "SwipeHandTutorial", "InfoTutorial") with "tutorial" {"hand": PATH, "ring": PATH (the tap
-// hand's only)}, a feedback ("TextFeedback" with "feedback" {"content": PATH, "text": PATH}, "EmojiFeedback" with
-// "feedback" {"content": PATH, "image": PATH, "emojis": {"HeartEyes": PICTURE, ...}}), or "GameOpenLoading" for the
-// opening screen with "openLoading" {"slider": PATH, "percentageText": PATH}. Mistakes throw LevelFileReader::Error
-// "FILE:LINE:COLUMN: what".
+// hand's only), "text": PATH (its hint line, optional)}, a feedback ("TextFeedback" with "feedback" {"content": PATH,
+// "text": PATH}, "EmojiFeedback" with "feedback" {"content": PATH, "image": PATH, "emojis": {"HeartEyes": PICTURE,
+// ...}}), or "GameOpenLoading" for the opening screen with "openLoading" {"slider": PATH, "percentageText": PATH}.
+// Mistakes throw LevelFileReader::Error "FILE:LINE:COLUMN: what".
 #pragma once
 
 #include <filesystem>
@@ -39,9 +39,6 @@ namespace OrcaWorks::TrailKnot::Content {
 
 class WindowTemplateReader {
 public:
-    // The opening loading screen's kind: a template that is not a window.
-    static constexpr const char* OPENING_SCREEN = "GameOpenLoading";
-
     static UI::WindowTemplate Parse(std::string_view text, const std::string& fileName);
     static UI::WindowTemplate Load(const std::filesystem::path& path);
 };

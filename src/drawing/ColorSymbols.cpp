@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/Geometry.h"
+#include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -13,7 +14,12 @@ namespace {
 using Platform::Vector2;
 namespace Mathf = Platform::Mathf;
 
-bool enabled = true;
+// The player's choice for the running engine; on again after a reset, as on a fresh start.
+struct SymbolsSetting {
+    bool enabled = true;
+};
+
+bool& enabled() { return Platform::Engine::Current().State<SymbolsSetting>().enabled; }
 
 std::vector<Vector2> Regular(Vector2 centre, float radius, int corners, float rotation) {
     std::vector<Vector2> points;
@@ -38,11 +44,11 @@ std::vector<Vector2> Heart(Vector2 centre, float radius) {
 
 }  // namespace
 
-bool ColorSymbols::Enabled() { return enabled; }
-void ColorSymbols::SetEnabled(bool value) { enabled = value; }
+bool ColorSymbols::Enabled() { return enabled(); }
+void ColorSymbols::SetEnabled(bool value) { enabled() = value; }
 
 void ColorSymbols::LoadSetting(const Platform::PreferenceStore& store) {
-    enabled = store.GetString(SETTING_KEY, "1") != "0";
+    enabled() = store.GetString(SETTING_KEY, "1") != "0";
 }
 
 std::vector<std::vector<Vector2>> ColorSymbols::Contours(std::string_view textureName, Vector2 centre, float radius) {

@@ -20,6 +20,7 @@ public:
     // The preference that turns them off: "0".
     static constexpr const char* SETTING_KEY = "settings.colorSymbols";
 
+    // Whether they are drawn, for the running engine: on until set, and again after an engine reset.
     static bool Enabled();
     static void SetEnabled(bool value);
     // Reads the setting; a missing or unknown value keeps them on.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "drawing/TrueTypeCheck.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/FileSystem.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -18,10 +19,13 @@ constexpr std::size_t MAX_CACHED_BITMAPS = 4096;
 // otherwise ask for terabytes.
 constexpr int MAX_BITMAP_SIDE = 8192;
 
-std::filesystem::path& ContentDirectory() {
-    static std::filesystem::path directory = TRAILKNOT_CONTENT_DIR;
-    return directory;
-}
+// The running engine's default font and where it is read from.
+struct DefaultFont {
+    std::filesystem::path contentDirectory = TRAILKNOT_CONTENT_DIR;
+    std::unique_ptr<const Font> font;  // null until the first Default()
+};
+
+DefaultFont& Shared() { return Platform::Engine::Current().State<DefaultFont>(); }
 }  // namespace
 
 struct Font::Face {
@@ -32,11 +36,12 @@ struct Font::Face {
 };
 
 const Font& Font::Default() {
-    static const Font font(ContentDirectory() / DEFAULT_FILE);
-    return font;
+    DefaultFont& shared = Shared();
+    if (!shared.font) shared.font = std::make_unique<const Font>(shared.contentDirectory / DEFAULT_FILE);
+    return *shared.font;
 }
 
-void Font::SetContentDirectory(std::filesystem::path directory) { ContentDirectory() = std::move(directory); }
+void Font::SetContentDirectory(std::filesystem::path directory) { Shared().contentDirectory = std::move(directory); }
 
 Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     try {

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::Drawing {
 
@@ -26,17 +27,19 @@ public:
     };
 
     // A font file that cannot be used; the message names the file and the fault.
-    class Error : public std::runtime_error {
+    class Error : public Platform::InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using Platform::InputError::InputError;
     };
 
     // The game's font below the content folder.
     static constexpr const char* DEFAULT_FILE = "fonts/DejaVuSans.ttf";
 
-    // The font DEFAULT_FILE. Throws Error when the file is missing or not a usable font.
+    // The font DEFAULT_FILE, read once for the running engine and valid until it shuts down or is reset (a painter
+    // holding it lives no longer than the engine). Throws Error when the file is missing or not a usable font.
     static const Font& Default();
-    // Where Default() looks; takes effect before its first call.
+    // Where Default() looks for the running engine (the shipped content folder after a reset); takes effect
+    // before its first call.
     static void SetContentDirectory(std::filesystem::path directory);
 
     // Throws Error when the file cannot be read, is larger than MAX_FILE_BYTES, or is not a TrueType font whose

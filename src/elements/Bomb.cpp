@@ -51,6 +51,11 @@ void Bomb::OnDisabled() {
     Platform::TweenManager::Current().Kill(this);
 }
 
+void Bomb::Show() {
+    LevelElementBase::Show();
+    TintWithCharacter(bombModel, CARRIER_TINT_SHARE);
+}
+
 void Bomb::SetText() {
     Platform::TextLabel3D* label = countText.Get();
     if (label == nullptr) return;

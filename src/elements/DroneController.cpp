@@ -112,6 +112,7 @@ Task<void> DroneController::MoveCageToGrid(Ref<Cage> held, Ref<GridElement> grid
     if (GridElement* target = gridElement.Get()) Block(*target);
     co_await Flyer().GoToGrid(gridElement, token);
     co_await Flyer().DropCageToGrid(held, gridElement, token);
+    Landed(gridElement);
     co_await Flyer().GoToParkPoint(parkPoint, token);
 }
 
@@ -122,6 +123,7 @@ Task<void> DroneController::ChangeCageToGrid(Ref<Cage> placed, Ref<GridElement> 
     co_await Flyer().TakeCageFromGrid(placed, token);
     co_await Flyer().GoToGrid(gridElement, token);
     co_await Flyer().DropCageToGrid(placed, gridElement, token);
+    Landed(gridElement);
     co_await Flyer().GoToParkPoint(parkPoint, token);
 }
 
@@ -143,7 +145,16 @@ Drone& DroneController::Flyer() const {
 }
 
 void DroneController::Block(GridElement& gridElement) {
-    if (Characters::Character* caged = gridElement.GetCharacter()) caged->SetBlocked(true);
+    if (Characters::Character* caged = gridElement.GetCharacter()) {
+        caged->SetBlocked(true);
+        caged->SetPicked(true);
+    }
+}
+
+// The cage on the cell now shows the character held; the warning outline was for the flight.
+void DroneController::Landed(const Ref<GridElement>& gridElement) {
+    if (GridElement* target = gridElement.Get())
+        if (Characters::Character* caged = target->GetCharacter()) caged->SetPicked(false);
 }
 
 }  // namespace OrcaWorks::TrailKnot::LevelElements

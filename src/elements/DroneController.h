@@ -78,6 +78,8 @@ private:
     // The drone, or the flight ends as cancelled when it has gone.
     Drone& Flyer() const;
     static void Block(Grids::GridElement& gridElement);
+    // The cage has landed on the cell: its character is no longer marked as picked.
+    static void Landed(const Platform::Ref<Grids::GridElement>& gridElement);
 
     Platform::Ref<Platform::GameObject> parkPoint;
     Platform::Ref<Drone> drone;

@@ -24,6 +24,9 @@ void Ice::Show() {
     LevelElementBase::Show();
     SetPartActive(topPiece, true);
     SetCharacterAnimationSpeed(0.0f);
+    // The ice takes on the colour of the character frozen in it, so the board's colours can be read through it.
+    TintWithCharacter(topPiece, TINT_SHARE);
+    TintWithCharacter(bottomPiece, TINT_SHARE);
 }
 
 void Ice::Hide() {

@@ -17,11 +17,15 @@ struct IceParts {
 
 class Ice : public LevelElementBase {
 public:
+    // How far the ice's colour goes towards the frozen character's, keeping the ice's own transparency.
+    static constexpr float TINT_SHARE = 0.6f;
+
     explicit Ice(IceParts parts = {});
 
     bool IsTopBroken() const { return topBroken; }
 
-    // In force with the top layer shown; the character stands frozen (animation speed 0).
+    // In force with the top layer shown, tinted with the frozen character's colour; the character stands frozen
+    // (animation speed 0).
     void Show() override;
     // Out of force: the character is free and animates again.
     void Hide() override;

@@ -1,7 +1,11 @@
 #include "elements/LevelElementBase.h"
 
+#include <memory>
+
 #include "audio/SoundComponent.h"
 #include "board/Character.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/MeshRenderer.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
 
@@ -11,6 +15,21 @@ void LevelElementBase::SetCharacterAndShow(Characters::Character* owner) {
 }
 
 void LevelElementBase::Show() { isActive = true; }
+
+void LevelElementBase::TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share) const {
+    const Characters::Character* owner = character.Get();
+    const Platform::MeshRenderer* body =
+        owner != nullptr ? owner->GetGameObject().GetComponentInChildren<Platform::MeshRenderer>() : nullptr;
+    const std::shared_ptr<Platform::Material> bodyLook = body != nullptr ? body->GetMaterial() : nullptr;
+    Platform::GameObject* object = piece.Get();
+    Platform::MeshRenderer* renderer = object != nullptr ? object->GetComponent<Platform::MeshRenderer>() : nullptr;
+    if (!bodyLook || renderer == nullptr || !renderer->GetMaterial()) return;
+    auto tinted = std::make_shared<Platform::Material>(*renderer->GetMaterial());
+    const float alpha = tinted->color.a;
+    tinted->color = Platform::Color::Lerp(tinted->color, bodyLook->color, share);
+    tinted->color.a = alpha;
+    renderer->SetMaterial(std::move(tinted));
+}
 
 void LevelElementBase::Hide() {
     isActive = false;

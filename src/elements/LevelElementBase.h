@@ -41,6 +41,10 @@ protected:
     // as it breaks, which would cut the sound short.
     void PlaySound(const char* name) const;
 
+    // Moves the colour of `piece`'s own look `share` of the way to the colour of the character the element sits
+    // on, keeping the piece's transparency; the look is copied first, as a template's looks are shared.
+    void TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share) const;
+
     LevelElementType levelElementType;
     Platform::Ref<Characters::Character> character;
     bool isActive = false;

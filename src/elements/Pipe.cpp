@@ -1,15 +1,19 @@
 #include "elements/Pipe.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "audio/GameSoundNames.h"
 #include "audio/SoundComponent.h"
+#include "board/CharacterDatas.h"
 #include "board/Extensions.h"
 #include "board/GridElement.h"
 #include "board/RecalculatePathAvailableEvent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -32,7 +36,10 @@ void Pipe::OnCreated() {
     SetText();
 }
 
-void Pipe::OnFirstFrame() { GetSpawnGridElement(); }
+void Pipe::OnFirstFrame() {
+    GetSpawnGridElement();
+    ShowNextColour();
+}
 
 void Pipe::OnDestroyed() { Platform::TweenManager::Current().Kill(this); }
 
@@ -79,10 +86,24 @@ void Pipe::NeigborDestroyAction(GridElement* vacated) {
 
 void Pipe::OnPumpComplete() {
     SetText();
+    ShowNextColour();
     if (!characterTypes.empty()) return;
     if (GridElement* own = parentGridElement.Get()) own->SetWalkable(true);
     Grids::RecalculatePathAvailableEvent::Create();
     GetGameObject().Destroy();
+}
+
+void Pipe::ShowNextColour() {
+    const GridElement* own = parentGridElement.Get();
+    if (!skinnedMeshRenderer || own == nullptr || characterTypes.empty() || !own->GetCharacterDatas()) return;
+    const auto& looks = own->GetCharacterDatas()->materials;
+    const auto next = static_cast<std::size_t>(characterTypes.front());
+    const std::shared_ptr<Platform::Material> body = skinnedMeshRenderer->GetMaterial();
+    if (next >= looks.size() || !looks[next] || !body) return;
+    // A copy: the body's look is shared by every pipe of the level.
+    auto look = std::make_shared<Platform::Material>(*body);
+    look->color = looks[next]->color;
+    skinnedMeshRenderer->SetMaterial(std::move(look));
 }
 
 void Pipe::SetText() {

@@ -63,6 +63,8 @@ private:
     void SetText();
     void SetFacing(float yawDegrees);
     void OnPumpComplete();
+    // The body wears the colour of the character it releases next, so what is queued can be read on the board.
+    void ShowNextColour();
 
     std::vector<int> characterTypes;
     Platform::Ref<Platform::TextLabel3D> countText;

@@ -2,13 +2,15 @@
 
 namespace OrcaWorks::Systems {
 
-void BaseGameState::StartState() {
+void BaseGameState::StartState(std::optional<GameStateType> previous) {
+    previousState = previous;
     isStateActive = true;
     InvokeStateStartEvent();
     OnStateStart();
 }
 
-void BaseGameState::StopState() {
+void BaseGameState::StopState(std::optional<GameStateType> next) {
+    nextState = next;
     isStateActive = false;
     OnStateStop();
 }

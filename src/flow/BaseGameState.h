@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "flow/GameStateType.h"
 
 namespace OrcaWorks::Systems {
 
@@ -19,10 +22,10 @@ public:
     bool IsStateActive() const { return isStateActive; }
 
     // Marks the state active, announces it on the event bus, then runs its start behaviour; listeners of
-    // the announcement therefore run before the state shows anything.
-    void StartState();
-    // Marks the state inactive, then runs its stop behaviour.
-    void StopState();
+    // the announcement therefore run before the state shows anything. `previous` is the state left for this one.
+    void StartState(std::optional<GameStateType> previous = std::nullopt);
+    // Marks the state inactive, then runs its stop behaviour. `next` is the state the machine moves to.
+    void StopState(std::optional<GameStateType> next = std::nullopt);
 
 protected:
     BaseGameState() = default;
@@ -30,6 +33,17 @@ protected:
     virtual void InvokeStateStartEvent() = 0;
     virtual void OnStateStart() {}
     virtual void OnStateStop() {}
+
+    // Whether the state being entered was entered from a T, or the state being left is left for a T: a pause and
+    // its resume keep what the play shows.
+    template <typename T>
+    bool CameFrom() const {
+        return previousState == GameStateType::Of<T>();
+    }
+    template <typename T>
+    bool MovesTo() const {
+        return nextState == GameStateType::Of<T>();
+    }
 
     // This state as its own class, for the record its entry event carries.
     template <typename T>
@@ -40,6 +54,8 @@ protected:
 private:
     float delayForNextState = 0.0f;
     bool isStateActive = false;
+    std::optional<GameStateType> previousState;
+    std::optional<GameStateType> nextState;
 };
 
 }  // namespace OrcaWorks::Systems

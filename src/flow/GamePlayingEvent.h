@@ -1,4 +1,4 @@
-// Sent on entering the playing state.
+// Sent on entering the playing state: at the start of play and on every resume after a pause.
 #pragma once
 
 #include <memory>
@@ -9,16 +9,19 @@
 
 namespace OrcaWorks::Systems {
 
-class GamePlayingEvent : public EventRecord<GamePlayingEvent, std::shared_ptr<const Systems::GamePlayingState>> {
+class GamePlayingEvent : public EventRecord<GamePlayingEvent, std::shared_ptr<const Systems::GamePlayingState>, bool> {
 public:
     const Systems::GamePlayingState& GamePlayingState() const { return *gameState; }
+    // Play goes on after a pause rather than starting.
+    bool IsResumed() const { return isResumed; }
 
 private:
     friend EventRecord;
-    explicit GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState)
-        : gameState(std::move(gameState)) {}
+    GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState, bool isResumed)
+        : gameState(std::move(gameState)), isResumed(isResumed) {}
 
     std::shared_ptr<const Systems::GamePlayingState> gameState;
+    bool isResumed;
 };
 
 }  // namespace OrcaWorks::Systems

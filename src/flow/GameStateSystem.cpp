@@ -84,10 +84,10 @@ Platform::Routine GameStateSystem::MoveToStateDelayed(Platform::Ref<GameStateSys
 void GameStateSystem::MoveToStateInstantly(GameStateType nextState, bool force) {
     const std::shared_ptr<BaseGameState> current = currentGameState();
     if (!force && GameStateType::Of(*current) == nextState) return;
-    current->StopState();
+    current->StopState(nextState);
     std::shared_ptr<BaseGameState> next = TryGetGameState(nextState);
     SetCurrentGameState(next);
-    next->StartState();
+    next->StartState(GameStateType::Of(*current));
 }
 
 std::shared_ptr<BaseGameState> GameStateSystem::TryGetGameState(GameStateType type) const {

@@ -1,4 +1,5 @@
-// The process-wide typed event bus: synchronous, newest handler first, no queues or filters.
+// The typed event bus of the running engine: synchronous, newest handler first, no queues or filters. Its
+// handlers belong to the engine: a reset drops every one.
 //
 // Dispatch rules:
 // - Send<E> calls every handler registered for exactly E (not for its bases or subclasses), newest first,
@@ -12,13 +13,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "framework/CustomEvent.h"
 #include "framework/EventHandler.h"
+#include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Systems {
 
@@ -82,9 +83,6 @@ public:
         return Holder<E>::Instance().handlers.size();
     }
 
-    // Drops every handler of every event class; used when the engine restarts (tests).
-    static void ResetAll();
-
 private:
     template <typename E>
     struct Entry {
@@ -96,21 +94,8 @@ private:
     struct Holder {
         std::vector<Entry<E>> handlers;
         std::uint64_t lastId = 0;
-        static Holder& Instance() {
-            static Holder& holder = Create();
-            return holder;
-        }
-        static Holder& Create() {
-            static Holder created;
-            RegisterReset([] {
-                created.handlers.clear();
-                created.lastId = 0;
-            });
-            return created;
-        }
+        static Holder& Instance() { return Platform::Engine::Current().State<Holder>(); }
     };
-
-    static void RegisterReset(std::function<void()> reset);
 };
 
 // `record->Send()` style: sends a record under its own class.

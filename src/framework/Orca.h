@@ -1,4 +1,5 @@
-// The registry of systems: one system per type, found or created and initialised on demand.
+// The registry of systems: one system per type, found or created and initialised on demand. The registry belongs
+// to the running engine: a reset forgets every system.
 #pragma once
 
 #include <stdexcept>
@@ -69,16 +70,12 @@ public:
         return it != map.end() && it->second;
     }
 
-    // Forgets every system and the registry instance; used when the engine restarts (tests).
-    static void Reset() {
-        systems().clear();
-        ResetSingleton();
-    }
-
 private:
+    struct Registered {
+        std::unordered_map<std::type_index, Platform::Ref<ISystem>> byType;
+    };
     static std::unordered_map<std::type_index, Platform::Ref<ISystem>>& systems() {
-        static std::unordered_map<std::type_index, Platform::Ref<ISystem>> map;
-        return map;
+        return Platform::Engine::Current().State<Registered>().byType;
     }
 };
 

@@ -2,11 +2,18 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Systems {
 
+namespace {
+struct InstalledFinder {
+    SaveStoreLocator::Finder finder;
+};
+}  // namespace
+
 SaveStoreLocator::Finder& SaveStoreLocator::finder() {
-    static Finder installed;
-    return installed;
+    return Platform::Engine::Current().State<InstalledFinder>().finder;
 }
 
 void SaveStoreLocator::Install(Finder newFinder) { finder() = std::move(newFinder); }

@@ -1,5 +1,6 @@
-// How a system finds the store of its saved fields. The store installs a finder at start-up; until one is
-// installed, systems keep the values their defaults give them and nothing is saved.
+// How a system finds the store of its saved fields. The store installs a finder at start-up, for the running
+// engine; until one is installed (and after an engine reset), systems keep the values their defaults give them and
+// nothing is saved.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
-// Base of single-instance components: class-wide instance, found or created on demand, with shutdown flags.
+// Base of single-instance components: one instance per running engine, found or created on demand, with shutdown
+// flags; an engine reset forgets the instance and the flags.
 #pragma once
 
 #include <mutex>
@@ -44,9 +45,6 @@ public:
         return s.instance.Get();
     }
 
-    // Clears the class-wide state; used when the engine is restarted (tests).
-    static void ResetSingleton() { state() = State{}; }
-
 protected:
     virtual void Initialize() {}
     virtual void DeInitialize() {}
@@ -68,7 +66,7 @@ protected:
 
     void OnDestroyed() override {
         State& s = state();
-        // Only the instance itself ends the class-wide state: a refused duplicate going away must not
+        // Only the instance itself ends the shared state: a refused duplicate going away must not
         // make the live instance look shut down.
         if (s.instance.Get() != static_cast<T*>(this)) return;
         s.isShuttingDown = true;
@@ -90,19 +88,8 @@ private:
         // Recursive: creating the instance runs its Initialize, which may itself ask for Instance.
         std::recursive_mutex lockObject;
         Platform::Ref<T> instance;
-        State() = default;
-        State& operator=(const State&) {
-            isInitialized = false;
-            isShuttingDown = false;
-            isQuitting = false;
-            instance.Reset();
-            return *this;
-        }
     };
-    static State& state() {
-        static State s;
-        return s;
-    }
+    static State& state() { return Platform::Engine::Current().State<State>(); }
     // Through the base, so a subclass may keep its Initialize as protected as it is declared here.
     static void InitializeInstance(State& s) {
         s.isInitialized = true;

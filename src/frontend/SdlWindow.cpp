@@ -205,7 +205,8 @@ void SdlWindow::Handle(const SDL_Event& event, Events& events) {
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
-        case SDL_CONTROLLERBUTTONDOWN: HandleController(event, events); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION: HandleController(event, events); break;
         default: break;
     }
 }
@@ -230,6 +231,16 @@ void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
             SDL_GameControllerClose(found->second);
             controllers.erase(found);
         }
+    } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+        const float travel = static_cast<float>(event.caxis.value) / 32767.0f;
+        bool& pushed = stickPushed[event.caxis.axis];
+        if (std::abs(travel) < InputBindings::RELEASED) pushed = false;
+        if (pushed) return;
+        if (const auto action =
+                InputBindings::ForStick(static_cast<SDL_GameControllerAxis>(event.caxis.axis), travel)) {
+            pushed = true;
+            Apply(*action, events);
+        }
     } else if (const auto action =
                    InputBindings::ForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
         Apply(*action, events);
@@ -238,10 +249,14 @@ void SdlWindow::HandleController(const SDL_Event& event, Events& events) {
 
 void SdlWindow::Apply(GameAction action, Events& events) {
     switch (action) {
-        case GameAction::Quit: events.quitRequested = true; break;
+        case GameAction::Back: events.backPressed = true; break;
         case GameAction::Confirm: events.confirmPressed = true; break;
         case GameAction::Retry: events.retryPressed = true; break;
         case GameAction::ToggleFullscreen: ToggleFullscreen(); break;
+        case GameAction::FocusUp: events.focusMoves.emplace_back(0, 1); break;
+        case GameAction::FocusDown: events.focusMoves.emplace_back(0, -1); break;
+        case GameAction::FocusLeft: events.focusMoves.emplace_back(-1, 0); break;
+        case GameAction::FocusRight: events.focusMoves.emplace_back(1, 0); break;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/DrawList.h"
 #include "platform/math/Vector2.h"
@@ -47,10 +49,13 @@ public:
 
     // What the events of one poll asked for, besides the pointer events already queued.
     struct Events {
-        bool quitRequested = false;    // the window was closed or the quit action asked for
+        bool quitRequested = false;    // the window was closed
+        bool backPressed = false;      // the back action: Escape, a controller's B or Back
         bool confirmPressed = false;   // the confirm action: Space, Enter, a controller's A or Start
         bool retryPressed = false;     // the retry action: R, a controller's Y
         bool pointerReleased = false;  // a mouse button or finger that pressed on the picture went up
+        // The board focus's steps, in order: (x, y) with x right and y up; arrows, a d-pad or a stick.
+        std::vector<std::pair<int, int>> focusMoves;
     };
 
     // Opens the window. Throws SdlError when the video system cannot start or the window or its renderer cannot
@@ -115,6 +120,7 @@ private:
     Drawing::DrawList shown;
     bool hasFrame = false;
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
+    std::map<int, bool> stickPushed;                  // stick axis -> pushed out, its focus step taken
     bool mouseDown = false;
     std::map<std::int64_t, int> fingerPointers;  // touch finger -> pointer id while it is down
     bool minimised = false;

@@ -10,6 +10,7 @@
 #include "framework/Orca.h"
 #include "framework/SaveStoreLocator.h"
 #include "platform/async/Wait.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Base64.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
@@ -31,10 +32,16 @@ using Platform::TextExcerpt;
 namespace {
 constexpr const char* DIRECT_PATH = "DirectPath";
 
-std::function<Platform::SaveFormat()>& FormatSource() {
-    static std::function<Platform::SaveFormat()> source;
-    return source;
-}
+// The save system's state beside its instance, for the running engine: the savables it saves and where the
+// format comes from.
+struct ClassState {
+    std::vector<Platform::Ref<ISavable>> savables;
+    std::function<Platform::SaveFormat()> formatSource;
+};
+
+ClassState& Shared() { return Platform::Engine::Current().State<ClassState>(); }
+
+std::function<Platform::SaveFormat()>& FormatSource() { return Shared().formatSource; }
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -141,15 +148,7 @@ void SaveSystem::SetSaveFormatSource(std::function<Platform::SaveFormat()> sourc
 
 Platform::SaveFormat SaveSystem::DataFormat() { return FormatSource() ? FormatSource()() : Platform::SaveFormat::JSON; }
 
-std::vector<Platform::Ref<ISavable>>& SaveSystem::savables() {
-    static std::vector<Platform::Ref<ISavable>> list;
-    return list;
-}
-
-void SaveSystem::ResetClassState() {
-    savables().clear();
-    FormatSource() = nullptr;
-}
+std::vector<Platform::Ref<ISavable>>& SaveSystem::savables() { return Shared().savables; }
 
 void SaveSystem::Remember(ISavable* savable) {
     auto& list = savables();

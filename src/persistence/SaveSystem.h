@@ -53,10 +53,9 @@ public:
     // Where the save format comes from: the application settings install a source; JSON without one.
     static void SetSaveFormatSource(std::function<Platform::SaveFormat()> source);
     // Makes the save system the store every system loads from and saves to, found or created on demand; the
-    // boot of every program that keeps a save calls it before its first system starts.
+    // boot of every program that keeps a save calls it before its first system starts, and again after an engine
+    // reset, which forgets it with the savables and the format source.
     static void InstallAsSaveStore();
-    // Clears the class-wide list of savables; used when the engine restarts (tests).
-    static void ResetClassState();
 
     void Read();
     void Write();

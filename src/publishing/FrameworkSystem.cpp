@@ -54,8 +54,9 @@ void FrameworkSystem::OnLevelLoaded(const LevelLoadedEvent&) {
     if (LevelSystem* levels = levelSystem()) highestLevelNumber = levels->HighestLevelNumber();
 }
 
-void FrameworkSystem::OnGamePlaying(const GamePlayingEvent&) {
-    PublisherServices::Analytics().LevelStarted(highestLevelNumber);
+void FrameworkSystem::OnGamePlaying(const GamePlayingEvent& e) {
+    // A resume goes on with the level already reported as started.
+    if (!e.IsResumed()) PublisherServices::Analytics().LevelStarted(highestLevelNumber);
 }
 
 void FrameworkSystem::OnGameWon(const GameWonEvent&) {

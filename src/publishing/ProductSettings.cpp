@@ -1,12 +1,11 @@
 #include "publishing/ProductSettings.h"
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Systems {
 
 namespace {
-ProductSettings& ShippedSettings() {
-    static ProductSettings settings;
-    return settings;
-}
+ProductSettings& ShippedSettings() { return Platform::Engine::Current().State<ProductSettings>(); }
 }  // namespace
 
 void ProductSettings::SetShipped(const ProductSettings& settings) { ShippedSettings() = settings; }

@@ -10,7 +10,8 @@ struct ProductSettings {
     std::string privacyPolicyUrl;
     std::string storeReviewUrl;
 
-    // The settings the game runs with, for the screens that open these pages (empty before).
+    // The settings the running engine's game started with, for the screens that open these pages (empty before,
+    // and after an engine reset).
     static void SetShipped(const ProductSettings& settings);
     static const ProductSettings& Shipped();
 };

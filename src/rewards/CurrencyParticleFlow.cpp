@@ -95,20 +95,10 @@ Routine DestroyAfterTime(FlightPlan plan) {
 
 }  // namespace
 
-namespace {
-// The canvas `object` is drawn with: the outermost one above it.
-const Canvas* RootCanvasOf(const GameObject& object) {
-    const Canvas* root = nullptr;
-    for (const GameObject* at = &object; at != nullptr; at = at->GetParent())
-        if (const auto* canvas = at->GetComponent<Canvas>()) root = canvas;
-    return root;
-}
-}  // namespace
-
 Vector3 CurrencyParticleFlow::FromMainWorldPointToUIWorldPoint(Vector3 worldPosition, const GameObject& under) {
     auto* cameras = Systems::Orca::GetSystem<Systems::CameraSystem>();
     if (cameras == nullptr) return worldPosition;
-    const Canvas* canvas = RootCanvasOf(under);
+    const Canvas* canvas = Canvas::RootCanvasOf(under);
     if (canvas != nullptr && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceCamera &&
         canvas->WorldCamera() != nullptr)
         return cameras->FromMainWorldPointToUIWorldPoint(worldPosition);

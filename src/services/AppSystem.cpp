@@ -8,6 +8,7 @@
 #include "platform/async/Wait.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
 
@@ -20,10 +21,7 @@ constexpr int NARROW_SCREEN_WIDTH = 600;
 constexpr int LOW_FRAME_RATE = 30;
 constexpr int FRAME_RATE = 60;
 
-AppSettings& CurrentSettings() {
-    static AppSettings settings;
-    return settings;
-}
+AppSettings& CurrentSettings() { return Platform::Engine::Current().State<AppSettings>(); }
 
 const char* QualityName(AppQuality quality) {
     switch (quality) {

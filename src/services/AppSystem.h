@@ -12,8 +12,9 @@ namespace OrcaWorks::Systems {
 
 class AppSystem : public BaseSystem<AppSystem> {
 public:
-    // Settings made before the system starts (the game reads them from content first); defaults otherwise. The
-    // log filter applies at once, so that it holds for the systems that start before this one.
+    // Settings made before the system starts (the game reads them from content first); defaults otherwise, and
+    // again after an engine reset. The log filter applies at once, so that it holds for the systems that start
+    // before this one.
     static void SetAppSettings(const AppSettings& settings);
     static const AppSettings& Settings();
 

@@ -36,6 +36,8 @@ public:
     void SetEase(Platform::Ease value) { ease = value; }
     Platform::UIImage* HandImage() const { return handImage.Get(); }
     Platform::RectTransform* HandRect() const { return handRect.Get(); }
+    Platform::Text* HintText() const { return text.Get(); }
+    Platform::RectTransform* HintRect() const { return textRect.Get(); }
 
     void OnSpawned() override;
     void OnDespawned() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/GridElement.h"
+#include "board/GridManager.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
@@ -46,10 +48,22 @@ void GameCameras::FrameBoard() {
         maxZ = std::max(maxZ, p.z);
     }
     if (minX > maxX || !main) return;
+    // Centred on the board's columns, whatever stands beside it (a drone's park point), wide enough for all.
+    float centreX = (minX + maxX) * 0.5f;
+    if (const auto* board = scenes.FindComponent<TrailKnot::Grids::GridManager>()) {
+        float boardMin = std::numeric_limits<float>::max(), boardMax = -boardMin;
+        for (const auto& [at, cell] : board->GetGridElements())
+            if (const TrailKnot::Grids::GridElement* element = cell.Get()) {
+                boardMin = std::min(boardMin, element->GetTransform().Position().x);
+                boardMax = std::max(boardMax, element->GetTransform().Position().x);
+            }
+        if (boardMin <= boardMax) centreX = (boardMin + boardMax) * 0.5f;
+    }
+    const float halfWidth = std::max(centreX - minX, maxX - centreX);
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float halfHeight = std::max((maxZ - minZ) * 0.5f + 1.0f, ((maxX - minX) * 0.5f + 1.0f) / aspect);
+    const float halfHeight = std::max((maxZ - minZ) * 0.5f + 1.0f, (halfWidth + 1.0f) / aspect);
     main->SetOrthographicSize(halfHeight * FRAME_MARGIN);
-    main->GetTransform().SetPosition({(minX + maxX) * 0.5f, CAMERA_HEIGHT, (minZ + maxZ) * 0.5f});
+    main->GetTransform().SetPosition({centreX, CAMERA_HEIGHT, (minZ + maxZ) * 0.5f});
 }
 
 }  // namespace OrcaWorks::Systems

@@ -23,13 +23,6 @@ namespace OrcaWorks::UI {
 using namespace Platform;
 
 namespace {
-const Canvas* RootCanvasOf(const GameObject& object) {
-    const Canvas* root = nullptr;
-    for (const GameObject* at = &object; at != nullptr; at = at->GetParent())
-        if (const auto* canvas = at->GetComponent<Canvas>()) root = canvas;
-    return root;
-}
-
 // A tween of one coordinate of a rectangle's anchored position; the other stays as it is each frame.
 Tween MoveAnchored(RectTransform& rect, int axis, float to, float duration) {
     Ref<RectTransform> moved(&rect);
@@ -136,14 +129,14 @@ Vector2 AnimatedItemWindow::GetTargetScreenPosition(AnimatedItemTargetType /*tar
 Vector2 AnimatedItemWindow::ScreenCentreOf(RectTransform& rect) {
     std::array<Vector3, 4> corners;
     rect.GetWorldCorners(corners);
-    const Canvas* canvas = RootCanvasOf(rect.GetGameObject());
+    const Canvas* canvas = Canvas::RootCanvasOf(rect.GetGameObject());
     return RectTransformUtility::WorldToScreenPoint(canvas != nullptr ? canvas->EventCamera() : nullptr,
                                                     (corners[0] + corners[2]) * 0.5f);
 }
 
 Vector2 AnimatedItemWindow::ToContent(Vector2 screen) const {
     const RectTransform* content = contentRect.Get();
-    const Canvas* canvas = content != nullptr ? RootCanvasOf(content->GetGameObject()) : nullptr;
+    const Canvas* canvas = content != nullptr ? Canvas::RootCanvasOf(content->GetGameObject()) : nullptr;
     const float scale = canvas != nullptr && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
     return {screen.x / scale, screen.y / scale};
 }

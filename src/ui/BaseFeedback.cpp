@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/async/Wait.h"
+#include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/random/Random.h"
@@ -18,10 +19,11 @@ using namespace Platform;
 namespace {
 // The wobble's side is a cosmetic coin toss with a generator of its own, so showing a feedback never shifts the
 // game's seeded picks (a replay with feedbacks makes the same moves as one without).
-Random& sideToss() {
-    static Random random(0x5eed);
-    return random;
-}
+struct SideToss {
+    Random random{0x5eed};
+};
+
+Random& sideToss() { return Engine::Current().State<SideToss>().random; }
 }  // namespace
 
 void BaseFeedback::Initialize() {

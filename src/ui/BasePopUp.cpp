@@ -1,9 +1,14 @@
 #include "ui/BasePopUp.h"
 
+#include <utility>
+
+#include "flow/GameStateSystem.h"
+#include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "ui/PopUpSystem.h"
 
 namespace OrcaWorks::UI {
 
@@ -41,6 +46,43 @@ void BasePopUp::Initialize() {
 }
 
 void BasePopUp::OnBackgroundTap() { Disappear(std::nullopt, std::nullopt, false); }
+
+void BasePopUp::Appear(std::optional<float> delay, std::optional<float> duration) {
+    HoldPause();
+    BaseWindow::Appear(delay, duration);
+}
+
+void BasePopUp::Disappear(std::optional<float> delay, std::optional<float> duration, bool disActivate) {
+    ReleasePause();
+    BaseWindow::Disappear(delay, duration, disActivate);
+}
+
+void BasePopUp::OnDestroyed() {
+    ReleasePause();
+    BaseWindow::OnDestroyed();
+}
+
+// The pop-ups never make the state machine: without one there is no play to pause.
+void BasePopUp::HoldPause() {
+    if (!Systems::Orca::IsRegistered<Systems::GameStateSystem>()) return;
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    if (states->IsGamePlaying()) {
+        states->PauseGame();
+        holdsPause = states->IsGamePaused();
+    } else if (states->IsGamePaused()) {
+        holdsPause = true;  // opened over another pop-up's pause: play waits for both to close
+    }
+}
+
+void BasePopUp::ReleasePause() {
+    // Nor when shutting down: a pop-up destroyed then must not make systems anew.
+    if (!std::exchange(holdsPause, false) || !Systems::Orca::IsRegistered<Systems::GameStateSystem>()) return;
+    if (Systems::Orca::IsRegistered<PopUpSystem>())
+        for (IPopUp* other : Systems::Orca::GetSystem<PopUpSystem>()->popUps())
+            if (auto* popUp = dynamic_cast<BasePopUp*>(other); popUp != nullptr && popUp->HoldsPause()) return;
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    if (states != nullptr && states->IsGamePaused()) states->ResumeGame();
+}
 
 void BasePopUp::OnDisappearingComplete() {
     BaseWindow::OnDisappearingComplete();

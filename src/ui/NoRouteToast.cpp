@@ -1,9 +1,7 @@
 #include "ui/NoRouteToast.h"
 
 #include "board/CharacterSelectDisableEvent.h"
-#include "framework/Orca.h"
-#include "ui/ToastMessageWindow.h"
-#include "ui/WindowSystem.h"
+#include "ui/ToastFlash.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
@@ -11,13 +9,6 @@ void NoRouteToast::OnEnabled() { subscriptions.Add(this, &NoRouteToast::OnCharac
 
 void NoRouteToast::OnDisabled() { subscriptions.Clear(); }
 
-void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) {
-    auto* windows = Systems::Orca::GetSystem<UI::WindowSystem>();
-    UI::ToastMessageWindow* toast = windows != nullptr ? windows->ForceGet<UI::ToastMessageWindow>() : nullptr;
-    if (toast == nullptr) return;
-    // Shown once; afterwards its line is only transparent between messages.
-    if (!toast->IsVisible() && !toast->IsAppearing()) toast->Appear(std::nullopt, std::nullopt);
-    toast->ShowPanel(MESSAGE);
-}
+void NoRouteToast::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& /*e*/) { FlashToast(MESSAGE); }
 
 }  // namespace OrcaWorks::TrailKnot::UIs

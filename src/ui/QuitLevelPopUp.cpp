@@ -1,7 +1,8 @@
 #include "ui/QuitLevelPopUp.h"
 
-#include "flow/GamePlayingEndEvent.h"
+#include "flow/GameFailedEvent.h"
 #include "flow/GameStateSystem.h"
+#include "flow/GameWonEvent.h"
 #include "framework/Orca.h"
 #include "ui/PopUpSystem.h"
 
@@ -15,15 +16,16 @@ constexpr float OPEN_TIME = 0.3f;
 
 void QuitLevelPopUp::_Quit() {
     auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
-    Disappear(std::nullopt, std::nullopt, false);
-    if (states != nullptr && states->IsGamePlaying()) states->FailGame();
+    Disappear(std::nullopt, std::nullopt, false);  // lets the pause go: play resumes, to be given up at once
+    if (states != nullptr && (states->IsGamePlaying() || states->IsGamePaused())) states->FailGame();
 }
 
 void QuitLevelPopUp::_Stay() { Disappear(std::nullopt, std::nullopt, false); }
 
 void QuitLevelPopUp::OnEnabled() {
     BasePopUp::OnEnabled();
-    subscriptions.Add(this, &QuitLevelPopUp::OnGamePlayingEnd);
+    subscriptions.Add(this, &QuitLevelPopUp::OnGameWon);
+    subscriptions.Add(this, &QuitLevelPopUp::OnGameFailed);
 }
 
 void QuitLevelPopUp::OnDisabled() {
@@ -37,7 +39,9 @@ void QuitLevelPopUp::OnPreAppear() {
 
 Routine QuitLevelPopUp::AppearProgress() { return GrowContents(OPEN_TIME); }
 
-void QuitLevelPopUp::OnGamePlayingEnd(const Systems::GamePlayingEndEvent& /*e*/) {
+void QuitLevelPopUp::OnGameWon(const Systems::GameWonEvent& /*e*/) { Disappear(std::nullopt, std::nullopt, false); }
+
+void QuitLevelPopUp::OnGameFailed(const Systems::GameFailedEvent& /*e*/) {
     Disappear(std::nullopt, std::nullopt, false);
 }
 

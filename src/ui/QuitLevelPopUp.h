@@ -1,14 +1,16 @@
 // The "Quit the level?" confirmation, opened from the in-game screen: quitting gives the level up (the failed
-// screen follows, with its retry button); staying, or a tap beside the panel, closes it and play goes on. It
-// closes by itself once play ends another way, so it never stands over the won or failed screen.
+// screen follows, with its retry button); staying, or a tap beside the panel, closes it and play goes on. While
+// it is open the game is paused (as under every pop-up); a walk still under way can yet win or fail the level,
+// and then it closes by itself, so it never stands over the won or failed screen.
 #pragma once
 
 #include "framework/EventSubscriptions.h"
 #include "ui/BasePopUp.h"
 
 namespace OrcaWorks::Systems {
-class GamePlayingEndEvent;
-}
+class GameFailedEvent;
+class GameWonEvent;
+}  // namespace OrcaWorks::Systems
 
 namespace OrcaWorks::UI {
 
@@ -26,7 +28,8 @@ protected:
     Platform::Routine AppearProgress() override;
 
 private:
-    void OnGamePlayingEnd(const Systems::GamePlayingEndEvent& e);
+    void OnGameWon(const Systems::GameWonEvent& e);
+    void OnGameFailed(const Systems::GameFailedEvent& e);
     Systems::EventSubscriptions subscriptions;
 };
 

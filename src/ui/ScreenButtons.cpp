@@ -1,7 +1,9 @@
-// The won and failed screens: their sounds, and their buttons, which both set, configure and load the level the
-// level system points at.
+// The won and failed screens: their sounds, and their buttons (next and retry set, configure and load the level
+// the level system points at; the menu button goes back to the main menu).
 #include "audio/GameSoundNames.h"
 #include "audio/SoundSystem.h"
+#include "flow/GameInitialState.h"
+#include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "ui/GameFailedWindow.h"
@@ -27,6 +29,12 @@ void GameWonWindow::OnPreAppear() {
 void GameFailedWindow::OnPreAppear() {
     ScreenWindow::OnPreAppear();
     Systems::SoundSystem::PlayUIByName(Systems::GameSoundNames::FAILED);
+}
+
+void ScreenWindow::_MenuButton() {
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    if (states == nullptr || !(states->IsGameWon() || states->IsGameFailed())) return;
+    states->MoveToState<Systems::GameInitialState>(false);
 }
 
 void GameWonWindow::_NextButton() {

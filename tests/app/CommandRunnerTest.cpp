@@ -5,13 +5,22 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "commands/CommandInputError.h"
 #include "commands/CommandTable.h"
+#include "content/LevelFileReader.h"
+#include "content/LevelLoader.h"
+#include "content/ReplayFile.h"
+#include "content/TextGridReader.h"
+#include "drawing/Font.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/InputFile.h"
+#include "platform/storage/OutputFile.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
@@ -118,6 +127,37 @@ TEST_F(CommandRunnerTest, InputFilesThatCannotBeReadAreNamedInTheError) {
         const Answer run = Command(c.words);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.err, c.message);
+    }
+}
+
+template <typename Thrown>
+int Throws(const CommandArgs&, std::ostream&, std::ostream&) {
+    throw Thrown("input.json:3:4: what is wrong");
+}
+
+TEST_F(CommandRunnerTest, EveryReadersRefusalIsBadInputAndAnyOtherFailureIsNamedAfterTheCommand) {
+    const struct {
+        CommandHandler handler;
+        int status;
+        std::string err;
+    } cases[] = {
+        {Throws<Content::LevelFileReader::Error>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Content::ReplayFileError>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Content::TextGridReader::ParseError>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Content::LevelLoader::ListError>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Platform::InputFile::Error>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Platform::OutputFile::Refused>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<Drawing::Font::Error>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<CommandInputError>, 2, "input.json:3:4: what is wrong\n"},
+        {Throws<std::runtime_error>, 1, "trailknot probe: input.json:3:4: what is wrong\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandEntry entry{"probe", "throws", nullptr, false, {}, c.handler};
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CommandRunner::RunParsed(entry, CommandArgs{}, out, err), c.status) << c.err;
+        EXPECT_EQ(err.str(), c.err);
+        RestartApplication();
     }
 }
 

@@ -13,27 +13,18 @@
 #include "commands/PlayCommand.h"
 #include "commands/VisibleButtons.h"
 #include "content/LevelLoader.h"
+#include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
 #include "flow/LevelUnloadedEvent.h"
-#include "framework/EventSubscriptions.h"
 #include "platform/engine/Engine.h"
+#include "support/EventCount.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
 
 // Counts the level loads begun (each unloads the level before it).
-class LoadCount {
-public:
-    LoadCount() { subscriptions.Add(this, &LoadCount::OnUnloaded); }
-    LoadCount(const LoadCount&) = delete;
-    LoadCount& operator=(const LoadCount&) = delete;
-    int count = 0;
-
-private:
-    void OnUnloaded(const Systems::LevelUnloadedEvent&) { ++count; }
-    Systems::EventSubscriptions subscriptions;
-};
+using LoadCount = Testing::EventCount<Systems::LevelUnloadedEvent>;
 
 class KeyboardShortcutTest : public Testing::FrameworkTest {
 protected:
@@ -47,6 +38,11 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) session->Tick();
         return done();
+    }
+    // A new game on `scenario`, its level started from the menu with the confirm key; true once it is ready.
+    bool PlayFromMenu(const std::string& scenario) {
+        Start(scenario);
+        return RunUntilPressable("Play") && PressShortcut(Shortcut::Confirm) && session->RunUntilReady();
     }
     // Until the button named `name` is on show and a tap would press it.
     bool RunUntilPressable(const std::string& name) {
@@ -80,10 +76,7 @@ TEST_F(KeyboardShortcutTest, ConfirmIsTakenByTheCurtainOverTheMenuAndOverTheWonS
 }
 
 TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonWasPressed) {
-    Start("stuck.json");
-    ASSERT_TRUE(RunUntilPressable("Play"));
-    ASSERT_TRUE(PressShortcut(Shortcut::Confirm));
-    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(PlayFromMenu("stuck.json"));
     TapCell(*session, 0, 0);  // into the only waiting slot, which leaves no way on
     ASSERT_TRUE(RunUntilPressable("Retry"));
     LoadCount loads;
@@ -95,6 +88,50 @@ TEST_F(KeyboardShortcutTest, RetryIsTakenByTheFailedScreensBlockerOnceItsButtonW
     }
     ASSERT_TRUE(session->RunUntilReady());
     EXPECT_EQ(loads.count, 1);
+}
+
+TEST_F(KeyboardShortcutTest, ConfirmPressesTryAgainOnTheFailedScreen) {
+    ASSERT_TRUE(PlayFromMenu("stuck.json"));
+    TapCell(*session, 0, 0);
+    ASSERT_TRUE(RunUntilPressable("Retry"));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+// Back steps out one screen at a time: the level to its quit question, the question to the failed screen, the
+// failed screen to the main menu, whose play button loads the level again; on the menu no button takes it (the
+// window then closes the game).
+TEST_F(KeyboardShortcutTest, BackAsksBeforeQuittingTheLevelAndLeadsFromItsResultToTheMainMenu) {
+    ASSERT_TRUE(PlayFromMenu("one_group.json"));
+    TapCell(*session, 0, 0);
+    auto* states = Systems::Orca::GetSystem<Systems::GameStateSystem>();
+    ASSERT_TRUE(RunUntilPressable("QuitLevel"));
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Quit")) << "the first Back only asks";
+    EXPECT_FALSE(states->IsGameFailed());
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Menu"));
+    EXPECT_TRUE(states->IsGameFailed());
+    EXPECT_TRUE(PressShortcut(Shortcut::Back));
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    EXPECT_TRUE(states->IsGameInitialState());
+    EXPECT_FALSE(PressShortcut(Shortcut::Back));
+    LoadCount loads;
+    EXPECT_TRUE(PressShortcut(Shortcut::Confirm));
+    ASSERT_TRUE(session->RunUntilReady());
+    EXPECT_EQ(loads.count, 1);
+}
+
+TEST_F(KeyboardShortcutTest, TheWonScreensMenuButtonLeadsToTheMenuOfTheNextLevel) {
+    ASSERT_TRUE(PlayFromMenu("one_group.json"));
+    for (int x = 0; x < 3; ++x) TapCell(*session, x, 0);
+    ASSERT_TRUE(RunUntilPressable("Menu"));
+    VisibleButtons::Find("Menu")->Click();
+    ASSERT_TRUE(RunUntilPressable("Play"));
+    EXPECT_TRUE(Systems::Orca::GetSystem<Systems::GameStateSystem>()->IsGameInitialState());
+    EXPECT_EQ(Systems::Orca::GetSystem<Systems::LevelSystem>()->CurrentLevelNumber(), 2) << "the win went on a level";
 }
 
 }  // namespace

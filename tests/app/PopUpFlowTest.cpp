@@ -67,11 +67,12 @@ TEST_F(PopUpFlowTest, SettingsLeftOpenCloseWhenTheLevelEndsSoTheEndScreensFirstT
         double until;
         const char* screen;
     } cases[] = {
-        // The countdown of two minutes runs out behind the pop-up.
+        // The walk that fills the last waiting slot is under way when the pop-up opens (the countdown stands
+        // still under a pop-up, so only a move already made can end the level behind it).
         {"failed",
-         "timer.json",
-         {Button(1.0, "Play"), Cell(2.2, 0, 0), Button(2.6, "Settings"), Button(123.0, "Retry")},
-         124.0,
+         "stuck.json",
+         {Button(1.0, "Play"), Cell(2.2, 0, 0), Button(2.25, "Settings"), Button(4.5, "Retry")},
+         5.5,
          "GameFailedWindow"},
         // The last moves are under way when the pop-up opens.
         {"won",

@@ -32,7 +32,9 @@
 #include "slots/SlotsHandler.h"
 #include "slots/TargetSlot.h"
 #include "slots/TargetSlotsHandler.h"
+#include "support/EventCount.h"
 #include "support/FrameworkTest.h"
+#include "ui/NoWayToWinEvent.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
@@ -157,8 +159,12 @@ class ScenarioReplaysTest : public ScenarioTest, public ::testing::WithParamInte
 
 TEST_P(ScenarioReplaysTest, EndsWithItsResultAndTapOutcomesDecidedOnce) {
     const Scenario& scenario = GetParam();
+    const Testing::EventCount<UIs::NoWayToWinEvent> deadEnds;
     const json report = Play(scenario.name);
     EXPECT_EQ(report["result"], std::string(scenario.result)) << report.dump(1);
+    if (std::string(scenario.result) == "won") {
+        EXPECT_EQ(deadEnds.count, 0) << "a dead end told in a level that was then won";
+    }
     std::vector<std::string> outcomes;
     for (const json& tap : report["taps"]) outcomes.push_back(tap["outcome"]);
     EXPECT_EQ(outcomes, scenario.outcomes);

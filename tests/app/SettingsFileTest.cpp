@@ -23,11 +23,6 @@ namespace {
 
 class SettingsFileTest : public Testing::FrameworkTest {
 protected:
-    void TearDown() override {
-        Systems::AppSystem::SetAppSettings(Systems::AppSettings{});
-        Platform::Application::Reset();
-        FrameworkTest::TearDown();
-    }
     // Boots a game on the shipped content with `settings` as its settings file, plays a second and saves.
     void BootWith(const std::string& settings) {
         const std::filesystem::path content = TempDir() / "content";

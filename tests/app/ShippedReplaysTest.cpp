@@ -1,14 +1,19 @@
-// Every shipped replay still ends as it was recorded: each level under content/ stays winnable.
+// Every shipped replay still ends as it was recorded: each level under content/ stays winnable, and a won one never
+// hears that it could no longer be won.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ReplayRunner.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "support/EventCount.h"
 #include "support/FrameworkTest.h"
+#include "ui/NoWayToWinEvent.h"
 
 namespace OrcaWorks::TrailKnot::App {
 namespace {
@@ -27,8 +32,12 @@ TEST_P(ShippedReplaysTest, EndsAsRecorded) {
     const Content::ReplayFile replay = Content::ReplayFileReader::Read(GetParam());
     ASSERT_TRUE(replay.expect.has_value()) << GetParam() << " records no expected result";
     const Content::LoadedLevel level = Content::LevelLoader::Load(replay.levelPath);
+    const Testing::EventCount<UIs::NoWayToWinEvent> deadEnds;
     const nlohmann::json report = ReplayRunner::Run(replay, level.data);
     EXPECT_EQ(report["result"], *replay.expect) << report.dump(1);
+    if (report["result"] == "won") {
+        EXPECT_EQ(deadEnds.count, 0) << "a dead end told in a level that was then won";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedReplaysTest, ::testing::ValuesIn(ShippedReplays()),

@@ -84,6 +84,22 @@ TEST_F(VibrationSystemTest, TriggerHapticKeepsFiftyMillisecondsBetweenPatterns) 
     EXPECT_EQ(haptics().Played(), (Presets{HapticPreset::Success, HapticPreset::Failure}));
 }
 
+TEST_F(VibrationSystemTest, AfterARestartTheFirstPatternIsFeltAsInAFreshGame) {
+    const auto runUntil = [this](double seconds) {
+        while (engine().GetClock().time < seconds - 1e-9) engine().Tick(0.01f);
+    };
+    runUntil(1.0);
+    Ready().TriggerHaptic(HapticPreset::Success);
+    EXPECT_EQ(haptics().Played(), Presets{HapticPreset::Success});
+    engine().SetApplicationPaused(true);
+    RestartApplication();
+    CreateScene();
+    VibrationSystem& restarted = Ready();
+    runUntil(0.1);
+    restarted.TriggerHaptic(HapticPreset::Failure);
+    EXPECT_EQ(haptics().Played(), Presets{HapticPreset::Failure}) << "the last game's clock does not hold it back";
+}
+
 TEST_F(VibrationSystemTest, HapticManagerPlaysTheTableOfGameEvents) {
     Ready();
     Platform::GameObject::Create("Haptics")->AddComponent<HapticManager>();

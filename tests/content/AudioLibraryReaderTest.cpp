@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
-#include <string>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "audio/GameSoundNames.h"
 #include "platform/audio/WavFile.h"

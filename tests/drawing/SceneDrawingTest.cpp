@@ -32,10 +32,6 @@ protected:
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(2.0f);
     }
-    void TearDown() override {
-        ColorSymbols::SetEnabled(true);
-        EngineTest::TearDown();
-    }
 
     static MeshRenderer* AddBall(GameObject& parent, Vector3 position, float size, std::shared_ptr<Material> look) {
         GameObject* ball = GameObject::CreateChild("Ball", parent);

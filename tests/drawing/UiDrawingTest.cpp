@@ -32,10 +32,6 @@ protected:
         canvas = Testing::MakeCanvas("HUD");
         canvas->SetReferenceResolution({SIZE, SIZE});
     }
-    void TearDown() override {
-        VectorPictureLibrary::Clear();
-        EngineTest::TearDown();
-    }
 
     UIImage* AddImage(Rect area, Color color = Color::Red()) {
         UIImage* image = Testing::MakeImage(canvas->GetGameObject(), "Image", area);

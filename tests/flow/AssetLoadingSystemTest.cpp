@@ -186,7 +186,10 @@ TEST_F(AssetLoadingSystemTest, AComponentReferenceCompletesWithTheComponentOfAnI
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the asset catalogue has no asset with the key 'zebra'"));
     EXPECT_EQ(engine().Scenes().FindComponents<Marker>(true).size(), 1u);
 
-    engine().Scenes().UnloadScene(engine().Scenes().GetActiveScene());
+    // The systems are kept, as the game keeps them; the scene they stood in goes.
+    Scene& active = engine().Scenes().GetActiveScene();
+    for (const auto& root : std::vector(active.GetRootObjects())) root->DontDestroyOnLoad();
+    engine().Scenes().UnloadScene(active);
     EXPECT_FALSE(marker->IsDestroyed()) << "the copy outlives scene loads";
     assets->ReleaseLoadedTargetAsset(ComponentReference<Marker>("window/marked"));
     EXPECT_TRUE(marker->IsDestroyed());
@@ -248,6 +251,7 @@ TEST_P(SceneUnloadTest, OnlyTheEnginesLastSceneStays) {
     const UnloadCase& c = GetParam();
     SceneManager& sceneManager = Engine::Current().Scenes();
     Scene& main = sceneManager.GetActiveScene();
+    const std::string mainPath = main.GetPath();  // the scene itself is gone once unloaded
     for (const std::string& key : c.loaded) {
         Scene* scene = nullptr;
         LoadInto(assets, key, &scene).Forget();
@@ -270,7 +274,7 @@ TEST_P(SceneUnloadTest, OnlyTheEnginesLastSceneStays) {
     for (const std::string& key : c.loaded)
         if (sceneManager.FindSceneByPath("Scenes/" + key + ".scene") != nullptr) left.push_back(key);
     EXPECT_EQ(left, c.left);
-    EXPECT_EQ(sceneManager.FindSceneByPath(main.GetPath()) != nullptr, !c.onlyScene);
+    EXPECT_EQ(sceneManager.FindSceneByPath(mainPath) != nullptr, !c.onlyScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "support/EngineTest.h"
+
 namespace OrcaWorks::Systems {
 namespace {
 
@@ -44,14 +46,11 @@ private:
     std::string& calls;
 };
 
-class EventManagerTest : public ::testing::Test {
+class EventManagerTest : public Testing::EngineTest {
 public:
     Listener& Get(char which) { return which == 'A' ? a : which == 'B' ? b : which == 'C' ? c : d; }
 
 protected:
-    void SetUp() override { EventManager::ResetAll(); }
-    void TearDown() override { EventManager::ResetAll(); }
-
     // Sends one Ping and returns who handled it, in call order.
     std::string SendPing() {
         calls.clear();

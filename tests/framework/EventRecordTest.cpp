@@ -9,6 +9,7 @@
 
 #include "framework/EventManager.h"
 #include "framework/SelfSendingEvent.h"
+#include "support/EngineTest.h"
 
 namespace OrcaWorks::Systems {
 namespace {
@@ -42,14 +43,13 @@ public:
     std::vector<const Announced*> announced;
 };
 
-class EventRecordTest : public ::testing::Test {
+class EventRecordTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
-        EventManager::ResetAll();
+        EngineTest::SetUp();
         EventManager::RegisterHandler<Built>(&keeper, &Keeper::OnBuilt);
         EventManager::RegisterHandler<Announced>(&keeper, &Keeper::OnAnnounced);
     }
-    void TearDown() override { EventManager::ResetAll(); }
 
     Keeper keeper;
 };

@@ -13,6 +13,7 @@
 #include "framework/Orca.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "support/EngineTest.h"
 #include "support/FrameworkTest.h"
 
 namespace OrcaWorks::Systems {
@@ -54,11 +55,7 @@ public:
     using Listener::Listener;
 };
 
-class EventSubscriptionsTest : public ::testing::Test {
-protected:
-    void SetUp() override { EventManager::ResetAll(); }
-    void TearDown() override { EventManager::ResetAll(); }
-
+class EventSubscriptionsTest : public Testing::EngineTest {
 public:
     Listener& Get(char which) { return which == 'A' ? a : which == 'B' ? b : c; }
 
@@ -107,7 +104,7 @@ TEST_F(EventSubscriptionsTest, APairIsHeldOnceSoOneClearRemovesIt) {
 TEST_F(EventSubscriptionsTest, AddingAPairTheBusNoLongerHasRegistersItAgain) {
     a.subscriptions.Add(&a, &Listener::OnPing);
     a.subscriptions.AddForEach<Pong>(&a, &Listener::OnEither);
-    EventManager::ResetAll();  // as a restart of the engine does
+    Platform::Engine::Reset();  // the bus goes with the engine
     a.subscriptions.Add(&a, &Listener::OnPing);
     a.subscriptions.AddForEach<Pong>(&a, &Listener::OnEither);
     EXPECT_EQ(Send<Ping>(), "A");

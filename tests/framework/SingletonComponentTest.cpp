@@ -82,12 +82,10 @@ protected:
 };
 
 TEST_F(SingletonComponentTest, InitialiseMayAskForTheInstanceWhileInstanceIsCreatingIt) {
-    Beacon::ResetSingleton();
     Beacon* beacon = Beacon::Instance();
 
     ASSERT_NE(beacon, nullptr);
     EXPECT_EQ(Beacon::seenDuringInitialize, beacon);
-    Beacon::ResetSingleton();
 }
 
 }  // namespace

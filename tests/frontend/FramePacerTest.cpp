@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
+#include "support/EngineTest.h"
 
 namespace OrcaWorks::Frontend {
 namespace {
@@ -10,10 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
 
-class FramePacerTest : public ::testing::Test {
-protected:
-    void TearDown() override { Platform::Application::Reset(); }
-};
+using FramePacerTest = Testing::EngineTest;
 
 TEST_F(FramePacerTest, AFrameLastsOnePeriodOfTheTargetFrameRateWhateverPacesTheDisplay) {
     struct Case {

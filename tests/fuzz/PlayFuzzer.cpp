@@ -10,16 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/ReplayRunner.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
-#include "framework/EventManager.h"
-#include "framework/Orca.h"
-#include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/PreferenceStore.h"
 
 using namespace OrcaWorks;
 using namespace OrcaWorks::TrailKnot;
@@ -29,13 +27,6 @@ constexpr double PLAY_SECONDS = 3.0;
 constexpr int TAP_BYTES = 3;
 constexpr double FRAME = 1.0 / 60.0;
 
-void ResetGame() {
-    Platform::Engine::Reset();
-    Systems::Orca::Reset();
-    Systems::EventManager::ResetAll();
-    Systems::SaveSystem::ResetClassState();
-    Platform::PreferenceStore::ResetShared();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             replay.taps.push_back(tap);
         }
     }
-    ResetGame();
+    Platform::Engine::Reset();
     App::ReplayRunner::Run(replay, level.data);
     Platform::Engine::Current().Quit();
-    ResetGame();
+    Platform::Engine::Reset();
     return 0;
 }

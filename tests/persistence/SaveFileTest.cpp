@@ -326,7 +326,6 @@ TEST_F(SaveDataLinkTest, ASaveFileThatIsALinkIsNotReadAndTheNextWriteReplacesThe
     const std::vector<std::uint8_t> elsewhere = FileSystem::ReadAllBytes(SaveFile());
     FileSystem::WriteAllBytes(Outside("Save.dat"), elsewhere);
     RestartApplication();
-    Platform::PreferenceStore::ResetShared();
     FileSystem::DeleteFile((data / "preferences.json").string());
     FileSystem::DeleteFile(SaveFile());
     std::filesystem::create_symlink(Outside("Save.dat"), SaveFile());

@@ -35,12 +35,7 @@ class FrameworkSystemTest : public Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        PublisherServices::Reset();
         CreateRegistry();
-    }
-    void TearDown() override {
-        PublisherServices::Reset();
-        FrameworkTest::TearDown();
     }
     Testing::FakeAdService& InstallFakeAds() {
         auto fake = std::make_unique<Testing::FakeAdService>();
@@ -80,11 +75,13 @@ TEST_F(FrameworkSystemTest, OpeningProgressRisesTo25_40_60_80WhileTheBridgeStart
 TEST_F(FrameworkSystemTest, AnalyticsFileHoldsTheFunnelOfAWonAndAFailedLevel) {
     Bridge();
     LoadLevel(1);
-    EventManager::Send(GamePlayingEvent::Create(nullptr));
-    RunSeconds(1.0);
+    EventManager::Send(GamePlayingEvent::Create(nullptr, false));
+    RunSeconds(0.5);
+    EventManager::Send(GamePlayingEvent::Create(nullptr, true));  // back from a pause: the same level goes on
+    RunSeconds(0.5);
     EventManager::Send(GameWonEvent::Create(nullptr));
     LoadLevel(2);
-    EventManager::Send(GamePlayingEvent::Create(nullptr));
+    EventManager::Send(GamePlayingEvent::Create(nullptr, false));
     RunSeconds(2.0);
     EventManager::Send(GameFailedEvent::Create(nullptr));
 

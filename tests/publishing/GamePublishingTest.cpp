@@ -15,13 +15,7 @@
 namespace OrcaWorks::Systems {
 namespace {
 
-class GamePublishingTest : public Testing::FrameworkTest {
-protected:
-    void TearDown() override {
-        Platform::PublisherServices::Reset();
-        FrameworkTest::TearDown();
-    }
-};
+class GamePublishingTest : public Testing::FrameworkTest {};
 
 TEST_F(GamePublishingTest, StartUpTakesTheSettingsAndPutsTheReviewOnTheProductsPage) {
     CreateRegistry();

@@ -4,7 +4,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataDirectory.h"
-#include "support/ClassWideState.h"
 
 namespace OrcaWorks::TrailKnot::Soak {
 
@@ -30,7 +29,6 @@ void FreshStart::End() {
     framesRun += Platform::Engine::Current().GetClock().frameCount;
     Platform::Engine::Current().Quit();
     Platform::Engine::Reset();
-    Testing::ResetClassWideState();
 }
 
 }  // namespace OrcaWorks::TrailKnot::Soak

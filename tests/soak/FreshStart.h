@@ -1,5 +1,5 @@
-// A start of the game as if the process had just begun: a new engine, the framework's class-wide state reset and
-// an empty data directory, so that no run sees what an earlier one left behind.
+// A start of the game as if the process had just begun: a new engine (and with it all the state the program shares)
+// and an empty data directory, so that no run sees what an earlier one left behind.
 #pragma once
 
 #include <filesystem>

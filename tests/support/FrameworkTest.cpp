@@ -1,21 +1,20 @@
 #include "support/FrameworkTest.h"
 
 #include "framework/Orca.h"
+#include "persistence/SaveSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/storage/DataDirectory.h"
-#include "support/ClassWideState.h"
 
 namespace OrcaWorks::Testing {
 
 void FrameworkTest::SetUp() {
     EngineTest::SetUp();
     Platform::DataDirectory::SetOverride(TempDir().string());
-    ResetClassWideState();
+    Systems::SaveSystem::InstallAsSaveStore();
 }
 
 void FrameworkTest::TearDown() {
     Platform::Engine::Reset();
-    ResetClassWideState();
     Platform::DataDirectory::ClearOverride();
     EngineTest::TearDown();
 }
@@ -24,7 +23,7 @@ void FrameworkTest::CreateRegistry() { Platform::GameObject::Create("Orca")->Add
 
 void FrameworkTest::RestartApplication() {
     Platform::Engine::Reset();
-    ResetClassWideState();
+    Systems::SaveSystem::InstallAsSaveStore();
 }
 
 }  // namespace OrcaWorks::Testing

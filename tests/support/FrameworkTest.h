@@ -1,5 +1,6 @@
-// Fixture for tests of systems: a fresh engine, registry, bus and save state, with the data directory in a
-// temporary folder. `CreateRegistry()` places the registry object the way the main scene does.
+// Fixture for tests of systems: a fresh engine (and with it a fresh registry, bus and save state), the save system
+// installed as the store as a game's boot does, and the data directory in a temporary folder. `CreateRegistry()`
+// places the registry object the way the main scene does.
 #pragma once
 
 #include "support/EngineTest.h"

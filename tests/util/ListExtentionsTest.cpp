@@ -19,10 +19,7 @@
 namespace OrcaWorks::Utility {
 namespace {
 
-class ListExtentionsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Platform::Random::Shared().Seed(7); }
-};
+using ListExtentionsTest = Testing::EngineTest;
 
 TEST_F(ListExtentionsTest, GetRandomReportsThePickedPosition) {
     const std::vector<int> list = {10, 20, 30, 40};
@@ -60,6 +57,7 @@ TEST_F(ListExtentionsTest, GetRandomWithExcludedIndexesReportsThePlaceAmongTheEl
 
 TEST_F(ListExtentionsTest, PicksRepeatWithTheSeed) {
     const std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
+    Platform::Random::Shared().Seed(7);
     std::vector<int> first;
     for (int draw = 0; draw < 20; ++draw) first.push_back(ListExtentions::GetRandom(list));
 

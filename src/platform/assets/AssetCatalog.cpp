@@ -170,6 +170,13 @@ std::any AssetCatalog::ReadAsset(const AssetLocation& location) {
 
 void AssetCatalog::Step(Pending& load) {
     AssetOperation& handle = *load.handle;
+    if (!handle.valid) {
+        // Released while loading: what it had read was let go then, and nothing more is read or kept for it.
+        handle.error = "the load was released before it completed";
+        handle.status = AssetOperationStatus::Failed;
+        handle.done = true;
+        return;
+    }
     try {
         if (load.chainedFrom != nullptr) {
             if (!load.chainedFrom->done) return;

@@ -66,7 +66,8 @@ public:
     // `first` fails or `step` throws. `first` keeps holding what it loaded until it is released itself.
     AssetHandle Chain(AssetHandle first, std::function<std::any(const std::any&)> step);
 
-    // Drops what the handle holds; the asset stays cached until UnloadUnusedAssets when others hold it too.
+    // Drops what the handle holds; the asset stays cached until UnloadUnusedAssets when others hold it too. A load
+    // still in flight reads nothing more and ends failed ("the load was released before it completed").
     void Release(const AssetHandle& handle);
     // Frees cached assets that no valid handle holds any longer.
     void UnloadUnusedAssets();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
@@ -13,10 +15,7 @@ struct ApplicationState {
     bool simulateMouseWithTouches = true;
 };
 
-ApplicationState& State() {
-    static ApplicationState state;
-    return state;
-}
+ApplicationState& State() { return Engine::Current().State<ApplicationState>(); }
 }  // namespace
 
 int Application::ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
@@ -40,7 +39,5 @@ bool Application::ScreenMaySleep() { return State().screenMaySleep; }
 void Application::SetScreenMaySleep(bool value) { State().screenMaySleep = value; }
 bool Application::SimulateMouseWithTouches() { return State().simulateMouseWithTouches; }
 void Application::SetSimulateMouseWithTouches(bool value) { State().simulateMouseWithTouches = value; }
-
-void Application::Reset() { State() = ApplicationState{}; }
 
 }  // namespace OrcaWorks::Platform

@@ -1,5 +1,6 @@
 // What the application asks of the device: frame rate, graphics quality, screen sleep and touch handling.
-// Headless runs keep the values for the front end to read; nothing here touches a window.
+// Headless runs keep the values for the front end to read; nothing here touches a window. The values belong to
+// the running engine: a reset brings back those of a fresh start.
 #pragma once
 
 #include <string>
@@ -26,9 +27,6 @@ public:
     // Whether touches are also reported as mouse presses.
     static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool value);
-
-    // Back to the values of a fresh start (engine resets call it).
-    static void Reset();
 };
 
 }  // namespace OrcaWorks::Platform

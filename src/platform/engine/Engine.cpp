@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
@@ -26,6 +27,11 @@ void Engine::Reset() {
     if (slot) slot->Shutdown();
     slot.reset();
     slot = std::make_unique<Engine>();
+}
+
+std::size_t Engine::NextSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 Engine::Engine() : scenes(std::make_unique<SceneManager>()) {}
@@ -65,7 +71,7 @@ void Engine::RunPhase(FramePhase which) {
     phase = which;
     RunComponentHook(which);
     if (which == FramePhase::Destroy) RunDeferredDestroys();
-    for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->OnFramePhase(which);
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i]->OnFramePhase(which);
     if (which == FramePhase::Destroy) {
         RunDeferredDestroys();  // modules may have destroyed objects too
         if (componentsDestroyed) {
@@ -175,13 +181,16 @@ void Engine::Quit() {
 
 void Engine::Shutdown() {
     if (shutDown) return;
-    for (auto& [type, module] : modules) module->OnShutdown();
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i]->OnShutdown();
     scenes->DestroyAll();
     pendingDestroys.clear();
     // Destroy hooks may have started new work.
-    for (auto& [type, module] : modules) module->OnShutdown();
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i]->OnShutdown();
     shutDown = true;
-    modules.clear();
+    // Taken out before they go: a module's destructor that reaches for another one finds none, not a dead one.
+    std::vector<std::unique_ptr<EngineModule>> dropped = std::exchange(modules, {});
+    modulesBySlot.clear();
+    dropped.clear();
     liveComponents.clear();
     for (FrameHookList* list : {&firstFrameHooks, &updateHooks, &lateUpdateHooks}) list->Clear();
 }

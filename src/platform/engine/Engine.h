@@ -1,14 +1,14 @@
 // The frame loop: clocks, scenes, the live components, engine modules and deferred destruction.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <typeindex>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineModule.h"
+#include "platform/engine/EngineState.h"
 #include "platform/engine/FrameHookList.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/objects/SceneManager.h"
@@ -26,7 +26,8 @@ public:
 
     // The running engine; created on first use.
     static Engine& Current();
-    // Shuts the current engine down (quit hooks not called) and starts a fresh one; tests call it in SetUp.
+    // Shuts the current engine down (quit hooks not called) and starts a fresh one; every State goes with the old
+    // one, so the program starts afresh as a new process would. Tests call it in SetUp.
     static void Reset();
 
     Engine();
@@ -57,10 +58,16 @@ public:
     // The engine module of type T, created on first use; lives until the engine shuts down.
     template <typename T>
     T& GetModule() {
-        for (auto& [type, module] : modules)
-            if (type == std::type_index(typeid(T))) return static_cast<T&>(*module);
-        modules.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
-        return static_cast<T&>(*modules.back().second);
+        return FindOrMake<T>(modules, modulesBySlot);
+    }
+
+    // The value of T the whole program shares while this engine runs (the seeded random source, the registry of
+    // systems, the event bus's handlers, installed services, what content loaded): made with T() on first use,
+    // kept through a quit, gone with the engine at a reset, so that a reset starts every such value afresh. Its
+    // owner keeps T to its own file. T's destructor must not reach for the engine.
+    template <typename T>
+    T& State() {
+        return FindOrMake<EngineState<T>>(states, statesBySlot).value;
     }
 
     // Objects and components destroyed with Destroy go away in the Destroy phase.
@@ -79,11 +86,34 @@ private:
     void Shutdown();
     template <typename Fn>
     void ForEachLiveComponent(Fn&& fn);
+    // A look-up costs the same however many there are (the event bus keeps a state per event class): each type
+    // has a number, the same for every engine of the process, that is its place in `bySlot`.
+    template <typename Made, typename Base>
+    static Made& FindOrMake(std::vector<std::unique_ptr<Base>>& owned, std::vector<Base*>& bySlot) {
+        const std::size_t slot = SlotOf<Made>();
+        if (slot < bySlot.size() && bySlot[slot] != nullptr) return static_cast<Made&>(*bySlot[slot]);
+        auto made = std::make_unique<Made>();  // its constructor may make others first
+        Made& result = *made;
+        owned.push_back(std::move(made));
+        if (slot >= bySlot.size()) bySlot.resize(slot + 1, nullptr);
+        bySlot[slot] = &result;
+        return result;
+    }
+    template <typename T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    static std::size_t NextSlot();
 
+    // First, so they go last: the scenes' objects may use them to the end.
+    std::vector<std::unique_ptr<EngineStateBase>> states;
+    std::vector<EngineStateBase*> statesBySlot;
     Clock clock;
     FramePhase phase = FramePhase::Input;
     std::unique_ptr<SceneManager> scenes;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules;
+    std::vector<std::unique_ptr<EngineModule>> modules;    // creation order: the order of their frame phases
+    std::vector<EngineModule*> modulesBySlot;              // by SlotOf; null where none was made
     std::vector<std::weak_ptr<Component>> liveComponents;  // creation order; compacted each frame
     // The components each frame hook is called on: active, enabled and asking for it.
     FrameHookList firstFrameHooks;

@@ -1,11 +1,10 @@
 #include "platform/random/Random.h"
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Platform {
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
+Random& Random::Shared() { return Engine::Current().State<Random>(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -8,7 +8,7 @@ namespace OrcaWorks::Platform {
 
 class Random {
 public:
-    // The process-wide generator used by the framework's random picks.
+    // The running engine's generator, used by the framework's random picks; a reset brings back the default seed.
     static Random& Shared();
 
     explicit Random(std::uint64_t seed = 12345) : engine(seed) {}

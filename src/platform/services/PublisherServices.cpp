@@ -1,5 +1,7 @@
 #include "platform/services/PublisherServices.h"
 
+#include "platform/engine/Engine.h"
+
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/WebStoreReview.h"
@@ -13,10 +15,7 @@ struct Services {
     std::unique_ptr<IStoreReview> storeReview = std::make_unique<WebStoreReview>("");
 };
 
-Services& Current() {
-    static Services services;
-    return services;
-}
+Services& Current() { return Engine::Current().State<Services>(); }
 }  // namespace
 
 IAdService& PublisherServices::Ads() { return *Current().ads; }
@@ -32,6 +31,5 @@ void PublisherServices::SetAnalytics(std::unique_ptr<IAnalyticsService> service)
 void PublisherServices::SetStoreReview(std::unique_ptr<IStoreReview> service) {
     if (service) Current().storeReview = std::move(service);
 }
-void PublisherServices::Reset() { Current() = Services(); }
 
 }  // namespace OrcaWorks::Platform

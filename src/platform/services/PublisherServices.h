@@ -1,6 +1,7 @@
-// The outside services the game reports to and asks of: ads, analytics and the store review. Process-wide;
-// until others are installed these are the local back ends: no ads, analytics as JSON lines in the data
-// directory, and a review page that the product has not named (so the review flow reports NoReviewPage).
+// The outside services the game reports to and asks of: ads, analytics and the store review, installed for the
+// running engine. Until others are installed (and again after an engine reset) these are the local back ends: no
+// ads, analytics as JSON lines in the data directory, and a review page that the product has not named (so the
+// review flow reports NoReviewPage).
 #pragma once
 
 #include <memory>
@@ -20,8 +21,6 @@ public:
     static void SetAds(std::unique_ptr<IAdService> service);
     static void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
     static void SetStoreReview(std::unique_ptr<IStoreReview> service);
-    // Back to the local back ends (tests).
-    static void Reset();
 };
 
 }  // namespace OrcaWorks::Platform

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/services/LoggedWebPageOpener.h"
 
 namespace OrcaWorks::Platform {
 
 namespace {
-std::unique_ptr<IWebPageOpener>& Slot() {
-    static std::unique_ptr<IWebPageOpener> opener = std::make_unique<LoggedWebPageOpener>();
-    return opener;
-}
+struct InstalledOpener {
+    std::unique_ptr<IWebPageOpener> opener = std::make_unique<LoggedWebPageOpener>();
+};
+
+std::unique_ptr<IWebPageOpener>& Slot() { return Engine::Current().State<InstalledOpener>().opener; }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {

@@ -17,7 +17,7 @@ public:
     static bool Open(const std::string& url);
     static bool IsWebAddress(const std::string& url);
 
-    // The opener in use; a LoggedWebPageOpener until one is installed. Process-wide.
+    // The opener in use; a LoggedWebPageOpener until one is installed, and again after an engine reset.
     static IWebPageOpener& Opener();
     static void SetOpener(std::unique_ptr<IWebPageOpener> opener);
 };

@@ -4,9 +4,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::Platform {
 
@@ -17,9 +18,9 @@ public:
     static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
     // "PATH: why the file cannot be used"; every reader wraps it in its own error.
-    class Error : public std::runtime_error {
+    class Error : public InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using InputError::InputError;
     };
 
     // What may stand at the path besides a regular file.

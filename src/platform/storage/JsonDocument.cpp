@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/storage/InputFile.h"
 
 namespace OrcaWorks::Platform {

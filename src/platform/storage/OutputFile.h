@@ -3,9 +3,10 @@
 
 #include <cstdint>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/storage/InputError.h"
 
 namespace OrcaWorks::Platform {
 
@@ -17,9 +18,9 @@ namespace OrcaWorks::Platform {
 class OutputFile {
 public:
     // The target cannot be used; the message names the path and the reason.
-    class Refused : public std::runtime_error {
+    class Refused : public InputError {
     public:
-        using std::runtime_error::runtime_error;
+        using InputError::InputError;
     };
 
     static constexpr const char* STANDARD_OUTPUT = "-";

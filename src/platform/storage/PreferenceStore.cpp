@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
@@ -15,12 +16,11 @@
 namespace OrcaWorks::Platform {
 
 namespace {
+struct SharedStore {
+    std::unique_ptr<PreferenceStore> store;  // bound on first use
+};
 
-std::unique_ptr<PreferenceStore>& SharedInstance() {
-    static std::unique_ptr<PreferenceStore> instance;
-    return instance;
-}
-
+std::unique_ptr<PreferenceStore>& SharedInstance() { return Engine::Current().State<SharedStore>().store; }
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) { Load(); }
@@ -37,8 +37,6 @@ PreferenceStore& PreferenceStore::Shared() {
     instance = std::make_unique<PreferenceStore>(file);
     return *instance;
 }
-
-void PreferenceStore::ResetShared() { SharedInstance().reset(); }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { values[key] = value; }
 

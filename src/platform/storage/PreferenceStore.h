@@ -16,12 +16,10 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // The process-wide store in <data directory>/preferences.json, bound on first use; in memory only when
-    // the data directory cannot be used.
+    // The running engine's store in <data directory>/preferences.json, bound on first use; in memory only when
+    // the data directory cannot be used. An engine reset drops it without flushing, so the next Shared() binds
+    // again to the data directory in force then.
     static PreferenceStore& Shared();
-    // Drops the shared store without flushing it; the next Shared() binds again to the data directory
-    // in force then. For tests.
-    static void ResetShared();
 
     const std::string& Path() const { return path; }
 

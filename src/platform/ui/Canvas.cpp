@@ -32,6 +32,13 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return canvases;
 }
 
+const Canvas* Canvas::RootCanvasOf(const GameObject& object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* at = &object; at != nullptr; at = at->GetParent())
+        if (const auto* canvas = at->GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+
 void Canvas::OnCreated() {
     ComponentIndex<Canvas>::Current().Add(*this);
     // Controls live under canvases: from the first one on, presses reach them.

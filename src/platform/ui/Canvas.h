@@ -11,6 +11,7 @@
 namespace OrcaWorks::Platform {
 
 class Camera;
+class GameObject;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -30,6 +31,8 @@ public:
     // Active, enabled root canvases in the order they are drawn: camera and world canvases, then overlays (drawn
     // over everything the cameras show); within each, by sorting order; ties keep the scene order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The canvas `object` is drawn with: the outermost one on it or above it; none outside every canvas.
+    static const Canvas* RootCanvasOf(const GameObject& object);
 
     CanvasRenderMode RenderMode() const { return renderMode; }
     void SetRenderMode(CanvasRenderMode mode);

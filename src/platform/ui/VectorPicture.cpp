@@ -2,12 +2,17 @@
 
 #include <map>
 
+#include "platform/engine/Engine.h"
+
 namespace OrcaWorks::Platform {
 
 namespace {
+struct RegisteredPictures {
+    std::map<std::string, VectorPicture, std::less<>> byName;
+};
+
 std::map<std::string, VectorPicture, std::less<>>& Pictures() {
-    static std::map<std::string, VectorPicture, std::less<>> pictures;
-    return pictures;
+    return Engine::Current().State<RegisteredPictures>().byName;
 }
 }  // namespace
 
@@ -20,7 +25,5 @@ const VectorPicture* VectorPictureLibrary::Find(const std::string& name) {
     auto found = Pictures().find(name);
     return found == Pictures().end() ? nullptr : &found->second;
 }
-
-void VectorPictureLibrary::Clear() { Pictures().clear(); }
 
 }  // namespace OrcaWorks::Platform

@@ -37,14 +37,13 @@ struct VectorPicture {
     std::vector<VectorShape> shapes;
 };
 
-// The pictures a running game knows, by name. Content loads them at start; the painters look them up when an
-// image's sprite is not empty. Registering a name again replaces the picture.
+// The pictures the running engine knows, by name (none after a reset). Content loads them at start; the painters
+// look them up when an image's sprite is not empty. Registering a name again replaces the picture.
 class VectorPictureLibrary {
 public:
     static void Register(VectorPicture picture);
     // Null when no picture has that name (the image then draws as a plain rectangle in its colour).
     static const VectorPicture* Find(const std::string& name);
-    static void Clear();
 };
 
 }  // namespace OrcaWorks::Platform

@@ -184,5 +184,25 @@ TEST_F(FrameLoopTest, TwoRunsOfTheSameScriptAreIdentical) {
     EXPECT_NE(std::find(first.begin(), first.end(), "doomed.OnDestroyed"), first.end());
 }
 
+// What the whole program shares lives in the engine: a quit leaves it (what a quitting game still reads), a reset
+// starts it afresh; modules, the engine's own machinery, go at the quit.
+struct Counter {
+    int value = 0;
+};
+struct CountingModule : EngineModule {
+    int value = 0;
+};
+
+TEST_F(FrameLoopTest, SharedStateOutlivesAQuitAndEndsWithAReset) {
+    engine().State<Counter>().value = 3;
+    engine().GetModule<CountingModule>().value = 3;
+    EXPECT_EQ(&engine().State<Counter>(), &engine().State<Counter>());
+    engine().Quit();
+    EXPECT_EQ(engine().State<Counter>().value, 3);
+    EXPECT_EQ(engine().GetModule<CountingModule>().value, 0);
+    Engine::Reset();
+    EXPECT_EQ(engine().State<Counter>().value, 0);
+}
+
 }  // namespace
 }  // namespace OrcaWorks::Platform

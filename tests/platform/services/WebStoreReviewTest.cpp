@@ -5,7 +5,6 @@
 #include "platform/services/LoggedWebPageOpener.h"
 #include "platform/services/WebPage.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
 
 namespace OrcaWorks::Platform {
@@ -16,15 +15,17 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         DataDirectory::SetOverride(TempDir().string());
-        PreferenceStore::ResetShared();
-        auto logged = std::make_unique<LoggedWebPageOpener>();
-        opener = logged.get();
-        WebPage::SetOpener(std::move(logged));
+        opener = InstallLoggedOpener();
     }
     void TearDown() override {
-        PreferenceStore::ResetShared();
         DataDirectory::ClearOverride();
         EngineTest::TearDown();
+    }
+    static LoggedWebPageOpener* InstallLoggedOpener() {
+        auto logged = std::make_unique<LoggedWebPageOpener>();
+        LoggedWebPageOpener* installed = logged.get();
+        WebPage::SetOpener(std::move(logged));
+        return installed;
     }
     LoggedWebPageOpener* opener = nullptr;
 };
@@ -36,10 +37,12 @@ TEST_F(WebStoreReviewTest, TheReviewPageOpensOncePerPlayerEvenAcrossRestarts) {
     EXPECT_EQ(request->error, ReviewErrorCode::NoError);
     EXPECT_EQ(review.LaunchReviewFlow(request->info)->error, ReviewErrorCode::NoError);
     EXPECT_EQ(review.LaunchReviewFlow(request->info)->error, ReviewErrorCode::NoError);
-    PreferenceStore::ResetShared();  // a restart reads the stored answer back
+    EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://example.com/review"});
+    Engine::Reset();  // a restart reads the stored answer back
+    LoggedWebPageOpener* afterRestart = InstallLoggedOpener();
     EXPECT_EQ(WebStoreReview("https://example.com/review").LaunchReviewFlow(request->info)->error,
               ReviewErrorCode::NoError);
-    EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://example.com/review"});
+    EXPECT_TRUE(afterRestart->Opened().empty());
 }
 
 TEST_F(WebStoreReviewTest, WithoutAReviewPageTheRequestFails) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSystem.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { Log::SetConsoleEnabled(false); }
     void TearDown() override {
         Log::SetConsoleEnabled(true);
-        PreferenceStore::ResetShared();
+        Engine::Reset();
         DataDirectory::ClearOverride();
     }
 
@@ -162,7 +163,7 @@ TEST_F(PreferenceStoreTest, FailedFlushIsReportedAndKeepsTheValues) {
     EXPECT_EQ(PreferenceStore(missing).GetString("key"), "value");
 }
 
-TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataDirectoryAndRebindsAfterReset) {
+TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataDirectoryAndRebindsAfterAnEngineReset) {
     DataDirectory::SetOverride(dir / "first");
     PreferenceStore::Shared().SetString("key", "first");
     EXPECT_EQ(&PreferenceStore::Shared(), &PreferenceStore::Shared());
@@ -171,7 +172,7 @@ TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataDirectoryAndRebindsAfterRes
 
     DataDirectory::SetOverride(dir / "second");
     EXPECT_EQ(PreferenceStore::Shared().Path(), dir / "first/preferences.json") << "bound until reset";
-    PreferenceStore::ResetShared();
+    Engine::Reset();
     EXPECT_EQ(PreferenceStore::Shared().Path(), dir / "second/preferences.json");
     EXPECT_FALSE(PreferenceStore::Shared().HasKey("key"));
     EXPECT_EQ(PreferenceStore(dir / "first/preferences.json").GetString("key"), "first");

@@ -105,6 +105,12 @@ TEST_F(CanvasTest, WorldSpaceAndNestedCanvasesStayWhereTheyArePut) {
     EXPECT_FALSE(nested->IsRootCanvas());
     EXPECT_TRUE(Vector3::Approximately({10, 20, 0}, nestedObject->GetTransform().Position()));
     EXPECT_EQ((std::vector<Canvas*>{world, root}), Canvas::RootCanvasesInDrawOrder());
+    // What is drawn under the nested canvas is drawn with the root one; an object outside every canvas has none.
+    GameObject* inside = MakeRectChild(*nestedObject, "Inside", {0, 0, 1, 1});
+    EXPECT_EQ(root, Canvas::RootCanvasOf(*inside));
+    EXPECT_EQ(root, Canvas::RootCanvasOf(*nestedObject));
+    EXPECT_EQ(world, Canvas::RootCanvasOf(world->GetGameObject()));
+    EXPECT_EQ(nullptr, Canvas::RootCanvasOf(*GameObject::Create("Outside")));
 }
 
 TEST_F(CanvasTest, RootCanvasesTieInSceneOrderWhateverOrderTheyWereEnabledIn) {

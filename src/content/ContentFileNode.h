@@ -1,38 +1,21 @@
-// One value of a level file together with where it stands in the text, so that every complaint about it can
-// point at the spot.
+// One value of a content file (a level, a window, the settings, a picture) together with where it stands in the
+// text, so that every complaint about it can point at the spot.
 #pragma once
 
 #include <cstddef>
 #include <map>
 #include <span>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "content/LevelFileText.h"
+#include "content/ContentFileSource.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
-// The text a level file was parsed from and the name it goes by in messages.
-class LevelFileSource {
-public:
-    LevelFileSource(std::string_view text, std::string fileName) : positions(text), fileName(std::move(fileName)) {}
-
-    const LevelFileText& Positions() const { return positions; }
-    const std::string& FileName() const { return fileName; }
-    // Throws LevelFileReader::Error "FILE:LINE:COLUMN: what".
-    [[noreturn]] void Fail(std::size_t offset, const std::string& what) const;
-
-private:
-    LevelFileText positions;
-    std::string fileName;
-};
-
 // A node refers to its source and to a value of the parsed document; both must outlive it.
-class LevelFileNode {
+class ContentFileNode {
 public:
     struct FieldRule {
         const char* name;
@@ -44,14 +27,14 @@ public:
     public:
         bool Has(const std::string& name) const { return members.contains(name); }
         // The member, which must be present.
-        const LevelFileNode& operator[](const std::string& name) const { return members.at(name); }
+        const ContentFileNode& operator[](const std::string& name) const { return members.at(name); }
 
     private:
-        friend class LevelFileNode;
-        std::map<std::string, LevelFileNode> members;
+        friend class ContentFileNode;
+        std::map<std::string, ContentFileNode> members;
     };
 
-    LevelFileNode(const LevelFileSource& source, const nlohmann::json& value, std::size_t offset)
+    ContentFileNode(const ContentFileSource& source, const nlohmann::json& value, std::size_t offset)
         : source(&source), value(&value), offset(offset) {}
 
     const nlohmann::json& Value() const { return *value; }
@@ -65,7 +48,7 @@ public:
     // itself). A name outside `rules`, a name given twice and a missing required name are refused.
     Fields ReadFields(std::span<const FieldRule> rules, const std::string& owner) const;
     // The elements of this array, in order.
-    std::vector<LevelFileNode> Elements() const;
+    std::vector<ContentFileNode> Elements() const;
 
     // Each read refuses a value that is not of its kind with `mistake` as the whole message.
     // A number in [min, max].
@@ -79,7 +62,7 @@ public:
     std::string Text(const std::string& mistake) const;
 
 private:
-    const LevelFileSource* source;
+    const ContentFileSource* source;
     const nlohmann::json* value;
     std::size_t offset;  // the value's first character
 };

@@ -1,4 +1,4 @@
-#include "content/LevelFileText.h"
+#include "content/ContentFileText.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 
 }  // namespace
 
-std::string LevelFileText::Where(std::size_t offset) const {
+std::string ContentFileText::Where(std::size_t offset) const {
     offset = std::min(offset, text.size());
     const std::string_view before = text.substr(0, offset);
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
@@ -28,20 +28,20 @@ std::string LevelFileText::Where(std::size_t offset) const {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-std::size_t LevelFileText::DocumentOffset() const { return SkipSpace(Platform::InputFile::TextStart(text)); }
+std::size_t ContentFileText::DocumentOffset() const { return SkipSpace(Platform::InputFile::TextStart(text)); }
 
-std::size_t LevelFileText::SkipSpace(std::size_t offset) const {
+std::size_t ContentFileText::SkipSpace(std::size_t offset) const {
     while (offset < text.size() && IsSpace(text[offset])) ++offset;
     return offset;
 }
 
-std::size_t LevelFileText::StringEnd(std::size_t stringOffset) const {
+std::size_t ContentFileText::StringEnd(std::size_t stringOffset) const {
     std::size_t at = stringOffset + 1;
     while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
     return at;
 }
 
-std::size_t LevelFileText::SkipValue(std::size_t offset) const {
+std::size_t ContentFileText::SkipValue(std::size_t offset) const {
     const char first = text[offset];
     if (first == '"') return StringEnd(offset) + 1;
     if (first == '{' || first == '[') {
@@ -66,7 +66,7 @@ std::size_t LevelFileText::SkipValue(std::size_t offset) const {
     return at;
 }
 
-std::vector<LevelFileText::Member> LevelFileText::Members(std::size_t objectOffset) const {
+std::vector<ContentFileText::Member> ContentFileText::Members(std::size_t objectOffset) const {
     std::vector<Member> members;
     std::size_t at = SkipSpace(objectOffset + 1);
     while (at < text.size() && text[at] == '"') {
@@ -81,7 +81,7 @@ std::vector<LevelFileText::Member> LevelFileText::Members(std::size_t objectOffs
     return members;
 }
 
-std::vector<std::size_t> LevelFileText::Elements(std::size_t arrayOffset) const {
+std::vector<std::size_t> ContentFileText::Elements(std::size_t arrayOffset) const {
     std::vector<std::size_t> elements;
     std::size_t at = SkipSpace(arrayOffset + 1);
     while (at < text.size() && text[at] != ']') {
@@ -92,7 +92,7 @@ std::vector<std::size_t> LevelFileText::Elements(std::size_t arrayOffset) const 
     return elements;
 }
 
-std::size_t LevelFileText::CharacterOffset(std::size_t stringOffset, std::size_t index) const {
+std::size_t ContentFileText::CharacterOffset(std::size_t stringOffset, std::size_t index) const {
     const std::string_view literal = text.substr(stringOffset + 1, StringEnd(stringOffset) - stringOffset - 1);
     if (literal.find('\\') != std::string_view::npos) return stringOffset;
     return stringOffset + 1 + index;

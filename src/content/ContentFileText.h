@@ -1,4 +1,4 @@
-// Positions inside the text of a level file, so that every complaint about it can point at the spot.
+// Positions inside the text of a content file, so that every complaint about it can point at the spot.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 // Works on text that is already known to be valid JSON; offsets are byte offsets into it.
-class LevelFileText {
+class ContentFileText {
 public:
     struct Member {
         std::string name;
@@ -17,7 +17,7 @@ public:
         std::size_t valueOffset;  // the first character of the value
     };
 
-    explicit LevelFileText(std::string_view text) : text(text) {}
+    explicit ContentFileText(std::string_view text) : text(text) {}
 
     // "LINE:COLUMN", both from 1; columns count characters, not bytes.
     std::string Where(std::size_t offset) const;

@@ -1,0 +1,84 @@
+// Ice and a bomb's shell take on the colour of the character they sit on, and a pipe that of the character it
+// releases next, so the board's colours read through them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/Character.h"
+#include "board/CharacterDatas.h"
+#include "board/GridElement.h"
+#include "commands/GameSession.h"
+#include "content/LevelLoader.h"
+#include "elements/Bomb.h"
+#include "elements/Ice.h"
+#include "elements/Pipe.h"
+#include "platform/engine/Engine.h"
+#include "platform/objects/GameObject.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "support/FrameworkTest.h"
+
+namespace OrcaWorks::TrailKnot::App {
+namespace {
+
+float Distance(Platform::Color a, Platform::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class ElementTintTest : public Testing::FrameworkTest {
+protected:
+    // Every element of type T on `level` has a piece in its character's colour (to within `near`).
+    template <typename T>
+    void ExpectTinted(const char* level) {
+        GameSession session(
+            std::vector{Content::LevelLoader::Load(std::string(TRAILKNOT_SOURCE_DIR "/content/levels/") + level).data},
+            1);
+        session.LoadLevel(0);
+        ASSERT_TRUE(session.RunUntilReady());
+        const std::vector<T*> elements = Platform::Engine::Current().Scenes().FindComponents<T>();
+        ASSERT_FALSE(elements.empty());
+        for (const T* element : elements) {
+            const Characters::Character* carrier = element->GetCharacter();
+            ASSERT_NE(carrier, nullptr);
+            const Platform::Color body = carrier->GetGameObject()
+                                             .template GetComponentInChildren<Platform::MeshRenderer>()
+                                             ->GetMaterial()
+                                             ->color;
+            std::vector<Platform::MeshRenderer*> pieces;
+            element->GetGameObject().template GetComponentsInChildren<Platform::MeshRenderer>(pieces);
+            bool tinted = false;
+            for (const Platform::MeshRenderer* piece : pieces)
+                tinted = tinted || Distance(piece->GetMaterial()->color, body) < 0.6f;
+            EXPECT_TRUE(tinted) << level << ": a piece in the colour of type " << carrier->Type();
+        }
+    }
+};
+
+TEST_F(ElementTintTest, IceLeansTowardsTheColourOfTheCharacterFrozenInIt) {
+    ExpectTinted<LevelElements::Ice>("ice.json");
+}
+
+TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColour) { ExpectTinted<LevelElements::Bomb>("bomb.json"); }
+
+TEST_F(ElementTintTest, APipeWearsTheColourOfTheCharacterItReleasesNext) {
+    GameSession session(std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/pipe.json").data},
+                        1);
+    session.LoadLevel(0);
+    ASSERT_TRUE(session.RunUntilReady());
+    const auto* pipe = Platform::Engine::Current().Scenes().FindComponent<LevelElements::Pipe>();
+    ASSERT_NE(pipe, nullptr);
+    ASSERT_FALSE(pipe->CharacterTypes().empty());
+    const auto& looks = pipe->GetParentGridElement()->GetCharacterDatas()->materials;
+    const Platform::Color next = looks.at(static_cast<std::size_t>(pipe->CharacterTypes().front()))->color;
+    std::vector<Platform::MeshRenderer*> pieces;
+    pipe->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>(pieces);
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [next](const Platform::MeshRenderer* piece) {
+        return Distance(piece->GetMaterial()->color, next) < 0.01f;
+    }));
+}
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::App
