@@ -2,18 +2,17 @@
 
 #include "audio/MusicStatusChangedEvent.h"
 #include "audio/MusicSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 
 namespace OrcaWorks::Systems {
 
 void BackgroundMusic::OnEnabled() {
-    EventManager::RegisterHandler<MusicStatusChangedEvent>(this, &BackgroundMusic::OnMusicStatusChanged);
+    subscriptions.Add(this, &BackgroundMusic::OnMusicStatusChanged);
     PlayTrack();
 }
 
 void BackgroundMusic::OnDisabled() {
-    EventManager::UnregisterHandler<MusicStatusChangedEvent>(this, &BackgroundMusic::OnMusicStatusChanged);
+    subscriptions.Clear();
     if (MusicSystem* music = Orca::GetSystem<MusicSystem>()) music->Stop();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 
 namespace OrcaWorks::Systems {
@@ -23,6 +24,7 @@ private:
     void PlayTrack();
 
     std::string trackName;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

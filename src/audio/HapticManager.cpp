@@ -6,7 +6,6 @@
 #include "board/GridElementsNotMatchEvent.h"
 #include "elements/BombExplodeEndEvent.h"
 #include "elements/DroneStatusEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "rewards/StarCollectEvent.h"
 
@@ -21,25 +20,16 @@ VibrationSystem* HapticManager::vibrationSystem() {
 }
 
 void HapticManager::OnEnabled() {
-    EventManager::RegisterHandler<Grids::CharacterSelectDisableEvent>(this, &HapticManager::OnCharacterSelectDisable);
-    EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &HapticManager::OnCharacterMove);
-    EventManager::RegisterHandler<LevelElements::DroneStatusEvent>(this, &HapticManager::OnDroneStatus);
-    EventManager::RegisterHandler<LevelElements::BombExplodeEndEvent>(this, &HapticManager::OnBombExplodeEnd);
-    EventManager::RegisterHandler<Grids::GridElementSelectedEvent>(this, &HapticManager::OnGridElementSelected);
-    EventManager::RegisterHandler<Characters::GridElementsNotMatchEvent>(this, &HapticManager::OnGridElementsNotMatch);
-    EventManager::RegisterHandler<StarCollectEvent>(this, &HapticManager::OnStarCollect);
+    subscriptions.Add(this, &HapticManager::OnCharacterSelectDisable);
+    subscriptions.Add(this, &HapticManager::OnCharacterMove);
+    subscriptions.Add(this, &HapticManager::OnDroneStatus);
+    subscriptions.Add(this, &HapticManager::OnBombExplodeEnd);
+    subscriptions.Add(this, &HapticManager::OnGridElementSelected);
+    subscriptions.Add(this, &HapticManager::OnGridElementsNotMatch);
+    subscriptions.Add(this, &HapticManager::OnStarCollect);
 }
 
-void HapticManager::OnDisabled() {
-    EventManager::UnregisterHandler<Grids::CharacterSelectDisableEvent>(this, &HapticManager::OnCharacterSelectDisable);
-    EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &HapticManager::OnCharacterMove);
-    EventManager::UnregisterHandler<LevelElements::DroneStatusEvent>(this, &HapticManager::OnDroneStatus);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeEndEvent>(this, &HapticManager::OnBombExplodeEnd);
-    EventManager::UnregisterHandler<Grids::GridElementSelectedEvent>(this, &HapticManager::OnGridElementSelected);
-    EventManager::UnregisterHandler<Characters::GridElementsNotMatchEvent>(this,
-                                                                           &HapticManager::OnGridElementsNotMatch);
-    EventManager::UnregisterHandler<StarCollectEvent>(this, &HapticManager::OnStarCollect);
-}
+void HapticManager::OnDisabled() { subscriptions.Clear(); }
 
 void HapticManager::OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent&) {
     if (auto* vibration = vibrationSystem()) vibration->TriggerHeavy();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "audio/VibrationSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 
 namespace OrcaWorks::TrailKnot::Grids {
@@ -44,6 +45,7 @@ private:
     void OnStarCollect(const TrailKnot::StarCollectEvent& e);
 
     Platform::Ref<VibrationSystem> _vibrationSystem;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

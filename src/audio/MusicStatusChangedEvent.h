@@ -1,21 +1,16 @@
 // Sent when the player switches music on or off.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class MusicStatusChangedEvent : public CustomEvent {
+class MusicStatusChangedEvent : public EventRecord<MusicStatusChangedEvent, bool> {
 public:
-    // Builds the record; the sender passes it to the bus.
-    static std::shared_ptr<MusicStatusChangedEvent> Create(bool musicStatus) {
-        return std::shared_ptr<MusicStatusChangedEvent>(new MusicStatusChangedEvent(musicStatus));
-    }
     bool MusicStatus() const { return musicStatus; }
 
 private:
+    friend EventRecord;
     explicit MusicStatusChangedEvent(bool value) : musicStatus(value) {}
     bool musicStatus;
 };

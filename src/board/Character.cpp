@@ -10,12 +10,9 @@
 #include "board/CharacterMoveEvent.h"
 #include "elements/Barrel.h"
 #include "elements/Bomb.h"
-#include "elements/BombExplodeTriggerEvent.h"
 #include "elements/Ice.h"
 #include "elements/LevelElementBase.h"
-#include "flow/GameFailedEvent.h"
-#include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
+#include "flow/LevelEndEvents.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -29,13 +26,11 @@
 #include "platform/tween/TweenManager.h"
 #include "rewards/StarPoolController.h"
 #include "services/GamePlayPoolSystem.h"
-#include "slots/CustomGameEndEvent.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
 
 using LevelElements::LevelElementType;
 using Platform::Vector3;
-using Systems::EventManager;
 
 namespace {
 constexpr int WALK_PATH_RESOLUTION = 10;
@@ -198,25 +193,9 @@ void Character::OnCreated() {
     }
 }
 
-void Character::OnEnabled() {
-    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &Character::OnGameFailedEvent);
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &Character::OnGameWonEvent);
-    EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &Character::OnBombExplodeTriggerEvent);
-    EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &Character::OnCustomGameEndEvent);
-}
+void Character::OnEnabled() { LevelEndEvents::Subscribe(subscriptions, this, &Character::FreezeForGameEnd); }
 
-void Character::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &Character::OnGameFailedEvent);
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &Character::OnGameWonEvent);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                            &Character::OnBombExplodeTriggerEvent);
-    EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &Character::OnCustomGameEndEvent);
-}
-
-void Character::OnGameFailedEvent(const Systems::GameFailedEvent& /*e*/) { FreezeForGameEnd(); }
-void Character::OnGameWonEvent(const Systems::GameWonEvent& /*e*/) { FreezeForGameEnd(); }
-void Character::OnBombExplodeTriggerEvent(const LevelElements::BombExplodeTriggerEvent& /*e*/) { FreezeForGameEnd(); }
-void Character::OnCustomGameEndEvent(const Slots::CustomGameEndEvent& /*e*/) { FreezeForGameEnd(); }
+void Character::OnDisabled() { subscriptions.Clear(); }
 
 void Character::FreezeForGameEnd() {
     if (CharacterAnimator* animator = characterAnimator.Get()) animator->Idle();

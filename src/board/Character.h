@@ -6,6 +6,7 @@
 
 #include "board/CharacterDatas.h"
 #include "elements/LevelElementType.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/math/Vector3.h"
@@ -19,11 +20,6 @@ class GameObject;
 class MeshRenderer;
 }  // namespace OrcaWorks::Platform
 
-namespace OrcaWorks::Systems {
-class GameFailedEvent;
-class GameWonEvent;
-}  // namespace OrcaWorks::Systems
-
 namespace OrcaWorks::TrailKnot {
 class StarPoolController;
 }
@@ -32,13 +28,8 @@ namespace OrcaWorks::TrailKnot::Grids {
 class GridElement;
 }
 
-namespace OrcaWorks::TrailKnot::Slots {
-class CustomGameEndEvent;
-}
-
 namespace OrcaWorks::TrailKnot::LevelElements {
 class Barrel;
-class BombExplodeTriggerEvent;
 class Bomb;
 class Ice;
 class LevelElementBase;
@@ -168,13 +159,11 @@ protected:
     Platform::CancellationSource gameEndCancellation;
 
 private:
-    void OnGameFailedEvent(const Systems::GameFailedEvent& e);
-    void OnGameWonEvent(const Systems::GameWonEvent& e);
-    void OnBombExplodeTriggerEvent(const LevelElements::BombExplodeTriggerEvent& e);
-    void OnCustomGameEndEvent(const Slots::CustomGameEndEvent& e);
     void DropStars(const PointList& pathPositions);
     void SpawnMergeEffect();
     void SetModelActive(bool value);
+
+    Systems::EventSubscriptions subscriptions;  // while enabled: the level's end
 };
 
 }  // namespace OrcaWorks::TrailKnot::Characters

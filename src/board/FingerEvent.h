@@ -1,9 +1,7 @@
 // Base of the pointer and pan records: each carries the touch library's view of one finger.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 #include "platform/input/Finger.h"
 
 namespace OrcaWorks::Systems {
@@ -11,15 +9,12 @@ namespace OrcaWorks::Systems {
 // Records are built by Create and sent by the input system. The finger is a copy taken at the callback, so a
 // listener that keeps the record sees the finger as it was when the record was made.
 template <typename Self>
-class FingerEvent : public CustomEvent {
+class FingerEvent : public EventRecord<Self, const Platform::Finger&> {
 public:
-    static std::shared_ptr<Self> Create(const Platform::Finger& finger) {
-        return std::shared_ptr<Self>(new Self(finger));
-    }
-
     const Platform::Finger& GetFinger() const { return finger; }
 
 protected:
+    friend EventRecord<Self, const Platform::Finger&>;
     explicit FingerEvent(const Platform::Finger& finger) : finger(finger) {}
 
 private:

@@ -15,13 +15,9 @@
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RecalculatePathAvailableEvent.h"
 #include "board/RouteAvailability.h"
-#include "elements/BombExplodeTriggerEvent.h"
-#include "flow/GameFailedEvent.h"
-#include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
+#include "flow/LevelEndEvents.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
-#include "slots/CustomGameEndEvent.h"
 #include "slots/SlotsHandler.h"
 #include "util/ListExtentions.h"
 
@@ -30,7 +26,6 @@ namespace OrcaWorks::TrailKnot::Grids {
 using Characters::Character;
 using Platform::Vector2Int;
 using Platform::Vector3;
-using Systems::EventManager;
 
 GridManager::GridManager(GridManagerParts parts)
     : slotsHandler(std::move(parts.slotsHandler)),
@@ -223,25 +218,13 @@ bool GridManager::CheckMinMatchAvailable(int minMatchCount) const {
 }
 
 void GridManager::OnEnabled() {
-    EventManager::RegisterHandler<GridElementTapEvent>(this, &GridManager::OnSelectableTapEvent);
-    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &GridManager::OnGameFailedEvent);
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &GridManager::OnGameWonEvent);
-    EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &GridManager::OnCustomGameEndEvent);
-    EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                          &GridManager::OnBombExplodeTriggerEvent);
-    EventManager::RegisterHandler<RecalculatePathAvailableEvent>(this, &GridManager::OnRecalculatePathAvailableEvent);
+    subscriptions.Add(this, &GridManager::OnSelectableTapEvent);
+    LevelEndEvents::Subscribe(subscriptions, this, &GridManager::OnLevelEnd);
+    subscriptions.Add(this, &GridManager::OnRecalculatePathAvailableEvent);
     CheckPathAvailableCharacters();
 }
 
-void GridManager::OnDisabled() {
-    EventManager::UnregisterHandler<GridElementTapEvent>(this, &GridManager::OnSelectableTapEvent);
-    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &GridManager::OnGameFailedEvent);
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &GridManager::OnGameWonEvent);
-    EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &GridManager::OnCustomGameEndEvent);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                            &GridManager::OnBombExplodeTriggerEvent);
-    EventManager::UnregisterHandler<RecalculatePathAvailableEvent>(this, &GridManager::OnRecalculatePathAvailableEvent);
-}
+void GridManager::OnDisabled() { subscriptions.Clear(); }
 
 void GridManager::OnSelectableTapEvent(const GridElementTapEvent& e) {
     GridElement* tapped = e.GetGridElement();
@@ -255,10 +238,7 @@ bool GridManager::IsOwnCell(const GridElement* cell) const {
     return gridElements.ContainsKey(at) && gridElements.Get(at.x, at.y) == cell;
 }
 
-void GridManager::OnGameFailedEvent(const Systems::GameFailedEvent& /*e*/) { gameEnd = true; }
-void GridManager::OnGameWonEvent(const Systems::GameWonEvent& /*e*/) { gameEnd = true; }
-void GridManager::OnCustomGameEndEvent(const Slots::CustomGameEndEvent& /*e*/) { gameEnd = true; }
-void GridManager::OnBombExplodeTriggerEvent(const LevelElements::BombExplodeTriggerEvent& /*e*/) { gameEnd = true; }
+void GridManager::OnLevelEnd() { gameEnd = true; }
 void GridManager::OnRecalculatePathAvailableEvent(const RecalculatePathAvailableEvent& /*e*/) {
     CheckPathAvailableCharacters();
 }

@@ -8,6 +8,7 @@
 
 #include "board/GridElementSerializableDictionary.h"
 #include "board/RouteGrid.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
@@ -19,18 +20,8 @@ class GameObject;
 class Transform;
 }  // namespace OrcaWorks::Platform
 
-namespace OrcaWorks::Systems {
-class GameFailedEvent;
-class GameWonEvent;
-}  // namespace OrcaWorks::Systems
-
 namespace OrcaWorks::TrailKnot::Slots {
-class CustomGameEndEvent;
 class SlotsHandler;
-}  // namespace OrcaWorks::TrailKnot::Slots
-
-namespace OrcaWorks::TrailKnot::LevelElements {
-class BombExplodeTriggerEvent;
 }
 
 namespace OrcaWorks::TrailKnot::Grids {
@@ -118,10 +109,7 @@ private:
     bool IsOwnCell(const GridElement* cell) const;
 
     void OnSelectableTapEvent(const GridElementTapEvent& e);
-    void OnGameFailedEvent(const Systems::GameFailedEvent& e);
-    void OnGameWonEvent(const Systems::GameWonEvent& e);
-    void OnCustomGameEndEvent(const Slots::CustomGameEndEvent& e);
-    void OnBombExplodeTriggerEvent(const LevelElements::BombExplodeTriggerEvent& e);
+    void OnLevelEnd();
     void OnRecalculatePathAvailableEvent(const RecalculatePathAvailableEvent& e);
 
     Platform::Ref<Slots::SlotsHandler> slotsHandler;
@@ -132,6 +120,7 @@ private:
     Platform::Vector3 pathOffset;
     GridElementSerializableDictionary gridElements;
     bool gameEnd = false;
+    Systems::EventSubscriptions subscriptions;  // while enabled
 };
 
 }  // namespace OrcaWorks::TrailKnot::Grids

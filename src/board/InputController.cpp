@@ -7,7 +7,6 @@
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/Log.h"
@@ -17,19 +16,13 @@
 
 namespace OrcaWorks::TrailKnot::Inputs {
 
-using Systems::EventManager;
-
 void InputController::OnEnabled() {
-    EventManager::RegisterHandler<Systems::PointerDownEvent>(this, &InputController::OnPointerDownEvent);
-    EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &InputController::OnBombExplodeEvent);
-    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &InputController::OnLevelLoadedEvent);
+    subscriptions.Add(this, &InputController::OnPointerDownEvent);
+    subscriptions.Add(this, &InputController::OnBombExplodeEvent);
+    subscriptions.Add(this, &InputController::OnLevelLoadedEvent);
 }
 
-void InputController::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &InputController::OnPointerDownEvent);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &InputController::OnBombExplodeEvent);
-    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &InputController::OnLevelLoadedEvent);
-}
+void InputController::OnDisabled() { subscriptions.Clear(); }
 
 void InputController::OnPointerDownEvent(const Systems::PointerDownEvent& e) {
     if (!isInputActive) return;

@@ -1,6 +1,7 @@
 // Turns a press on the screen into a tap on the board cell of the character under it.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 
@@ -44,6 +45,7 @@ private:
     Platform::Ref<Platform::Camera> _mainCamera;
     Platform::Ref<Systems::GameStateSystem> _GameStateSystem;
     bool isInputActive = true;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Inputs

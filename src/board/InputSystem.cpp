@@ -21,8 +21,8 @@ using Platform::Finger;
 
 void InputSystem::Initialize() {
     BaseSystem::Initialize();
-    EventManager::RegisterHandler<LevelLoadedEvent>(this, &InputSystem::OnLevelLoaded);
-    EventManager::RegisterHandler<LevelUnloadedEvent>(this, &InputSystem::OnLevelUnloaded);
+    subscriptions.Add(this, &InputSystem::OnLevelLoaded);
+    subscriptions.Add(this, &InputSystem::OnLevelUnloaded);
     Platform::TouchInput& touch = Platform::TouchInput::Current();
     fingerDownId = touch.OnFingerDown().Add([this](const Finger& finger) { PointerDown(finger); });
     fingerUpdateId = touch.OnFingerUpdate().Add([this](const Finger& finger) { DragExecuting(finger); });
@@ -32,8 +32,7 @@ void InputSystem::Initialize() {
 
 void InputSystem::DeInitialize() {
     BaseSystem::DeInitialize();
-    EventManager::UnregisterHandler<LevelLoadedEvent>(this, &InputSystem::OnLevelLoaded);
-    EventManager::UnregisterHandler<LevelUnloadedEvent>(this, &InputSystem::OnLevelUnloaded);
+    subscriptions.Clear();
     Platform::TouchInput& touch = Platform::TouchInput::Current();
     touch.OnFingerDown().Remove(std::exchange(fingerDownId, 0));
     touch.OnFingerUpdate().Remove(std::exchange(fingerUpdateId, 0));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/BaseSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/input/Finger.h"
 #include "platform/objects/Ref.h"
 
@@ -47,6 +48,7 @@ private:
     int fingerUpdateId = 0;
     int fingerTapId = 0;
     int fingerUpId = 0;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

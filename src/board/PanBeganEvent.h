@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PanBeganEvent final : public FingerEvent<PanBeganEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PanEndedEvent final : public FingerEvent<PanEndedEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

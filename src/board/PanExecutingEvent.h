@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PanExecutingEvent final : public FingerEvent<PanExecutingEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

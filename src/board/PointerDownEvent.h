@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PointerDownEvent final : public FingerEvent<PointerDownEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PointerTapEvent final : public FingerEvent<PointerTapEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

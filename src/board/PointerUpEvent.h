@@ -6,7 +6,6 @@
 namespace OrcaWorks::Systems {
 
 class PointerUpEvent final : public FingerEvent<PointerUpEvent> {
-    friend FingerEvent;
     using FingerEvent::FingerEvent;
 };
 

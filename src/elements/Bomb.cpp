@@ -8,7 +8,6 @@
 #include "board/CharacterMoveEvent.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TransformTweens.h"
@@ -44,11 +43,11 @@ void Bomb::OnEnabled() {
     currentScale = startScale;
     remainingCount = turnCount;
     SetText();
-    Systems::EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &Bomb::OnCharacterMoveEvent);
+    subscriptions.Add(this, &Bomb::OnCharacterMoveEvent);
 }
 
 void Bomb::OnDisabled() {
-    Systems::EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &Bomb::OnCharacterMoveEvent);
+    subscriptions.Clear();
     Platform::TweenManager::Current().Kill(this);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/LevelElementBase.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 #include "platform/rendering/TextLabel3D.h"
@@ -82,6 +83,7 @@ private:
     int remainingCount = 0;
     float eachScaleValue = 0.0f;
     float currentScale = 0.0f;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::LevelElements

@@ -8,7 +8,6 @@
 #include "board/GridManager.h"
 #include "elements/Cage.h"
 #include "elements/Drone.h"
-#include "framework/EventManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
@@ -17,20 +16,15 @@ namespace OrcaWorks::TrailKnot::LevelElements {
 using Grids::GridElement;
 using Platform::Ref;
 using Platform::Task;
-using Systems::EventManager;
 
 DroneController::DroneController(DroneControllerParts parts)
     : parkPoint(std::move(parts.parkPoint)), drone(std::move(parts.drone)), cage(std::move(parts.cage)) {}
 
 void DroneController::OnCreated() { cancellationToken = GetCancellationTokenOnDestroy(); }
 
-void DroneController::OnEnabled() {
-    EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &DroneController::OnCharacterMoveEvent);
-}
+void DroneController::OnEnabled() { subscriptions.Add(this, &DroneController::OnCharacterMoveEvent); }
 
-void DroneController::OnDisabled() {
-    EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &DroneController::OnCharacterMoveEvent);
-}
+void DroneController::OnDisabled() { subscriptions.Clear(); }
 
 Grids::GridManager* DroneController::GetGridManager() {
     if (!_gridManager) _gridManager = Platform::Engine::Current().Scenes().FindComponent<Grids::GridManager>();

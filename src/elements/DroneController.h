@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/objects/Component.h"
@@ -87,6 +88,7 @@ private:
     Platform::CancellationToken cancellationToken;
     bool isBusy = false;
     bool moveEndedInFlight = false;  // a walk ended while the drone was flying
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::LevelElements

@@ -1,26 +1,17 @@
 // Sent by the drone when it has lowered the cage onto a cell, before it lets go and climbs.
 #pragma once
 
-#include <memory>
-
 #include "elements/DroneStatus.h"
-#include "framework/CustomEvent.h"
-#include "framework/EventManager.h"
+#include "framework/SelfSendingEvent.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
 
-class DroneStatusEvent : public Systems::CustomEvent {
+class DroneStatusEvent : public Systems::SelfSendingEvent<DroneStatusEvent, DroneStatus> {
 public:
-    // Builds the record and sends it.
-    static std::shared_ptr<DroneStatusEvent> Create(DroneStatus statu) {
-        auto record = std::shared_ptr<DroneStatusEvent>(new DroneStatusEvent(statu));
-        Systems::EventManager::Send(record);
-        return record;
-    }
-
     DroneStatus GetStatu() const { return statu; }
 
 private:
+    friend EventRecord;
     explicit DroneStatusEvent(DroneStatus value) : statu(value) {}
 
     DroneStatus statu;

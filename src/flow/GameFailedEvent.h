@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GameFailedState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GameFailedEvent : public CustomEvent {
+class GameFailedEvent : public EventRecord<GameFailedEvent, std::shared_ptr<const GameFailedState>> {
 public:
-    static std::shared_ptr<GameFailedEvent> Create(std::shared_ptr<const GameFailedState> gameState) {
-        return std::shared_ptr<GameFailedEvent>(new GameFailedEvent(std::move(gameState)));
-    }
-
     const GameFailedState& GameState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GameFailedEvent(std::shared_ptr<const GameFailedState> gameState) : gameState(std::move(gameState)) {}
 
     std::shared_ptr<const GameFailedState> gameState;

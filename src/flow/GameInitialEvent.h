@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GameInitialState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GameInitialEvent : public CustomEvent {
+class GameInitialEvent : public EventRecord<GameInitialEvent, std::shared_ptr<const Systems::GameInitialState>> {
 public:
-    static std::shared_ptr<GameInitialEvent> Create(std::shared_ptr<const Systems::GameInitialState> gameState) {
-        return std::shared_ptr<GameInitialEvent>(new GameInitialEvent(std::move(gameState)));
-    }
-
     const Systems::GameInitialState& GameInitialState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GameInitialEvent(std::shared_ptr<const Systems::GameInitialState> gameState)
         : gameState(std::move(gameState)) {}
 

@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GamePausedState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GamePausedEvent : public CustomEvent {
+class GamePausedEvent : public EventRecord<GamePausedEvent, std::shared_ptr<const GamePausedState>> {
 public:
-    static std::shared_ptr<GamePausedEvent> Create(std::shared_ptr<const GamePausedState> gameState) {
-        return std::shared_ptr<GamePausedEvent>(new GamePausedEvent(std::move(gameState)));
-    }
-
     const GamePausedState& GameState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GamePausedEvent(std::shared_ptr<const GamePausedState> gameState) : gameState(std::move(gameState)) {}
 
     std::shared_ptr<const GamePausedState> gameState;

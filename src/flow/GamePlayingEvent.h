@@ -5,22 +5,18 @@
 #include <utility>
 
 #include "flow/GamePlayingState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GamePlayingEvent : public CustomEvent {
+class GamePlayingEvent : public EventRecord<GamePlayingEvent, std::shared_ptr<const Systems::GamePlayingState>, bool> {
 public:
-    static std::shared_ptr<GamePlayingEvent> Create(std::shared_ptr<const Systems::GamePlayingState> gameState,
-                                                    bool isResumed = false) {
-        return std::shared_ptr<GamePlayingEvent>(new GamePlayingEvent(std::move(gameState), isResumed));
-    }
-
     const Systems::GamePlayingState& GamePlayingState() const { return *gameState; }
     // Play goes on after a pause rather than starting.
     bool IsResumed() const { return isResumed; }
 
 private:
+    friend EventRecord;
     GamePlayingEvent(std::shared_ptr<const Systems::GamePlayingState> gameState, bool isResumed)
         : gameState(std::move(gameState)), isResumed(isResumed) {}
 

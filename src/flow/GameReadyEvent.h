@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GameReadyState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GameReadyEvent : public CustomEvent {
+class GameReadyEvent : public EventRecord<GameReadyEvent, std::shared_ptr<const Systems::GameReadyState>> {
 public:
-    static std::shared_ptr<GameReadyEvent> Create(std::shared_ptr<const Systems::GameReadyState> gameState) {
-        return std::shared_ptr<GameReadyEvent>(new GameReadyEvent(std::move(gameState)));
-    }
-
     const Systems::GameReadyState& GameReadyState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GameReadyEvent(std::shared_ptr<const Systems::GameReadyState> gameState)
         : gameState(std::move(gameState)) {}
 

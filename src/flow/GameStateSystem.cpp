@@ -11,7 +11,6 @@
 #include "flow/GameReadyState.h"
 #include "flow/GameWonState.h"
 #include "flow/LevelLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -117,13 +116,9 @@ void GameStateSystem::InitializeState() {
     currentGameState()->StartState();
 }
 
-void GameStateSystem::RegisterToEvents() {
-    EventManager::RegisterHandler<LevelLoadedEvent>(this, &GameStateSystem::OnLevelLoaded);
-}
+void GameStateSystem::RegisterToEvents() { subscriptions.Add(this, &GameStateSystem::OnLevelLoaded); }
 
-void GameStateSystem::UnregisterFromEvents() {
-    EventManager::UnregisterHandler<LevelLoadedEvent>(this, &GameStateSystem::OnLevelLoaded);
-}
+void GameStateSystem::UnregisterFromEvents() { subscriptions.Clear(); }
 
 // Forced: a level loaded while ready restarts the ready state.
 void GameStateSystem::OnLevelLoaded(const LevelLoadedEvent& /*levelLoaded*/) { MoveToState<GameReadyState>(true); }

@@ -10,6 +10,7 @@
 #include "flow/BaseGameState.h"
 #include "flow/GameStateType.h"
 #include "framework/BaseSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Ref.h"
 #include "platform/storage/SaveValue.h"
@@ -111,6 +112,7 @@ private:
     bool isNewUser = true;
     std::vector<GameStateType> gameStateHistory;
     Platform::SaveStack savedGameStateHistory;  // the history by class name, as the save file holds it
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

@@ -5,19 +5,16 @@
 #include <utility>
 
 #include "flow/GameWonState.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class GameWonEvent : public CustomEvent {
+class GameWonEvent : public EventRecord<GameWonEvent, std::shared_ptr<const GameWonState>> {
 public:
-    static std::shared_ptr<GameWonEvent> Create(std::shared_ptr<const GameWonState> gameState) {
-        return std::shared_ptr<GameWonEvent>(new GameWonEvent(std::move(gameState)));
-    }
-
     const GameWonState& GameState() const { return *gameState; }
 
 private:
+    friend EventRecord;
     explicit GameWonEvent(std::shared_ptr<const GameWonState> gameState) : gameState(std::move(gameState)) {}
 
     std::shared_ptr<const GameWonState> gameState;

@@ -6,22 +6,19 @@
 #include <utility>
 
 #include "flow/ILevel.h"
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class LevelLoadedEvent : public CustomEvent {
+class LevelLoadedEvent : public EventRecord<LevelLoadedEvent, std::shared_ptr<ILevel>, std::any> {
 public:
-    static std::shared_ptr<LevelLoadedEvent> Create(std::shared_ptr<ILevel> levelData, std::any reference) {
-        return std::shared_ptr<LevelLoadedEvent>(new LevelLoadedEvent(std::move(levelData), std::move(reference)));
-    }
-
     // The level that was loaded.
     const std::shared_ptr<ILevel>& LevelData() const { return levelData; }
     // An extra reference from the loader; empty unless the loader gave one.
     const std::any& Reference() const { return reference; }
 
 private:
+    friend EventRecord;
     LevelLoadedEvent(std::shared_ptr<ILevel> levelData, std::any reference)
         : levelData(std::move(levelData)), reference(std::move(reference)) {}
 

@@ -40,12 +40,12 @@ void LevelSystem::ClampToTheList() {
 
 void LevelSystem::Initialize() {
     BaseSystem<LevelSystem>::Initialize();
-    EventManager::RegisterHandler<GameWonEvent>(this, &LevelSystem::OnGameWon);
+    subscriptions.Add(this, &LevelSystem::OnGameWon);
 }
 
 void LevelSystem::DeInitialize() {
     StopAllRoutines();
-    EventManager::UnregisterHandler<GameWonEvent>(this, &LevelSystem::OnGameWon);
+    subscriptions.Clear();
     BaseSystem<LevelSystem>::DeInitialize();
 }
 

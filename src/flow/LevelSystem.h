@@ -8,6 +8,7 @@
 
 #include "flow/ILevelSystem.h"
 #include "framework/BaseSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Ref.h"
 
 namespace OrcaWorks::Systems {
@@ -69,6 +70,7 @@ private:
     Platform::Ref<ILevelController> currentLevelController;
     Platform::Ref<ILevelController> previousLevelController;
     std::shared_ptr<ILevel> currentLevel;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

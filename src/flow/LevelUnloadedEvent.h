@@ -2,19 +2,13 @@
 // first load of a run, when there was no previous level.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class LevelUnloadedEvent : public CustomEvent {
-public:
-    static std::shared_ptr<LevelUnloadedEvent> Create() {
-        return std::shared_ptr<LevelUnloadedEvent>(new LevelUnloadedEvent());
-    }
-
+class LevelUnloadedEvent : public EventRecord<LevelUnloadedEvent> {
 private:
+    friend EventRecord;
     LevelUnloadedEvent() = default;
 };
 

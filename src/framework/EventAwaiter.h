@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Routine.h"
 #include "platform/async/Task.h"
@@ -21,8 +21,8 @@ public:
     EventCatch(const EventCatch&) = delete;
     EventCatch& operator=(const EventCatch&) = delete;
 
-    void Listen() { EventManager::RegisterHandler<T>(this, &EventCatch::OnEvent); }
-    void StopListening() { EventManager::UnregisterHandler<T>(this, &EventCatch::OnEvent); }
+    void Listen() { listening.Add(this, &EventCatch::OnEvent); }
+    void StopListening() { listening.Clear(); }
     // The awaiter is gone: it listens no more, and a wait still pending ends.
     void Abandon() {
         StopListening();
@@ -42,6 +42,7 @@ private:
     std::shared_ptr<const T> record;
     bool hasTriggered = false;
     bool abandoned = false;
+    EventSubscriptions listening;
 };
 
 template <typename T>

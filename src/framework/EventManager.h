@@ -28,8 +28,11 @@ public:
     // Adds the handler unless an equal one is registered.
     template <typename E, typename Target>
     static void RegisterHandler(Target* target, typename EventHandler<E>::template Method<Target> method) {
+        RegisterHandler(EventHandler<E>(target, method));
+    }
+    template <typename E>
+    static void RegisterHandler(const EventHandler<E>& handler) {
         Holder<E>& holder = Holder<E>::Instance();
-        const EventHandler<E> handler(target, method);
         for (const Entry<E>& entry : holder.handlers)
             if (entry.handler == handler) return;
         holder.handlers.push_back(Entry<E>{handler, ++holder.lastId});
@@ -38,8 +41,11 @@ public:
     // Removes the first equal handler; nothing when there is none.
     template <typename E, typename Target>
     static void UnregisterHandler(Target* target, typename EventHandler<E>::template Method<Target> method) {
+        UnregisterHandler(EventHandler<E>(target, method));
+    }
+    template <typename E>
+    static void UnregisterHandler(const EventHandler<E>& handler) {
         Holder<E>& holder = Holder<E>::Instance();
-        const EventHandler<E> handler(target, method);
         for (auto it = holder.handlers.begin(); it != holder.handlers.end(); ++it) {
             if (it->handler == handler) {
                 holder.handlers.erase(it);

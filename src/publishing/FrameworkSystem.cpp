@@ -26,25 +26,19 @@ void FrameworkSystem::Initialize() {
     PublisherServices::Ads().Initialize("", false);
     SendOpeningProgress(40);
     SendOpeningProgress(60);
-    EventManager::RegisterHandler<LevelLoadedEvent>(this, &FrameworkSystem::OnLevelLoaded);
-    EventManager::RegisterHandler<GameWonEvent>(this, &FrameworkSystem::OnGameWon);
-    EventManager::RegisterHandler<GamePlayingEvent>(this, &FrameworkSystem::OnGamePlaying);
-    EventManager::RegisterHandler<GameFailedEvent>(this, &FrameworkSystem::OnGameFailed);
-    EventManager::RegisterHandler<ShowInterstitialAdEvent>(this, &FrameworkSystem::OnShowInterstitialAd);
-    EventManager::RegisterHandler<ShowRewardedVideoEvent>(this, &FrameworkSystem::OnShowRewardedVideo);
-    EventManager::RegisterHandler<IsRewardedAdReadyEvent>(this, &FrameworkSystem::OnIsRewardedAdReady);
+    subscriptions.Add(this, &FrameworkSystem::OnLevelLoaded);
+    subscriptions.Add(this, &FrameworkSystem::OnGameWon);
+    subscriptions.Add(this, &FrameworkSystem::OnGamePlaying);
+    subscriptions.Add(this, &FrameworkSystem::OnGameFailed);
+    subscriptions.Add(this, &FrameworkSystem::OnShowInterstitialAd);
+    subscriptions.Add(this, &FrameworkSystem::OnShowRewardedVideo);
+    subscriptions.Add(this, &FrameworkSystem::OnIsRewardedAdReady);
     SendOpeningProgress(80);
 }
 
 void FrameworkSystem::DeInitialize() {
     BaseSystem<FrameworkSystem>::DeInitialize();
-    EventManager::UnregisterHandler<LevelLoadedEvent>(this, &FrameworkSystem::OnLevelLoaded);
-    EventManager::UnregisterHandler<GameWonEvent>(this, &FrameworkSystem::OnGameWon);
-    EventManager::UnregisterHandler<GamePlayingEvent>(this, &FrameworkSystem::OnGamePlaying);
-    EventManager::UnregisterHandler<GameFailedEvent>(this, &FrameworkSystem::OnGameFailed);
-    EventManager::UnregisterHandler<ShowInterstitialAdEvent>(this, &FrameworkSystem::OnShowInterstitialAd);
-    EventManager::UnregisterHandler<ShowRewardedVideoEvent>(this, &FrameworkSystem::OnShowRewardedVideo);
-    EventManager::UnregisterHandler<IsRewardedAdReadyEvent>(this, &FrameworkSystem::OnIsRewardedAdReady);
+    subscriptions.Clear();
 }
 
 void FrameworkSystem::SendOpeningProgress(int percentage) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/BaseSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Ref.h"
 #include "platform/services/IAdService.h"
 
@@ -59,6 +60,7 @@ private:
     std::function<void()> rewardedSkippedCallback;
     std::function<void()> rewardedFailedCompletedCallback;
     std::function<void(const std::string&)> toastPresenter;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

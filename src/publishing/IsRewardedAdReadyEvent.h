@@ -2,25 +2,20 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class IsRewardedAdReadyEvent : public CustomEvent {
+class IsRewardedAdReadyEvent : public EventRecord<IsRewardedAdReadyEvent, std::function<void(bool)>> {
 public:
     using Callback = std::function<void(bool)>;
 
-    // Builds the record; the requester passes it to the bus.
-    static std::shared_ptr<IsRewardedAdReadyEvent> Create(Callback onRewardedVideoReadyCallback) {
-        return std::shared_ptr<IsRewardedAdReadyEvent>(
-            new IsRewardedAdReadyEvent(std::move(onRewardedVideoReadyCallback)));
-    }
     const Callback& OnRewardedVideoReadyCallback() const { return callback; }
 
 private:
+    friend EventRecord;
     explicit IsRewardedAdReadyEvent(Callback value) : callback(std::move(value)) {}
     Callback callback;
 };

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -28,13 +27,9 @@ LevelSystem* RateUsHandler::levelSystem() {
     return _levelSystem.Get();
 }
 
-void RateUsHandler::OnEnabled() {
-    EventManager::RegisterHandler<RequestRateUsEvent>(this, &RateUsHandler::OnRequestRateUs);
-}
+void RateUsHandler::OnEnabled() { subscriptions.Add(this, &RateUsHandler::OnRequestRateUs); }
 
-void RateUsHandler::OnDisabled() {
-    EventManager::UnregisterHandler<RequestRateUsEvent>(this, &RateUsHandler::OnRequestRateUs);
-}
+void RateUsHandler::OnDisabled() { subscriptions.Clear(); }
 
 void RateUsHandler::TryToShow() { StartRoutine(ReviewRoutine()); }
 

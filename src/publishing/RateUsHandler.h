@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -38,6 +39,7 @@ private:
 
     Platform::Ref<RemoteConfigurationSystem> _remoteConfigurationSystem;
     Platform::Ref<LevelSystem> _levelSystem;
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

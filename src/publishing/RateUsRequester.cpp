@@ -7,9 +7,9 @@
 
 namespace OrcaWorks::Systems {
 
-void RateUsRequester::OnEnabled() { EventManager::RegisterHandler<GameWonEvent>(this, &RateUsRequester::OnGameWon); }
+void RateUsRequester::OnEnabled() { subscriptions.Add(this, &RateUsRequester::OnGameWon); }
 
-void RateUsRequester::OnDisabled() { EventManager::UnregisterHandler<GameWonEvent>(this, &RateUsRequester::OnGameWon); }
+void RateUsRequester::OnDisabled() { subscriptions.Clear(); }
 
 void RateUsRequester::OnGameWon(const GameWonEvent&) { StartRoutine(RequestNextFrame()); }
 

@@ -2,6 +2,7 @@
 // that the review handler sees the new highest level number.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 
@@ -17,6 +18,7 @@ protected:
 private:
     void OnGameWon(const GameWonEvent& e);
     Platform::Routine RequestNextFrame();
+    EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Systems

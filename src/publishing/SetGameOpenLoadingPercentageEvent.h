@@ -1,21 +1,16 @@
 // Raises the limit up to which the opening loading bar advances on its own, in percent.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class SetGameOpenLoadingPercentageEvent : public CustomEvent {
+class SetGameOpenLoadingPercentageEvent : public EventRecord<SetGameOpenLoadingPercentageEvent, int> {
 public:
-    // Builds the record; the sender passes it to the bus.
-    static std::shared_ptr<SetGameOpenLoadingPercentageEvent> Create(int percenatge) {
-        return std::shared_ptr<SetGameOpenLoadingPercentageEvent>(new SetGameOpenLoadingPercentageEvent(percenatge));
-    }
     int Percentage() const { return percentage; }
 
 private:
+    friend EventRecord;
     explicit SetGameOpenLoadingPercentageEvent(int value) : percentage(value) {}
     int percentage;
 };

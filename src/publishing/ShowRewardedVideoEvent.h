@@ -2,24 +2,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 
 namespace OrcaWorks::Systems {
 
-class ShowRewardedVideoEvent : public CustomEvent {
+class ShowRewardedVideoEvent : public EventRecord<ShowRewardedVideoEvent, std::function<void()>, std::function<void()>,
+                                                  std::function<void()>, std::function<void()>> {
 public:
     using Callback = std::function<void()>;
-
-    // Builds the record; the requester passes it to the bus.
-    static std::shared_ptr<ShowRewardedVideoEvent> Create(Callback onCompletedCallback, Callback onFailedCallback,
-                                                          Callback onSkipCallback, Callback onEditorCallback) {
-        return std::shared_ptr<ShowRewardedVideoEvent>(
-            new ShowRewardedVideoEvent(std::move(onCompletedCallback), std::move(onFailedCallback),
-                                       std::move(onSkipCallback), std::move(onEditorCallback)));
-    }
 
     const Callback& OnCompletedCallback() const { return onCompleted; }
     const Callback& OnFailedCallback() const { return onFailed; }
@@ -27,6 +19,7 @@ public:
     const Callback& OnEditorCallback() const { return onEditor; }
 
 private:
+    friend EventRecord;
     ShowRewardedVideoEvent(Callback completed, Callback failed, Callback skip, Callback editor)
         : onCompleted(std::move(completed)),
           onFailed(std::move(failed)),

@@ -4,7 +4,6 @@
 
 #include "audio/SoundSystem.h"
 #include "audio/SoundType.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +19,6 @@
 namespace OrcaWorks::TrailKnot::Currencies {
 
 using namespace Platform;
-using Systems::EventManager;
 using Utility::DoubleExtentions;
 
 namespace {
@@ -52,8 +50,8 @@ void CurrencyPanelHandler::OnEnabled() {
                 OnCurrencyUpdateFlow(change, from, std::move(onComplete));
             });
     if (!currencyData->sound.empty()) sound = currencyData->sound;
-    EventManager::RegisterHandler<CurrencySpentEvent>(this, &CurrencyPanelHandler::OnCurrencySpent);
-    EventManager::RegisterHandler<IsCurrencyEnoughEvent>(this, &CurrencyPanelHandler::OnIsCurrencyEnoughEvent);
+    subscriptions.Add(this, &CurrencyPanelHandler::OnCurrencySpent);
+    subscriptions.Add(this, &CurrencyPanelHandler::OnIsCurrencyEnoughEvent);
 }
 
 void CurrencyPanelHandler::OnDisabled() {
@@ -61,8 +59,7 @@ void CurrencyPanelHandler::OnDisabled() {
     currencyData->OnVisibleCurrencyUpdate().Remove(std::exchange(visibleListener, 0));
     if (currencyData->willTrackFlow) currencyData->OnCurrencyUpdateFlow().Remove(std::exchange(flowListener, 0));
     StopCountUp();
-    EventManager::UnregisterHandler<CurrencySpentEvent>(this, &CurrencyPanelHandler::OnCurrencySpent);
-    EventManager::UnregisterHandler<IsCurrencyEnoughEvent>(this, &CurrencyPanelHandler::OnIsCurrencyEnoughEvent);
+    subscriptions.Clear();
 }
 
 void CurrencyPanelHandler::OnCurrencyUpdate(double currency) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
@@ -69,6 +70,7 @@ private:
     bool isInitialized = false;
     int visibleListener = 0;
     int flowListener = 0;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Currencies

@@ -1,22 +1,17 @@
 // Asks every enabled currency panel to take `Amount` off its currency (counting down), once per currency.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 #include "rewards/OncePerCurrency.h"
 
 namespace OrcaWorks::TrailKnot::Currencies {
 
-class CurrencySpentEvent : public Systems::CustomEvent, public OncePerCurrency {
+class CurrencySpentEvent : public Systems::EventRecord<CurrencySpentEvent, float>, public OncePerCurrency {
 public:
-    // Builds the record; the sender sends it.
-    static std::shared_ptr<CurrencySpentEvent> Create(float amount) {
-        return std::shared_ptr<CurrencySpentEvent>(new CurrencySpentEvent(amount));
-    }
     float Amount() const { return amount; }
 
 private:
+    friend EventRecord;
     explicit CurrencySpentEvent(float amount) : amount(amount) {}
     float amount;
 };

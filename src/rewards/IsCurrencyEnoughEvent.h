@@ -3,28 +3,24 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "framework/CustomEvent.h"
+#include "framework/EventRecord.h"
 #include "rewards/OncePerCurrency.h"
 
 namespace OrcaWorks::TrailKnot::Currencies {
 
-class IsCurrencyEnoughEvent : public Systems::CustomEvent, public OncePerCurrency {
+class IsCurrencyEnoughEvent
+    : public Systems::EventRecord<IsCurrencyEnoughEvent, float, std::function<void()>, std::function<void()>>,
+      public OncePerCurrency {
 public:
     using Callback = std::function<void()>;
 
-    // Builds the record; the sender sends it.
-    static std::shared_ptr<IsCurrencyEnoughEvent> Create(float price, Callback haveEnoughCallback,
-                                                         Callback notHaveEnoughCallback) {
-        return std::shared_ptr<IsCurrencyEnoughEvent>(
-            new IsCurrencyEnoughEvent(price, std::move(haveEnoughCallback), std::move(notHaveEnoughCallback)));
-    }
     float Price() const { return price; }
     const Callback& HaveEnoughCallback() const { return haveEnough; }
     const Callback& NotHaveEnoughCallback() const { return notHaveEnough; }
 
 private:
+    friend EventRecord;
     IsCurrencyEnoughEvent(float price, Callback haveEnough, Callback notHaveEnough)
         : price(price), haveEnough(std::move(haveEnough)), notHaveEnough(std::move(notHaveEnough)) {}
     float price;

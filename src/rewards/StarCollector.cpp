@@ -9,7 +9,6 @@
 #include "board/PanExecutingEvent.h"
 #include "board/PointerDownEvent.h"
 #include "board/PointerUpEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Finger.h"
@@ -25,7 +24,6 @@
 namespace OrcaWorks::TrailKnot {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 // Where a ray through the screen meets the level plane at `height`; none for a ray along the plane.
@@ -55,15 +53,13 @@ bool StarCollector::TryCollect(Star& star) {
 }
 
 void StarCollector::OnEnabled() {
-    EventManager::RegisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
-    EventManager::RegisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
-    EventManager::RegisterHandler<Systems::PointerUpEvent>(this, &StarCollector::OnPointerUp);
+    subscriptions.Add(this, &StarCollector::OnPointerDown);
+    subscriptions.Add(this, &StarCollector::OnPanExecuting);
+    subscriptions.Add(this, &StarCollector::OnPointerUp);
 }
 
 void StarCollector::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::PointerDownEvent>(this, &StarCollector::OnPointerDown);
-    EventManager::UnregisterHandler<Systems::PanExecutingEvent>(this, &StarCollector::OnPanExecuting);
-    EventManager::UnregisterHandler<Systems::PointerUpEvent>(this, &StarCollector::OnPointerUp);
+    subscriptions.Clear();
     pressedCharacters.clear();
 }
 

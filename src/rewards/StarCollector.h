@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
@@ -54,6 +55,7 @@ private:
     Platform::Ref<StarPoolController> _starPool;
     // Fingers (by index) whose press landed on a character and that have not left it yet: where it stood.
     std::map<int, Platform::Vector3> pressedCharacters;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot

@@ -8,7 +8,6 @@
 #include "audio/GameSoundNames.h"
 #include "audio/SoundComponent.h"
 #include "board/OrcaConstants.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -20,19 +19,17 @@
 
 namespace OrcaWorks::TrailKnot {
 
-using Systems::EventManager;
-
 Star* StarPoolController::Get(Platform::Vector3 position) {
     return Spawn(starTemplate, position, Platform::Quaternion::Identity());
 }
 
 void StarPoolController::Initialize() {
     BaseInGamePoolController::Initialize();
-    EventManager::RegisterHandler<StarCollectEvent>(this, &StarPoolController::OnStarCollectEvent);
+    subscriptions.Add(this, &StarPoolController::OnStarCollectEvent);
 }
 
 void StarPoolController::DeInitialize() {
-    EventManager::UnregisterHandler<StarCollectEvent>(this, &StarPoolController::OnStarCollectEvent);
+    subscriptions.Clear();
     BaseInGamePoolController::DeInitialize();
 }
 

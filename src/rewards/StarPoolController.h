@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Template.h"
 #include "rewards/Star.h"
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<Currencies::CurrencyData> _currencyData;
     double lastStarTime = -SWEEP_GAP - 1.0;
     std::size_t sweepLength = 0;  // stars of the current sweep before this one
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot

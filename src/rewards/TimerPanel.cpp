@@ -13,7 +13,6 @@
 #include "flow/GameStateSystem.h"
 #include "flow/LevelData.h"
 #include "flow/LevelLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -23,8 +22,6 @@
 #include "slots/CustomGameEndEvent.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
-
-using Systems::EventManager;
 
 std::string TimerPanel::FormatTime(float time) {
     // Whole milliseconds first, so that float noise such as 2.9999998 still reads as 3 seconds.
@@ -51,19 +48,15 @@ void TimerPanel::ResetValues() {
 }
 
 void TimerPanel::OnEnabled() {
-    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &TimerPanel::OnLevelLoaded);
-    EventManager::RegisterHandler<Systems::GamePlayingEvent>(this, &TimerPanel::OnGamePlaying);
-    EventManager::RegisterHandler<Systems::GamePlayingEndEvent>(this, &TimerPanel::OnGamePlayingEnd);
-    EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &TimerPanel::OnBombExplodeTrigger);
-    EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &TimerPanel::OnCustomGameEnd);
+    subscriptions.Add(this, &TimerPanel::OnLevelLoaded);
+    subscriptions.Add(this, &TimerPanel::OnGamePlaying);
+    subscriptions.Add(this, &TimerPanel::OnGamePlayingEnd);
+    subscriptions.Add(this, &TimerPanel::OnBombExplodeTrigger);
+    subscriptions.Add(this, &TimerPanel::OnCustomGameEnd);
 }
 
 void TimerPanel::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &TimerPanel::OnLevelLoaded);
-    EventManager::UnregisterHandler<Systems::GamePlayingEvent>(this, &TimerPanel::OnGamePlaying);
-    EventManager::UnregisterHandler<Systems::GamePlayingEndEvent>(this, &TimerPanel::OnGamePlayingEnd);
-    EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &TimerPanel::OnBombExplodeTrigger);
-    EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &TimerPanel::OnCustomGameEnd);
+    subscriptions.Clear();
     // A disabled panel no longer hears the end of play, so a countdown left running could fail a later level.
     ResetValues();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -73,6 +74,7 @@ private:
     // Whether the loaded level has a time limit; a level without one is never counted down.
     bool hasTimeLimit = false;
     Platform::Ref<Systems::GameStateSystem> _gameStateSystem;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -23,15 +23,14 @@ BaseHandTutorial::BaseHandTutorial(Ref<UIImage> handImage, Ref<RectTransform> te
 void BaseHandTutorial::Initialize() {
     BaseWindow::Initialize();
     SetDefaults();
-    EventManager::RegisterHandler<LevelLoadedEvent>(this, &BaseHandTutorial::OnLevelLoaded);
-    EventManager::RegisterHandler<LevelUnloadedEvent>(this, &BaseHandTutorial::OnLevelUnloaded);
+    subscriptions.Add(this, &BaseHandTutorial::OnLevelLoaded);
+    subscriptions.Add(this, &BaseHandTutorial::OnLevelUnloaded);
 }
 
 void BaseHandTutorial::OnDestroyed() {
     BaseWindow::OnDestroyed();
     StopTweens();
-    EventManager::UnregisterHandler<LevelLoadedEvent>(this, &BaseHandTutorial::OnLevelLoaded);
-    EventManager::UnregisterHandler<LevelUnloadedEvent>(this, &BaseHandTutorial::OnLevelUnloaded);
+    subscriptions.Clear();
     ListenToTouches(false);
 }
 
@@ -120,9 +119,9 @@ void BaseHandTutorial::OnPointerDownEvent(const PointerDownEvent& /*e*/) {
 
 void BaseHandTutorial::ListenToTouches(bool listen) {
     if (listen)
-        EventManager::RegisterHandler<PointerDownEvent>(this, &BaseHandTutorial::OnPointerDownEvent);
+        touchSubscription.Add(this, &BaseHandTutorial::OnPointerDownEvent);
     else
-        EventManager::UnregisterHandler<PointerDownEvent>(this, &BaseHandTutorial::OnPointerDownEvent);
+        touchSubscription.Clear();
 }
 
 void BaseHandTutorial::StopTweens() {

@@ -3,6 +3,7 @@
 // the hand's rectangle as identity, so one stop ends them all.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Ref.h"
 #include "platform/pool/IPoolable.h"
 #include "platform/tween/Ease.h"
@@ -74,6 +75,8 @@ private:
     Platform::Ref<Platform::RectTransform> handRect;
     Platform::Ref<Platform::RectTransform> textRect;
     Platform::Ref<Platform::Text> text;
+    EventSubscriptions subscriptions;      // from Initialize until destroyed: the level's load and unload
+    EventSubscriptions touchSubscription;  // while the hand waits for the next press
 };
 
 }  // namespace OrcaWorks::Systems

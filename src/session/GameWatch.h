@@ -11,6 +11,7 @@
 #include "flow/GamePlayingEvent.h"
 #include "flow/GameReadyEvent.h"
 #include "flow/GameWonEvent.h"
+#include "framework/EventSubscriptions.h"
 
 namespace OrcaWorks::TrailKnot::Session {
 
@@ -22,7 +23,6 @@ public:
     };
 
     GameWatch();
-    ~GameWatch();
     GameWatch(const GameWatch&) = delete;
     GameWatch& operator=(const GameWatch&) = delete;
 
@@ -42,6 +42,7 @@ private:
 
     std::vector<StateEntry> states;
     int refusals = 0;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Session

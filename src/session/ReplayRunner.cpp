@@ -10,7 +10,7 @@
 #include "content/ReplayFileWriter.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Engine.h"
@@ -53,8 +53,7 @@ public:
         double at;  // unscaled seconds since the engine started
         Vector3 position;
     };
-    StarWatch() { Systems::EventManager::RegisterHandler<StarCollectEvent>(this, &StarWatch::OnStarCollect); }
-    ~StarWatch() { Systems::EventManager::UnregisterHandler<StarCollectEvent>(this, &StarWatch::OnStarCollect); }
+    StarWatch() { subscriptions.Add(this, &StarWatch::OnStarCollect); }
     StarWatch(const StarWatch&) = delete;
     StarWatch& operator=(const StarWatch&) = delete;
     const std::vector<Collected>& Stars() const { return stars; }
@@ -65,6 +64,7 @@ private:
             stars.push_back({Engine::Current().GetClock().unscaledTime, star->GetTransform().Position()});
     }
     std::vector<Collected> stars;
+    Systems::EventSubscriptions subscriptions;
 };
 
 // A replay in progress: the session, its clock origin and what it notes.

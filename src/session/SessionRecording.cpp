@@ -5,7 +5,6 @@
 
 #include "content/ReplayFileWriter.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
@@ -15,14 +14,13 @@
 namespace OrcaWorks::TrailKnot::Session {
 
 using namespace Platform;
-using Systems::EventManager;
 
 SessionRecording::SessionRecording(std::filesystem::path recordFile, std::uint64_t recordSeed,
                                    const std::vector<Content::LoadedLevel>& levels)
     : file(std::move(recordFile)), seed(recordSeed) {
     for (const Content::LoadedLevel& level : levels) levelFiles.emplace_back(level.data.get(), level.path);
-    EventManager::RegisterHandler<Systems::LevelUnloadedEvent>(this, &SessionRecording::OnLevelUnloaded);
-    EventManager::RegisterHandler<Systems::GameReadyEvent>(this, &SessionRecording::OnReady);
+    subscriptions.Add(this, &SessionRecording::OnLevelUnloaded);
+    subscriptions.Add(this, &SessionRecording::OnReady);
     TouchInput& touch = TouchInput::Current();
     downListener = touch.OnFingerDown().Add([this](const Finger& finger) { OnFingerDown(finger); });
     updateListener = touch.OnFingerUpdate().Add([this](const Finger& finger) { OnFingerUpdate(finger); });
@@ -30,8 +28,6 @@ SessionRecording::SessionRecording(std::filesystem::path recordFile, std::uint64
 }
 
 SessionRecording::~SessionRecording() {
-    EventManager::UnregisterHandler<Systems::LevelUnloadedEvent>(this, &SessionRecording::OnLevelUnloaded);
-    EventManager::UnregisterHandler<Systems::GameReadyEvent>(this, &SessionRecording::OnReady);
     TouchInput& touch = TouchInput::Current();
     touch.OnFingerDown().Remove(downListener);
     touch.OnFingerUpdate().Remove(updateListener);

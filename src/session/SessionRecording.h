@@ -14,6 +14,7 @@
 #include "content/ReplayFile.h"
 #include "flow/GameReadyEvent.h"
 #include "flow/LevelUnloadedEvent.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/input/Finger.h"
 
 namespace OrcaWorks::TrailKnot::Session {
@@ -55,6 +56,7 @@ private:
     int updateListener = 0;
     int upListener = 0;
     std::optional<int> heldFinger;  // the finger of the last tap recorded, while it is down
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Session

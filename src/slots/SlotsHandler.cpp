@@ -10,7 +10,6 @@
 #include "flow/GameStateSystem.h"
 #include "flow/LevelData.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/log/Log.h"
@@ -78,13 +77,9 @@ void SlotsHandler::OnCreated() {
     targetSlotsHandler->SetIsReady(true);
 }
 
-void SlotsHandler::OnEnabled() {
-    Systems::EventManager::RegisterHandler<CustomGameEndEvent>(this, &SlotsHandler::OnCustomGameEndEvent);
-}
+void SlotsHandler::OnEnabled() { subscriptions.Add(this, &SlotsHandler::OnCustomGameEndEvent); }
 
-void SlotsHandler::OnDisabled() {
-    Systems::EventManager::UnregisterHandler<CustomGameEndEvent>(this, &SlotsHandler::OnCustomGameEndEvent);
-}
+void SlotsHandler::OnDisabled() { subscriptions.Clear(); }
 
 void SlotsHandler::CreateSlotsHandlers() {
     targetSlotsHandlersList.clear();

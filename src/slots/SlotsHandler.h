@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Task.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
@@ -125,6 +126,7 @@ private:
     int targetIndex = 0;
     std::vector<Platform::Ref<Characters::Character>> activeCharacters;
     bool gameEnd = false;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Slots

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/math/Quaternion.h"
@@ -22,7 +21,6 @@
 namespace OrcaWorks::UI {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 // A tween of one coordinate of a rectangle's anchored position; the other stays as it is each frame.
@@ -44,13 +42,9 @@ Tween MoveAnchored(RectTransform& rect, int axis, float to, float duration) {
 }
 }  // namespace
 
-void AnimatedItemWindow::OnEnabled() {
-    EventManager::RegisterHandler<AnimateItemEvent>(this, &AnimatedItemWindow::OnAnimateItem);
-}
+void AnimatedItemWindow::OnEnabled() { subscriptions.Add(this, &AnimatedItemWindow::OnAnimateItem); }
 
-void AnimatedItemWindow::OnDisabled() {
-    EventManager::UnregisterHandler<AnimateItemEvent>(this, &AnimatedItemWindow::OnAnimateItem);
-}
+void AnimatedItemWindow::OnDisabled() { subscriptions.Clear(); }
 
 void AnimatedItemWindow::OnAnimateItem(const AnimateItemEvent& data) {
     RectTransform* origin = data.Origin();

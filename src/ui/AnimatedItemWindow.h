@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Component.h"
@@ -67,6 +68,7 @@ private:
     Platform::Ref<Platform::RectTransform> contentRect;
     Platform::Ref<AnimatedItemViewPoolController> _poolController;
     Platform::Ref<StaticMainCanvas> _staticMainCanvas;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::UI

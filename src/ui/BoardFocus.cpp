@@ -9,7 +9,6 @@
 #include "flow/GameReadyState.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
@@ -24,7 +23,6 @@
 namespace OrcaWorks::TrailKnot::UIs {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
@@ -32,13 +30,9 @@ float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 float Length(Vector2 v) { return std::sqrt(Dot(v, v)); }
 }  // namespace
 
-void BoardFocus::OnEnabled() {
-    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &BoardFocus::OnLevelLoaded);
-}
+void BoardFocus::OnEnabled() { subscriptions.Add(this, &BoardFocus::OnLevelLoaded); }
 
-void BoardFocus::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &BoardFocus::OnLevelLoaded);
-}
+void BoardFocus::OnDisabled() { subscriptions.Clear(); }
 
 void BoardFocus::OnLevelLoaded(const Systems::LevelLoadedEvent& /*e*/) {
     board = Engine::Current().Scenes().FindComponent<Grids::GridManager>();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -85,6 +86,7 @@ private:
     std::optional<Platform::Vector2> lastPoint;
     std::optional<Platform::Vector2> pendingRelease;  // the tap's press went down; it goes up next frame
     bool shown = false;                               // a key has been used this level
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -3,7 +3,6 @@
 #include "board/GridManager.h"
 #include "flow/GameStateSystem.h"
 #include "flow/LevelLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "slots/SlotsHandler.h"
@@ -13,15 +12,9 @@
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-using Systems::EventManager;
+void DeadEndNotice::OnEnabled() { subscriptions.Add(this, &DeadEndNotice::OnLevelLoaded); }
 
-void DeadEndNotice::OnEnabled() {
-    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &DeadEndNotice::OnLevelLoaded);
-}
-
-void DeadEndNotice::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &DeadEndNotice::OnLevelLoaded);
-}
+void DeadEndNotice::OnDisabled() { subscriptions.Clear(); }
 
 void DeadEndNotice::OnLevelLoaded(const Systems::LevelLoadedEvent& /*e*/) {
     told = false;

@@ -4,6 +4,7 @@
 // a walk over the board and the slots), once per level.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 
@@ -33,6 +34,7 @@ private:
     Platform::Ref<Grids::GridManager> board;
     Platform::Ref<Systems::GameStateSystem> _gameStateSystem;
     bool told = false;  // this level's dead end has been told
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

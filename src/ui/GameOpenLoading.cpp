@@ -4,14 +4,11 @@
 #include <string>
 
 #include "flow/GameSceneLoadedEvent.h"
-#include "framework/EventManager.h"
 #include "platform/async/Wait.h"
 #include "platform/objects/GameObject.h"
 #include "publishing/SetGameOpenLoadingPercentageEvent.h"
 
 namespace OrcaWorks::UI {
-
-using Systems::EventManager;
 
 void GameOpenLoading::ChangeValue(float value) {
     if (Platform::ProgressBar* bar = slider.Get()) bar->SetValue(value);
@@ -22,14 +19,11 @@ void GameOpenLoading::ChangeValue(float value) {
 void GameOpenLoading::OnEnabled() {
     ChangeValue(0.0f);
     StartRoutine(Progress());
-    EventManager::RegisterHandler<Systems::GameSceneLoadedEvent>(this, &GameOpenLoading::OnGameSceneLoaded);
-    EventManager::RegisterHandler<SetGameOpenLoadingPercentageEvent>(this, &GameOpenLoading::OnLimit);
+    subscriptions.Add(this, &GameOpenLoading::OnGameSceneLoaded);
+    subscriptions.Add(this, &GameOpenLoading::OnLimit);
 }
 
-void GameOpenLoading::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::GameSceneLoadedEvent>(this, &GameOpenLoading::OnGameSceneLoaded);
-    EventManager::UnregisterHandler<SetGameOpenLoadingPercentageEvent>(this, &GameOpenLoading::OnLimit);
-}
+void GameOpenLoading::OnDisabled() { subscriptions.Clear(); }
 
 Platform::Routine GameOpenLoading::Progress() {
     float t = 0.0f;

@@ -3,6 +3,7 @@
 // then removes its object.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -47,6 +48,7 @@ private:
     Platform::Ref<Platform::Text> percentageText;
     int currentPercentageLimit = INITIAL_PERCENTAGE_LIMIT;
     int currentPercentage = 0;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::UI

@@ -3,7 +3,6 @@
 
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/objects/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -31,18 +30,14 @@ void RestartButton::_RestartLevel() { LoadOnce(canRestart); }
 
 void RestartButton::OnEnabled() {
     canRestart = true;
-    Systems::EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
-    Systems::EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                                   &RestartButton::OnBombExploded);
-    Systems::EventManager::RegisterHandler<NoWayToWinEvent>(this, &RestartButton::OnNoWayToWin);
+    subscriptions.Add(this, &RestartButton::OnResultDecided);
+    subscriptions.Add(this, &RestartButton::OnBombExploded);
+    subscriptions.Add(this, &RestartButton::OnNoWayToWin);
 }
 
 void RestartButton::OnDisabled() {
     canRestart = false;
-    Systems::EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &RestartButton::OnResultDecided);
-    Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this,
-                                                                                     &RestartButton::OnBombExploded);
-    Systems::EventManager::UnregisterHandler<NoWayToWinEvent>(this, &RestartButton::OnNoWayToWin);
+    subscriptions.Clear();
     EndHighlight();
 }
 

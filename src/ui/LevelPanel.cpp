@@ -4,12 +4,9 @@
 
 #include "flow/LevelLoadedEvent.h"
 #include "flow/LevelSystem.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
-
-using Systems::EventManager;
 
 Systems::LevelSystem* LevelPanel::levelSystem() {
     if (!_levelSystem) _levelSystem = Systems::Orca::GetSystem<Systems::LevelSystem>();
@@ -17,13 +14,11 @@ Systems::LevelSystem* LevelPanel::levelSystem() {
 }
 
 void LevelPanel::OnEnabled() {
-    EventManager::RegisterHandler<Systems::LevelLoadedEvent>(this, &LevelPanel::OnLevelLoaded);
+    subscriptions.Add(this, &LevelPanel::OnLevelLoaded);
     ShowNumbers();
 }
 
-void LevelPanel::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::LevelLoadedEvent>(this, &LevelPanel::OnLevelLoaded);
-}
+void LevelPanel::OnDisabled() { subscriptions.Clear(); }
 
 void LevelPanel::OnLevelLoaded(const Systems::LevelLoadedEvent&) { ShowNumbers(); }
 

@@ -1,6 +1,7 @@
 // Level number texts: the level being played and the one after it.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,7 @@ private:
     Platform::Ref<Platform::Text> levelText;
     Platform::Ref<Platform::Text> levelNextText;
     Platform::Ref<Systems::LevelSystem> _levelSystem;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -1,6 +1,7 @@
 // Tells the player why a tapped character did not move: a toast line flashes "No way out!".
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/Component.h"
 
 namespace OrcaWorks::TrailKnot::Grids {
@@ -19,6 +20,7 @@ protected:
 
 private:
     void OnCharacterSelectDisable(const Grids::CharacterSelectDisableEvent& e);
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -2,23 +2,13 @@
 // the slots its groups need); the level itself goes on until its own end.
 #pragma once
 
-#include <memory>
-
-#include "framework/CustomEvent.h"
-#include "framework/EventManager.h"
+#include "framework/SelfSendingEvent.h"
 
 namespace OrcaWorks::TrailKnot::UIs {
 
-class NoWayToWinEvent : public Systems::CustomEvent {
-public:
-    // Builds the record and sends it.
-    static std::shared_ptr<NoWayToWinEvent> Create() {
-        auto record = std::shared_ptr<NoWayToWinEvent>(new NoWayToWinEvent());
-        Systems::EventManager::Send(record);
-        return record;
-    }
-
+class NoWayToWinEvent : public Systems::SelfSendingEvent<NoWayToWinEvent> {
 private:
+    friend EventRecord;
     NoWayToWinEvent() = default;
 };
 

@@ -2,7 +2,6 @@
 
 #include "flow/GameFailedEvent.h"
 #include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/camera/Screen.h"
 #include "platform/objects/GameObject.h"
@@ -16,7 +15,6 @@
 namespace OrcaWorks::TrailKnot::UIs {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 void ShowFace(UI::EmojiType face) {
@@ -31,16 +29,12 @@ void ShowFace(UI::EmojiType face) {
 }  // namespace
 
 void PlayFeedbacks::OnEnabled() {
-    EventManager::RegisterHandler<StarCollectEvent>(this, &PlayFeedbacks::OnStarCollect);
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &PlayFeedbacks::OnGameWon);
-    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &PlayFeedbacks::OnGameFailed);
+    subscriptions.Add(this, &PlayFeedbacks::OnStarCollect);
+    subscriptions.Add(this, &PlayFeedbacks::OnGameWon);
+    subscriptions.Add(this, &PlayFeedbacks::OnGameFailed);
 }
 
-void PlayFeedbacks::OnDisabled() {
-    EventManager::UnregisterHandler<StarCollectEvent>(this, &PlayFeedbacks::OnStarCollect);
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &PlayFeedbacks::OnGameWon);
-    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &PlayFeedbacks::OnGameFailed);
-}
+void PlayFeedbacks::OnDisabled() { subscriptions.Clear(); }
 
 void PlayFeedbacks::OnStarCollect(const StarCollectEvent& e) {
     const Star* star = e.GetStar();

@@ -2,6 +2,7 @@
 // (heart eyes when it is won, a sad face when it is failed).
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 
@@ -31,6 +32,7 @@ private:
     void OnStarCollect(const StarCollectEvent& e);
     void OnGameWon(const Systems::GameWonEvent& e);
     void OnGameFailed(const Systems::GameFailedEvent& e);
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -3,14 +3,12 @@
 #include "flow/GameFailedEvent.h"
 #include "flow/GameStateSystem.h"
 #include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "ui/PopUpSystem.h"
 
 namespace OrcaWorks::UI {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 constexpr float OPEN_TIME = 0.3f;
@@ -26,14 +24,13 @@ void QuitLevelPopUp::_Stay() { Disappear(std::nullopt, std::nullopt, false); }
 
 void QuitLevelPopUp::OnEnabled() {
     BasePopUp::OnEnabled();
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &QuitLevelPopUp::OnGameWon);
-    EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &QuitLevelPopUp::OnGameFailed);
+    subscriptions.Add(this, &QuitLevelPopUp::OnGameWon);
+    subscriptions.Add(this, &QuitLevelPopUp::OnGameFailed);
 }
 
 void QuitLevelPopUp::OnDisabled() {
     BasePopUp::OnDisabled();
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &QuitLevelPopUp::OnGameWon);
-    EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &QuitLevelPopUp::OnGameFailed);
+    subscriptions.Clear();
 }
 
 void QuitLevelPopUp::OnPreAppear() {

@@ -4,6 +4,7 @@
 // and then it closes by itself, so it never stands over the won or failed screen.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "ui/BasePopUp.h"
 
 namespace OrcaWorks::Systems {
@@ -29,6 +30,7 @@ protected:
 private:
     void OnGameWon(const Systems::GameWonEvent& e);
     void OnGameFailed(const Systems::GameFailedEvent& e);
+    Systems::EventSubscriptions subscriptions;
 };
 
 // The in-game screen's button that opens the confirmation.

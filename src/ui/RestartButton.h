@@ -4,6 +4,7 @@
 // picture pulses between its own colour and a warm highlight until the button is disabled (the level left).
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 
@@ -41,6 +42,7 @@ private:
     bool canRestart = true;
     bool highlighted = false;
     Platform::Color ownColor = Platform::Color::White();
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

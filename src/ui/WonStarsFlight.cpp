@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "platform/async/Wait.h"
 #include "platform/objects/GameObject.h"
@@ -15,7 +14,6 @@
 namespace OrcaWorks::TrailKnot::UIs {
 
 using namespace Platform;
-using Systems::EventManager;
 
 namespace {
 GameWonWindow* WonScreen() {
@@ -32,13 +30,9 @@ GameObject* FindBelow(GameObject& root, const std::string& name) {
 }
 }  // namespace
 
-void WonStarsFlight::OnEnabled() {
-    EventManager::RegisterHandler<Systems::GameWonEvent>(this, &WonStarsFlight::OnGameWon);
-}
+void WonStarsFlight::OnEnabled() { subscriptions.Add(this, &WonStarsFlight::OnGameWon); }
 
-void WonStarsFlight::OnDisabled() {
-    EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &WonStarsFlight::OnGameWon);
-}
+void WonStarsFlight::OnDisabled() { subscriptions.Clear(); }
 
 void WonStarsFlight::OnGameWon(const Systems::GameWonEvent& /*e*/) {
     StopAllRoutines();

@@ -1,6 +1,7 @@
 // When a level is won, the won screen's stars fly up to the star spot once the screen is up.
 #pragma once
 
+#include "framework/EventSubscriptions.h"
 #include "platform/async/Routine.h"
 #include "platform/objects/Component.h"
 
@@ -23,6 +24,7 @@ protected:
 private:
     void OnGameWon(const Systems::GameWonEvent& e);
     Platform::Routine FlyWhenShown();
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::UIs

@@ -7,7 +7,7 @@
 
 #include "audio/Music.h"
 #include "audio/Sound.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioTestClips.h"
 #include "platform/camera/Camera.h"
@@ -21,14 +21,14 @@ namespace OrcaWorks::Testing {
 template <typename E, bool (E::*Field)() const>
 class StatusRecorder {
 public:
-    StatusRecorder() { Systems::EventManager::RegisterHandler<E>(this, &StatusRecorder::On); }
-    ~StatusRecorder() { Systems::EventManager::UnregisterHandler<E>(this, &StatusRecorder::On); }
+    StatusRecorder() { subscriptions.Add(this, &StatusRecorder::On); }
     StatusRecorder(const StatusRecorder&) = delete;
     StatusRecorder& operator=(const StatusRecorder&) = delete;
     std::vector<bool> values;
 
 private:
     void On(const E& e) { values.push_back((e.*Field)()); }
+    Systems::EventSubscriptions subscriptions;
 };
 
 class AudioSystemsFixture : public FrameworkTest {

@@ -19,7 +19,7 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelTemplateBuilder.h"
 #include "elements/LevelElementBase.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -87,8 +87,7 @@ private:
 template <typename E>
 class EventCount {
 public:
-    EventCount() { Systems::EventManager::RegisterHandler<E>(this, &EventCount::OnEvent); }
-    ~EventCount() { Systems::EventManager::UnregisterHandler<E>(this, &EventCount::OnEvent); }
+    EventCount() { subscriptions.Add(this, &EventCount::OnEvent); }
     EventCount(const EventCount&) = delete;
     EventCount& operator=(const EventCount&) = delete;
 
@@ -100,6 +99,7 @@ private:
         ++count;
         if (onEvent) onEvent(e);
     }
+    Systems::EventSubscriptions subscriptions;
 };
 
 class BoardTest : public OrcaWorks::Testing::FrameworkTest {

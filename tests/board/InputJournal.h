@@ -15,7 +15,7 @@
 #include "board/PointerTapEvent.h"
 #include "board/PointerUpEvent.h"
 #include "flow/GamePlayingEvent.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/objects/TypeName.h"
 
 namespace OrcaWorks::Testing {
@@ -55,12 +55,12 @@ private:
     struct Recorder : AnyRecorder {
         Recorder(InputJournal& journal, std::function<std::string(const E&)> describe)
             : journal(journal), describe(std::move(describe)) {
-            Systems::EventManager::RegisterHandler<E>(this, &Recorder::On);
+            subscription.Add(this, &Recorder::On);
         }
-        ~Recorder() override { Systems::EventManager::UnregisterHandler<E>(this, &Recorder::On); }
         void On(const E& e) { journal.Note(describe(e)); }
         InputJournal& journal;
         std::function<std::string(const E&)> describe;
+        Systems::EventSubscriptions subscription;
     };
 
     template <typename E>

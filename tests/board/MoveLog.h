@@ -6,7 +6,7 @@
 
 #include "board/CharacterMoveEvent.h"
 #include "board/CharacterMoveStatus.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::TrailKnot::Characters {
@@ -18,8 +18,7 @@ public:
         int frame;
     };
     // After the fixture has reset the bus.
-    void Listen() { Systems::EventManager::RegisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
-    ~MoveLog() { Systems::EventManager::UnregisterHandler<CharacterMoveEvent>(this, &MoveLog::OnMove); }
+    void Listen() { subscriptions.Add(this, &MoveLog::OnMove); }
 
     int Count(CharacterMoveStatus status) const {
         return static_cast<int>(
@@ -31,6 +30,7 @@ private:
     void OnMove(const CharacterMoveEvent& e) {
         entries.push_back({e.GetCharacterMoveStatus(), Platform::Time::FrameCount()});
     }
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Characters

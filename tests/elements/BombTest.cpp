@@ -9,7 +9,7 @@
 #include "board/CharacterMoveEvent.h"
 #include "elements/BombExplodeTriggerEvent.h"
 #include "flow/GameStateSystem.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Color.h"
@@ -30,12 +30,8 @@ using Platform::Time;
 class BombJournal {
 public:
     void Listen() {
-        Systems::EventManager::RegisterHandler<CharacterMoveEvent>(this, &BombJournal::OnMove);
-        Systems::EventManager::RegisterHandler<BombExplodeTriggerEvent>(this, &BombJournal::OnExplode);
-    }
-    ~BombJournal() {
-        Systems::EventManager::UnregisterHandler<CharacterMoveEvent>(this, &BombJournal::OnMove);
-        Systems::EventManager::UnregisterHandler<BombExplodeTriggerEvent>(this, &BombJournal::OnExplode);
+        subscriptions.Add(this, &BombJournal::OnMove);
+        subscriptions.Add(this, &BombJournal::OnExplode);
     }
 
     std::vector<int> moveEnds;
@@ -46,6 +42,7 @@ private:
         if (e.GetCharacterMoveStatus() == CharacterMoveStatus::SuccessMoveEnd) moveEnds.push_back(Time::FrameCount());
     }
     void OnExplode(const BombExplodeTriggerEvent& /*e*/) { explosions.push_back(Time::FrameCount()); }
+    Systems::EventSubscriptions subscriptions;
 };
 
 class BombTest : public Testing::ElementFixture {

@@ -16,7 +16,7 @@
 #include "flow/GameWonEvent.h"
 #include "flow/LevelLoadedEvent.h"
 #include "flow/LevelUnloadedEvent.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/TypeName.h"
 
@@ -24,8 +24,7 @@ namespace OrcaWorks::Testing {
 
 class FlowJournal {
 public:
-    FlowJournal() { Subscribe(true); }
-    ~FlowJournal() { Subscribe(false); }
+    FlowJournal() { Subscribe(); }
     FlowJournal(const FlowJournal&) = delete;
     FlowJournal& operator=(const FlowJournal&) = delete;
 
@@ -55,24 +54,16 @@ private:
         int frame;
     };
 
-    void Subscribe(bool on) {
-        Toggle(on, &FlowJournal::OnEvent<Systems::GameInitialEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GameReadyEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GamePlayingEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GamePlayingEndEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GamePausedEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GameWonEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::GameFailedEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::LevelLoadedEvent>);
-        Toggle(on, &FlowJournal::OnEvent<Systems::LevelUnloadedEvent>);
-    }
-    template <typename E>
-    void Toggle(bool on, void (FlowJournal::*handler)(const E&)) {
-        if (on) {
-            Systems::EventManager::RegisterHandler<E>(this, handler);
-        } else {
-            Systems::EventManager::UnregisterHandler<E>(this, handler);
-        }
+    void Subscribe() {
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GameInitialEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GameReadyEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GamePlayingEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GamePlayingEndEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GamePausedEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GameWonEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::GameFailedEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::LevelLoadedEvent>);
+        subscriptions.Add(this, &FlowJournal::OnEvent<Systems::LevelUnloadedEvent>);
     }
     template <typename E>
     void OnEvent(const E&) {
@@ -80,6 +71,7 @@ private:
     }
 
     std::vector<Entry> entries;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Testing

@@ -17,6 +17,7 @@
 #include "flow/GameReadyState.h"
 #include "flow/GameStateSystem.h"
 #include "flow/GameWonState.h"
+#include "framework/EventSubscriptions.h"
 #include "persistence/SaveSystem.h"
 #include "platform/async/RoutineRunner.h"
 #include "platform/async/Wait.h"
@@ -197,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Notes, when the won state is announced, what the machine looks like from a listener.
 struct WonEntryProbe {
-    WonEntryProbe() { EventManager::RegisterHandler<GameWonEvent>(this, &WonEntryProbe::OnWon); }
-    ~WonEntryProbe() { EventManager::UnregisterHandler<GameWonEvent>(this, &WonEntryProbe::OnWon); }
+    WonEntryProbe() { subscriptions.Add(this, &WonEntryProbe::OnWon); }
     void OnWon(const GameWonEvent& e) {
         GameStateSystem* system = Orca::GetSystem<GameStateSystem>();
         wonStateActive = e.GameState().IsStateActive();
@@ -210,6 +210,7 @@ struct WonEntryProbe {
     bool currentIsWon = false;
     bool playingStateActive = true;
     std::string historyTop;
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(GameStateSystemTest, MoveStopsTheOldStateThenAnnouncesTheNewOneBeforeShowingItsScreen) {

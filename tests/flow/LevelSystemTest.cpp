@@ -14,6 +14,7 @@
 #include "flow/GameWonState.h"
 #include "flow/LevelData.h"
 #include "flow/LevelSystem.h"
+#include "framework/EventSubscriptions.h"
 #include "persistence/SaveSystem.h"
 #include "platform/objects/GameObject.h"
 #include "support/FrameworkTest.h"
@@ -311,14 +312,14 @@ TEST_F(LevelSystemTest, ASavedIndexPastTheListIsClampedOnLoad) {
 
 // Notes what a LevelLoadedEvent carries.
 struct LevelLoadedProbe {
-    LevelLoadedProbe() { EventManager::RegisterHandler<LevelLoadedEvent>(this, &LevelLoadedProbe::OnLoaded); }
-    ~LevelLoadedProbe() { EventManager::UnregisterHandler<LevelLoadedEvent>(this, &LevelLoadedProbe::OnLoaded); }
+    LevelLoadedProbe() { subscriptions.Add(this, &LevelLoadedProbe::OnLoaded); }
     void OnLoaded(const LevelLoadedEvent& e) {
         level = e.LevelData();
         reference = e.Reference();
     }
     std::shared_ptr<ILevel> level;
     std::any reference;
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(LevelSystemTest, LevelLoadedCarriesTheLevelAndTheLoadersReference) {

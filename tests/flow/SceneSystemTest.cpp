@@ -6,7 +6,7 @@
 #include "flow/GameSceneLoadedEvent.h"
 #include "flow/SceneLoadedEvent.h"
 #include "flow/SceneSystem.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -27,12 +27,11 @@ protected:
         scenes = Orca::GetSystem<SceneSystem>();
         scenes->SetGameScenes({SceneReference("Scenes/Game.scene")});
         scenes->SetStartUp(SceneSystem::StartUp::Caller);
-        EventManager::RegisterHandler<GameSceneLoadedEvent>(this, &SceneSystemTest::OnGameScene);
-        EventManager::RegisterHandler<SceneLoadedEvent>(this, &SceneSystemTest::OnScene);
+        subscriptions.Add(this, &SceneSystemTest::OnGameScene);
+        subscriptions.Add(this, &SceneSystemTest::OnScene);
     }
     void TearDown() override {
-        EventManager::UnregisterHandler<GameSceneLoadedEvent>(this, &SceneSystemTest::OnGameScene);
-        EventManager::UnregisterHandler<SceneLoadedEvent>(this, &SceneSystemTest::OnScene);
+        subscriptions.Clear();
         FrameworkTest::TearDown();
     }
     void OnGameScene(const GameSceneLoadedEvent& e) { events.push_back("game " + e.Scene().GetPath()); }
@@ -46,6 +45,9 @@ protected:
 
     SceneSystem* scenes = nullptr;
     std::vector<std::string> events;
+
+private:
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(SceneSystemTest, ALoadAtAnIndexReplacesWhatWasLoadedThereAndAfterButKeepsWhatCameBefore) {

@@ -14,6 +14,7 @@
 #include "flow/LevelLoadedEvent.h"
 #include "flow/LevelSystem.h"
 #include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/PublisherServices.h"
@@ -62,25 +63,25 @@ TEST_F(FrameworkSystemTest, OpeningProgressRisesTo25_40_60_80WhileTheBridgeStart
         std::vector<int> values;
         void On(const SetGameOpenLoadingPercentageEvent& e) { values.push_back(e.Percentage()); }
     } listener;
-    EventManager::RegisterHandler<SetGameOpenLoadingPercentageEvent>(&listener, &Listener::On);
+    EventSubscriptions subscriptions;
+    subscriptions.Add(&listener, &Listener::On);
     Bridge();
     EXPECT_EQ(listener.values, (std::vector<int>{25, 40, 60, 80}));
     EXPECT_TRUE(
         log.Contains(Platform::LogLevel::Information,
                      "Ads: this platform has no ad service; rewarded videos and interstitials are never available."));
-    EventManager::UnregisterHandler<SetGameOpenLoadingPercentageEvent>(&listener, &Listener::On);
 }
 
 TEST_F(FrameworkSystemTest, AnalyticsFileHoldsTheFunnelOfAWonAndAFailedLevel) {
     Bridge();
     LoadLevel(1);
-    EventManager::Send(GamePlayingEvent::Create(nullptr));
+    EventManager::Send(GamePlayingEvent::Create(nullptr, false));
     RunSeconds(0.5);
     EventManager::Send(GamePlayingEvent::Create(nullptr, true));  // back from a pause: the same level goes on
     RunSeconds(0.5);
     EventManager::Send(GameWonEvent::Create(nullptr));
     LoadLevel(2);
-    EventManager::Send(GamePlayingEvent::Create(nullptr));
+    EventManager::Send(GamePlayingEvent::Create(nullptr, false));
     RunSeconds(2.0);
     EventManager::Send(GameFailedEvent::Create(nullptr));
 

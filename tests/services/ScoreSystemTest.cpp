@@ -1,11 +1,11 @@
 // The running score, its events, the new-best report and the saved record across a restart.
+#include "framework/EventSubscriptions.h"
 #include "services/ScoreSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "framework/EventManager.h"
 #include "framework/Orca.h"
 #include "persistence/KeeperSystem.h"
 #include "services/ScoreAddedEvent.h"
@@ -27,15 +27,11 @@ protected:
         SaveTest::TearDown();
     }
     void Listen() {
-        EventManager::RegisterHandler<ScoreAddedEvent>(this, &ScoreSystemTest::OnAdded);
-        EventManager::RegisterHandler<ScoreNewBestEvent>(this, &ScoreSystemTest::OnNewBest);
-        EventManager::RegisterHandler<ScoreResetEvent>(this, &ScoreSystemTest::OnReset);
+        subscriptions.Add(this, &ScoreSystemTest::OnAdded);
+        subscriptions.Add(this, &ScoreSystemTest::OnNewBest);
+        subscriptions.Add(this, &ScoreSystemTest::OnReset);
     }
-    void Unlisten() {
-        EventManager::UnregisterHandler<ScoreAddedEvent>(this, &ScoreSystemTest::OnAdded);
-        EventManager::UnregisterHandler<ScoreNewBestEvent>(this, &ScoreSystemTest::OnNewBest);
-        EventManager::UnregisterHandler<ScoreResetEvent>(this, &ScoreSystemTest::OnReset);
-    }
+    void Unlisten() { subscriptions.Clear(); }
     void OnAdded(const ScoreAddedEvent& e) { added.push_back(e.GetScores()); }
     void OnNewBest(const ScoreNewBestEvent& e) { newBests.push_back(e.GetScores()); }
     void OnReset(const ScoreResetEvent&) { ++resets; }
@@ -44,6 +40,9 @@ protected:
     std::vector<Scores> added;
     std::vector<Scores> newBests;
     int resets = 0;
+
+private:
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(ScoreSystemTest, AddingKeepsTheScoreAtZeroOrAboveAndSendsTheSnapshot) {

@@ -1,5 +1,6 @@
 // The tap-hand tutorial from the shipped template: spawned from the pool into the safe area, its fade-in and
 // loop timing, the first touch that hides it, and the copies ForceGet makes.
+#include "framework/EventSubscriptions.h"
 #include "services/TutorialSystem.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,14 @@ protected:
         Frames(1);
         tutorials = Orca::GetSystem<TutorialSystem>();
         tutorials->SetHandTutorialTemplates({Shipped("tap_hand.json")});
-        EventManager::RegisterHandler<TutorialAppearingCompletedEvent>(this, &TutorialSystemTest::OnAppeared);
+        subscriptions.Add(this, &TutorialSystemTest::OnAppeared);
         logSink = Log::AddSink([this](const LogEntry& entry) {
             if (entry.level == LogLevel::Error) errors.push_back(entry.message);
         });
     }
     void TearDown() override {
         Log::RemoveSink(logSink);
-        EventManager::UnregisterHandler<TutorialAppearingCompletedEvent>(this, &TutorialSystemTest::OnAppeared);
+        subscriptions.Clear();
         FrameworkTest::TearDown();
     }
     void OnAppeared(const TutorialAppearingCompletedEvent&) { ++appeared; }
@@ -64,6 +65,9 @@ protected:
     int appeared = 0;
     std::vector<std::string> errors;
     int logSink = 0;
+
+private:
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(TutorialSystemTest, TheHandFadesInThenPressesAndLiftsInRoundsWithAPauseBetween) {

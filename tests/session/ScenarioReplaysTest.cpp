@@ -23,7 +23,7 @@
 #include "flow/GameReadyEvent.h"
 #include "flow/GameStateSystem.h"
 #include "flow/GameWonEvent.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "session/ReplayRunner.h"
@@ -71,21 +71,14 @@ public:
     };
 
     void Attach() {
-        Systems::EventManager::RegisterHandler<Systems::GameReadyEvent>(this, &ScenarioWatch::OnReady);
-        Systems::EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &ScenarioWatch::OnMove);
-        Systems::EventManager::RegisterHandler<Slots::CustomGameEndEvent>(this, &ScenarioWatch::OnGameEnd);
-        Systems::EventManager::RegisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &ScenarioWatch::OnBomb);
-        Systems::EventManager::RegisterHandler<Systems::GameWonEvent>(this, &ScenarioWatch::OnWon);
-        Systems::EventManager::RegisterHandler<Systems::GameFailedEvent>(this, &ScenarioWatch::OnFailed);
+        subscriptions.Add(this, &ScenarioWatch::OnReady);
+        subscriptions.Add(this, &ScenarioWatch::OnMove);
+        subscriptions.Add(this, &ScenarioWatch::OnGameEnd);
+        subscriptions.Add(this, &ScenarioWatch::OnBomb);
+        subscriptions.Add(this, &ScenarioWatch::OnWon);
+        subscriptions.Add(this, &ScenarioWatch::OnFailed);
     }
-    void Detach() {
-        Systems::EventManager::UnregisterHandler<Systems::GameReadyEvent>(this, &ScenarioWatch::OnReady);
-        Systems::EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &ScenarioWatch::OnMove);
-        Systems::EventManager::UnregisterHandler<Slots::CustomGameEndEvent>(this, &ScenarioWatch::OnGameEnd);
-        Systems::EventManager::UnregisterHandler<LevelElements::BombExplodeTriggerEvent>(this, &ScenarioWatch::OnBomb);
-        Systems::EventManager::UnregisterHandler<Systems::GameWonEvent>(this, &ScenarioWatch::OnWon);
-        Systems::EventManager::UnregisterHandler<Systems::GameFailedEvent>(this, &ScenarioWatch::OnFailed);
-    }
+    void Detach() { subscriptions.Clear(); }
 
     std::vector<Move> moves;
     std::vector<int> gameEnds;  // CustomGameEndEvent: the slots decided
@@ -118,6 +111,7 @@ private:
     void OnFailed(const Systems::GameFailedEvent&) { failed.push_back(Frame()); }
 
     int readyFrame = 0;
+    Systems::EventSubscriptions subscriptions;
 };
 
 class ScenarioTest : public Testing::FrameworkTest {

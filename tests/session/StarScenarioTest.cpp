@@ -12,7 +12,7 @@
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
@@ -39,10 +39,10 @@ protected:
         session = std::make_unique<GameSession>(std::vector{level.data}, 1);
         session->LoadLevel(0);
         ASSERT_TRUE(session->RunUntilReady());
-        Systems::EventManager::RegisterHandler<StarCollectEvent>(this, &StarScenarioTest::OnStarCollect);
+        subscriptions.Add(this, &StarScenarioTest::OnStarCollect);
     }
     void TearDown() override {
-        Systems::EventManager::UnregisterHandler<StarCollectEvent>(this, &StarScenarioTest::OnStarCollect);
+        subscriptions.Clear();
         session.reset();
         FrameworkTest::TearDown();
     }
@@ -90,6 +90,9 @@ protected:
     std::unique_ptr<GameSession> session;
     int collectEvents = 0;
     std::set<const Star*> collected;
+
+private:
+    Systems::EventSubscriptions subscriptions;
 };
 
 TEST_F(StarScenarioTest, AStarPressedByTwoFingersInOneFrameCountsOnce) {

@@ -6,7 +6,7 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "session/GameSession.h"
@@ -45,7 +45,8 @@ BotPlayer::Tally BotPlayer::PlayAll(int round, std::uint64_t seed, SoakFindings&
     Platform::Random taps(seed);
     random = &taps;
     Session::GameSession session(levels, seed);
-    Systems::EventManager::RegisterHandler<Characters::CharacterMoveEvent>(this, &BotPlayer::OnMove);
+    Systems::EventSubscriptions moves;  // for this run
+    moves.Add(this, &BotPlayer::OnMove);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string where =
             "round " + std::to_string(round) + " (seed " + std::to_string(seed) + "), bot on " + names[i];
@@ -64,7 +65,6 @@ BotPlayer::Tally BotPlayer::PlayAll(int round, std::uint64_t seed, SoakFindings&
             findings.Add(where + ": threw " + e.what());
         }
     }
-    Systems::EventManager::UnregisterHandler<Characters::CharacterMoveEvent>(this, &BotPlayer::OnMove);
     random = nullptr;
     return tally;
 }

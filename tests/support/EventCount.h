@@ -1,15 +1,14 @@
 // Counts the records of one event class sent while it lives.
 #pragma once
 
-#include "framework/EventManager.h"
+#include "framework/EventSubscriptions.h"
 
 namespace OrcaWorks::Testing {
 
 template <typename TEvent>
 class EventCount {
 public:
-    EventCount() { Systems::EventManager::RegisterHandler<TEvent>(this, &EventCount::On); }
-    ~EventCount() { Systems::EventManager::UnregisterHandler<TEvent>(this, &EventCount::On); }
+    EventCount() { subscriptions.Add(this, &EventCount::On); }
     EventCount(const EventCount&) = delete;
     EventCount& operator=(const EventCount&) = delete;
 
@@ -17,6 +16,7 @@ public:
 
 private:
     void On(const TEvent&) { ++count; }
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::Testing
