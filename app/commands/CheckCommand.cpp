@@ -12,6 +12,7 @@
 #include "board/RouteGrid.h"
 #include "commands/LevelInput.h"
 #include "commands/LevelProver.h"
+#include "commands/SolveCommand.h"
 #include "content/LevelFileReader.h"
 #include "platform/log/Log.h"
 
@@ -154,7 +155,7 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         }
         out << file.string() << ": " << Summary(level.file);
         if (solve) {
-            const LevelProof proof = LevelProver::Prove(level, file);
+            const LevelProof proof = LevelProver::Prove(level, file, PaceOf(args));
             out << "; solver: " << LevelProver::DescribeSearch(proof);
             if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
                 out << (proof.proved

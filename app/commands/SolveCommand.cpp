@@ -25,6 +25,12 @@ bool WriteReplay(const Content::ReplayFile& replay, const std::filesystem::path&
 
 }  // namespace
 
+Solver::SolverPace PaceOf(const CommandArgs& args) {
+    Solver::SolverPace pace;
+    if (args.Has("--min-gap")) pace.minGap = args.Number("--min-gap", Solver::SolverPace::DEFAULT_MIN_GAP);
+    return pace;
+}
+
 int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
@@ -35,9 +41,10 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         args.Has("--max-states") ? args.Whole("--max-states", 0) : Solver::LevelSolver::DEFAULT_MAX_STATES;
     const Content::LoadedLevel level = LoadLevelInput(levelPath);
     const std::string name = level.file.name;
-    const LevelProof proof = LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {
-        err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
-    });
+    const LevelProof proof =
+        LevelProver::Prove(level, levelPath, PaceOf(args), maxStates, [&](long states, std::size_t depth) {
+            err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
+        });
     out << name << ": " << LevelProver::DescribeSearch(proof) << '\n';
     if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return 1;
     if (!proof.proved) {

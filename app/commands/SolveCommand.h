@@ -4,11 +4,15 @@
 #include <ostream>
 
 #include "commands/CommandEntry.h"
+#include "solver/SolverPace.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
-// LEVEL [--out REPLAY] [--max-states N]. Prints the verdict on `out` and the search's progress on `err`. Returns 0
-// when the level is proved winnable (and the replay written, with --out), 1 when it is not (no solution, the
+// The solver's pace from `--min-gap S`: at least S seconds between two taps (SolverPace's default without it).
+Solver::SolverPace PaceOf(const CommandArgs& args);
+
+// LEVEL [--out REPLAY] [--max-states N] [--min-gap S]. Prints the verdict on `out` and the search's progress on `err`.
+// Returns 0 when the level is proved winnable (and the replay written, with --out), 1 when it is not (no solution, the
 // search gave up, or the plan did not win in the game), 2 when the replay cannot be written. An unusable level
 // file is thrown as LevelFileReader::Error.
 int RunSolveCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
