@@ -10,6 +10,7 @@
 #include "board/OrcaConstants.h"
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
+#include "commands/SolveCommand.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelInput.h"
 #include "platform/log/Log.h"
@@ -154,7 +155,7 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
         }
         out << file.string() << ": " << Summary(level.file);
         if (solve) {
-            const Session::LevelProof proof = Session::LevelProver::Prove(level, file);
+            const Session::LevelProof proof = Session::LevelProver::Prove(level, file, PaceOf(args));
             out << "; solver: " << Session::LevelProver::DescribeSearch(proof);
             if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
                 out << (proof.proved

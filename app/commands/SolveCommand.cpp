@@ -27,6 +27,12 @@ bool WriteReplay(const Content::ReplayFile& replay, const Platform::OutputFile& 
 
 }  // namespace
 
+Solver::SolverPace PaceOf(const CommandArgs& args) {
+    Solver::SolverPace pace;
+    if (args.Has("--min-gap")) pace.minGap = args.Number("--min-gap", Solver::SolverPace::DEFAULT_MIN_GAP);
+    return pace;
+}
+
 int RunSolveCommand(const CommandArgs& args, std::ostream& standardOutput, std::ostream& err) {
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
@@ -41,7 +47,7 @@ int RunSolveCommand(const CommandArgs& args, std::ostream& standardOutput, std::
     const Content::LoadedLevel level = Content::LoadLevelInput(levelPath);
     const std::string name = level.file.name;
     const Session::LevelProof proof =
-        Session::LevelProver::Prove(level, levelPath, maxStates, [&](long states, std::size_t depth) {
+        Session::LevelProver::Prove(level, levelPath, PaceOf(args), maxStates, [&](long states, std::size_t depth) {
             err << name << ": searching, " << states << " positions examined, " << depth << " taps deep\n";
         });
     out << name << ": " << Session::LevelProver::DescribeSearch(proof) << '\n';

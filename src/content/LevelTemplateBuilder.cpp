@@ -77,7 +77,10 @@ void CheckFits(const LevelFile& level, int typeCount) {
     if (level.slots.waiting < 1 || level.slots.targetSlots < 1) refuse("the slot area needs waiting and target slots");
 }
 
-SlotAreaLayout LayoutOf(const LevelFile& level, std::shared_ptr<Characters::CharacterDatas> characterDatas) {
+}  // namespace
+
+SlotAreaLayout LevelTemplateBuilder::SlotAreaLayoutOf(const LevelFile& level,
+                                                      std::shared_ptr<Characters::CharacterDatas> characterDatas) {
     SlotAreaLayout layout;
     layout.waitingSlotCount = level.slots.waiting;
     layout.targetSlotCount = level.slots.targetSlots;
@@ -89,8 +92,6 @@ SlotAreaLayout LayoutOf(const LevelFile& level, std::shared_ptr<Characters::Char
     layout.characterDatas = std::move(characterDatas);
     return layout;
 }
-
-}  // namespace
 
 LevelTemplateBuilder::LevelTemplateBuilder(std::shared_ptr<Characters::CharacterDatas> characterDatas)
     : characters(std::move(characterDatas)), snakes(characters.CharacterDatas()) {}
@@ -149,7 +150,7 @@ Template LevelTemplateBuilder::Build(const LevelFile& level, std::optional<Templ
     // The groups come from the level itself, so that a copy is complete wherever it is made.
     auto groups = std::make_shared<Systems::LevelData>();
     groups->targetTypes = level.targets;
-    const SlotAreaLayout layout = LayoutOf(level, characters.CharacterDatas());
+    const SlotAreaLayout layout = SlotAreaLayoutOf(level, characters.CharacterDatas());
 
     return Template(level.name, [level, slotArea = std::move(slotArea), layout, groups, cellTemplate,
                                  characterTemplates, pipes, drone](GameObject& root) {

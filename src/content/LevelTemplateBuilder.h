@@ -8,6 +8,7 @@
 #include "board/CharacterDatas.h"
 #include "content/CharacterTemplateBuilder.h"
 #include "content/LevelFile.h"
+#include "content/SlotAreaBuilder.h"
 #include "content/SnakeTemplateBuilder.h"
 #include "platform/objects/Template.h"
 
@@ -41,6 +42,9 @@ public:
     // The same with `slotArea` built in place of the level's slot area, for boards tested on their own; its
     // SlotsHandler is the one the board sends characters to. An empty template leaves the board without slots.
     Platform::Template Build(const LevelFile& level, const Platform::Template& slotArea) const;
+    // The slot area `level` describes; without data its groups take the default palette.
+    static SlotAreaLayout SlotAreaLayoutOf(const LevelFile& level,
+                                           std::shared_ptr<Characters::CharacterDatas> characterDatas = {});
 
 private:
     // Without `slotArea` the level's own slot area is made.

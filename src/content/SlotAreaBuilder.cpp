@@ -52,13 +52,24 @@ Platform::MeshRenderer* AddBody(GameObject& owner, float width, float depth,
     return renderer;
 }
 
-// Its path runs straight in from the board's side and ends where the occupant stands.
+// A slot's path, relative to the slot: straight in from the board's side, ending where the occupant stands.
+std::vector<Vector3> SlotPathPoints(float entranceLength) { return {{0.0f, 0.0f, -entranceLength}, Vector3::Zero()}; }
+
 template <typename SlotType>
 SlotType* AddSlot(GameObject& row, const char* name, Vector3 localPosition, float entranceLength) {
     GameObject* object = GameObject::CreateChild(name, row);
     object->GetTransform().SetLocalPosition(localPosition);
-    return object->AddComponent<SlotType>(
-        Platform::Spline({{0.0f, 0.0f, -entranceLength}, Vector3::Zero()}, Platform::PathType::Linear));
+    return object->AddComponent<SlotType>(Platform::Spline(SlotPathPoints(entranceLength), Platform::PathType::Linear));
+}
+
+std::vector<Vector3> SlotPathAt(Vector3 position, float entranceLength) {
+    std::vector<Vector3> points = SlotPathPoints(entranceLength);
+    for (Vector3& point : points) point = point + position;
+    return points;
+}
+
+Vector3 WaitingSlotPosition(const SlotAreaLayout& layout, int index) {
+    return {RowX(index, layout.waitingSlotCount, layout.slotSpacing), 0.0f, layout.waitingRowZ};
 }
 
 // A darker square on the group under each slot, so a player sees how many places are left as they fill; it
@@ -106,8 +117,8 @@ Slots::SlotsHandler* SlotAreaBuilder::Build(GameObject& levelRoot, const SlotAre
 
     Slots::SlotsHandlerParts parts;
     for (int i = 0; i < layout.waitingSlotCount; ++i) {
-        const Vector3 position{RowX(i, layout.waitingSlotCount, layout.slotSpacing), 0.0f, layout.waitingRowZ};
-        auto* slot = AddSlot<Slots::Slot>(*area, SlotAreaParts::WAITING_SLOT, position, layout.entranceLength);
+        auto* slot = AddSlot<Slots::Slot>(*area, SlotAreaParts::WAITING_SLOT, WaitingSlotPosition(layout, i),
+                                          layout.entranceLength);
         AddBody(slot->GetGameObject(), layout.slotSpacing * 0.9f, layout.slotSpacing * 0.9f, {pad});
         parts.slots.emplace_back(slot);
     }
@@ -117,6 +128,16 @@ Slots::SlotsHandler* SlotAreaBuilder::Build(GameObject& levelRoot, const SlotAre
     parts.targetSlotsHandlerTemplate = BuildGroupTemplate(layout);
     parts.targetSlotsHandlersSpace = layout.targetSlotsHandlersSpace;
     return area->AddComponent<Slots::SlotsHandler>(std::move(parts));
+}
+
+std::vector<Vector3> SlotAreaBuilder::WaitingSlotPath(const SlotAreaLayout& layout, int index) {
+    return SlotPathAt(WaitingSlotPosition(layout, index), layout.entranceLength);
+}
+
+std::vector<Vector3> SlotAreaBuilder::TargetSlotPath(const SlotAreaLayout& layout, int index) {
+    // The group's parent stands at targetRowZ, and the group in front at world x 0.
+    return SlotPathAt({RowX(index, layout.targetSlotCount, layout.slotSpacing), 0.0f, layout.targetRowZ},
+                      layout.entranceLength);
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content

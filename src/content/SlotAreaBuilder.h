@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "board/CharacterDatas.h"
+#include "platform/math/Vector3.h"
 
 namespace OrcaWorks::Platform {
 class GameObject;
@@ -46,6 +48,11 @@ public:
     // first becomes active, so SetLevelData on the result takes effect until then. A layout without a waiting
     // slot or a target slot is refused with std::invalid_argument before anything is made.
     static Slots::SlotsHandler* Build(Platform::GameObject& levelRoot, const SlotAreaLayout& layout = {});
+
+    // The world points of a slot's path as the built area has them (the level's root at the origin): waiting slot
+    // `index`, and slot `index` of the group in front once it has slid into place.
+    static std::vector<Platform::Vector3> WaitingSlotPath(const SlotAreaLayout& layout, int index);
+    static std::vector<Platform::Vector3> TargetSlotPath(const SlotAreaLayout& layout, int index);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

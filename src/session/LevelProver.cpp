@@ -17,21 +17,21 @@ std::string Fixed(double value, int decimals) {
 }
 }  // namespace
 
-LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath, long maxStates,
-                              const Solver::LevelSolver::Progress& progress) {
+LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath,
+                              Solver::SolverPace pace, long maxStates, const Solver::LevelSolver::Progress& progress) {
     LevelProof proof;
+    proof.pace = pace;
     const auto start = std::chrono::steady_clock::now();
-    const Solver::LevelSolver solver(level.file);
+    const Solver::LevelSolver solver(level.file, pace);
     proof.search = solver.Solve(maxStates, progress);
     proof.searchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return proof;
 
-    const bool snakes = level.file.characterKind == Content::LevelFile::CharacterKind::Snake;
     const std::uint64_t seeds = level.file.drone ? DRONE_SEEDS : 1;
     for (std::uint64_t seed = 1; seed <= seeds && !proof.proved; ++seed) {
         ++proof.seedsTried;
         PlanPlayer::ResetGame();
-        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), snakes, seed);
+        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), seed);
         if (proof.run.result != "won") {
             if (proof.firstProblem.empty()) proof.firstProblem = proof.run.problem;
             continue;
@@ -53,7 +53,8 @@ std::string LevelProver::DescribeSearch(const LevelProof& proof) {
         case Solver::SolverResult::Outcome::Won:
             return "won in " + std::to_string(search.taps.size()) + " taps (" + figures + ")";
         case Solver::SolverResult::Outcome::NoSolution:
-            return "no solution: every reachable position examined (" + figures + ", " +
+            return "no solution at " + Fixed(proof.pace.minGap, 2) +
+                   " s between taps: every reachable position examined (" + figures + ", " +
                    std::to_string(search.deadEnds) + " dead ends, at most " + std::to_string(search.longest) +
                    " taps deep), none wins";
         case Solver::SolverResult::Outcome::GaveUp: break;

@@ -14,6 +14,7 @@
 namespace OrcaWorks::TrailKnot::Session {
 
 struct LevelProof {
+    Solver::SolverPace pace;  // the plan's pace, which the search was held to
     Solver::SolverResult search;
     double searchSeconds = 0.0;  // wall-clock time of the search alone
     bool proved = false;         // a replay that plays to won
@@ -27,11 +28,13 @@ public:
     // A drone's cage falls at random; a plan that it blocks under one seed may play under another.
     static constexpr std::uint64_t DRONE_SEEDS = 32;
 
-    // Leaves the engine fresh. `progress` sees the search's progress; `levelPath` names the level in the replay.
+    // Leaves the engine fresh. `progress` sees the search's progress; `levelPath` names the level in the replay;
+    // the plan and its run keep to `pace`.
     static LevelProof Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath,
-                            long maxStates = Solver::LevelSolver::DEFAULT_MAX_STATES,
+                            Solver::SolverPace pace = {}, long maxStates = Solver::LevelSolver::DEFAULT_MAX_STATES,
                             const Solver::LevelSolver::Progress& progress = {});
-    // What the search found, in a line: "won in 12 taps (345 positions in 0.004 s)", "no solution: ...".
+    // What the search found, in a line: "won in 12 taps (345 positions in 0.004 s)", "no solution at 0.5 s
+    // between taps: ...".
     static std::string DescribeSearch(const LevelProof& proof);
 };
 

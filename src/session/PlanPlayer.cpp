@@ -1,11 +1,14 @@
 #include "session/PlanPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
 #include "board/OrcaConstants.h"
+#include "elements/Cage.h"
 #include "elements/DroneController.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
@@ -31,12 +34,17 @@ bool CanLeave(GameSession& session, Vector2Int cell) {
            board->FindAnyPath(element, OrcaConstants::MAX_TURN_COUNT);
 }
 
+// The drone's cage holds the character on `cell`, or is on its way to it (the drone blocks its target as it
+// sets off). A character still popping in from a pipe is blocked too, but caged only when the cage is there.
 bool IsCaged(GameSession& session, Vector2Int cell) {
     Grids::GridManager* board = session.Board();
-    if (board == nullptr || !board->GetGridElements().ContainsKey(cell)) return false;
+    const auto* drone = Engine::Current().Scenes().FindComponent<LevelElements::DroneController>();
+    if (board == nullptr || drone == nullptr || !board->GetGridElements().ContainsKey(cell)) return false;
     const Grids::GridElement* element = board->GetGridElements().at(cell).Get();
     const Characters::Character* character = element != nullptr ? element->GetCharacter() : nullptr;
-    return character != nullptr && character->IsBlocked();
+    if (character == nullptr || !character->IsBlocked()) return false;
+    const LevelElements::Cage* cage = drone->GetCage();
+    return (cage != nullptr && cage->GetGridElement() == element) || drone->IsBusy();
 }
 
 // The drone is on a flight, at whose end it may take back the cage it has set down or lift the one it is
@@ -46,30 +54,23 @@ bool IsDroneFlying() {
     return drone != nullptr && drone->IsBusy();
 }
 
-// Replaces the plan from tap `next` on by one that does not begin with the caged tap; false when none wins.
-bool Replan(std::vector<Solver::SolverTap>& plan, std::size_t next, const Solver::LevelSolver& solver) {
-    Solver::SolverState state = solver.Start();
-    Solver::SolverTap made;
-    for (std::size_t i = 0; i < next; ++i) state = *solver.Apply(state, plan[i].cell, made);
-    const Solver::SolverResult rest = solver.SolveFrom(state, plan[next].cell);
+// Replaces the plan from tap `next` on by one from the model's position at `frame` that does not begin with the
+// caged tap; false when none wins.
+bool Replan(std::vector<Solver::SolverTap>& plan, std::size_t next, int frame, const Solver::LevelSolver& solver) {
+    const std::vector<Solver::SolverTap> made(plan.begin(), plan.begin() + static_cast<std::ptrdiff_t>(next));
+    std::optional<Solver::SolverState> state = solver.Replay(made);
+    if (state && state->now < frame) state = solver.AdvanceTo(*state, frame);
+    if (!state) return false;
+    const Solver::SolverResult rest = solver.SolveFrom(*state, plan[next].cell, PlanPlayer::REPLAN_MAX_STATES);
     if (rest.outcome != Solver::SolverResult::Outcome::Won) return false;
     plan.resize(next);
     plan.insert(plan.end(), rest.taps.begin(), rest.taps.end());
     return true;
 }
-
-// No character walks and the current group stands ready for the next one.
-bool IsStill() {
-    for (const Characters::Character* character : Engine::Current().Scenes().FindComponents<Characters::Character>())
-        if (character->IsMoving()) return false;
-    const auto* slots = Engine::Current().Scenes().FindComponent<Slots::SlotsHandler>();
-    const Slots::TargetSlotsHandler* group = slots != nullptr ? slots->GetTargetSlotsHandler() : nullptr;
-    return group == nullptr || (group->IsReady() && !group->IsFull());
-}
 }  // namespace
 
 PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
-                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, bool snakes,
+                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath,
                             std::uint64_t seed) {
     Engine& engine = Engine::Current();
     PlannedRun run;
@@ -85,55 +86,58 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
     auto since = [&] { return engine.GetClock().unscaledTime - readyAt; };
     auto ended = [&] { return session.IsWon() || session.IsFailed(); };
 
-    double lastTap = -GROUP_TAP_GAP;
+    // Frames since ready, as the model counts them. A tap the game allows later than the model said pushes the
+    // rest of the plan back by as much, so that the plan's own spacing is kept.
+    int frame = 0;
+    int lag = 0;
+    int lastTap = Solver::SolverState::NEVER;
+    const int gap = std::max(solver.Pace().MinGapFrames(), 1);
+    const auto tick = [&] {
+        engine.Tick();
+        ++frame;
+    };
     for (std::size_t i = 0; i < plan.size() && run.problem.empty(); ++i) {
-        // Snakes settle after every walk; a base group's taps come together, after the group before has gone.
-        const bool settle = snakes || i == 0 || plan[i - 1].completesGroup;
-        const double giveUpAt = since() + MAX_WAIT_SECONDS;
-        double stillSince = -1.0;    // since when the board has been still (below 0: it is not), while that matters
+        const int giveUpAt = frame + Solver::SolverPace::Frames(MAX_WAIT_SECONDS);
         bool waitForFlight = false;  // no other plan wins; the drone's flight may still lift the cage
         while (!ended()) {
-            if (settle && !IsStill()) {
-                stillSince = -1.0;
-            } else {
-                if (stillSince < 0.0) stillSince = since();
-                const bool settled = !settle || since() - stillSince + 1e-9 >= SETTLE_SECONDS;
-                if (since() - lastTap + 1e-9 >= GROUP_TAP_GAP && settled && CanLeave(session, plan[i].cell)) break;
-                // A cage the drone has left behind stays put until a walk ends, as the solver's model has it; one
-                // it is still flying with may be gone when the flight ends, so without another plan that is awaited.
-                if (waitForFlight && !IsDroneFlying()) waitForFlight = false;
-                if (settled && !waitForFlight && IsCaged(session, plan[i].cell)) {
-                    if (Replan(plan, i, solver)) {
-                        ++run.replans;
-                    } else if (IsDroneFlying()) {
-                        waitForFlight = true;
-                    } else {
-                        run.problem = "tap " + std::to_string(i + 1) + " is caged and no other plan wins";
-                        break;
-                    }
+            const bool due = frame >= plan[i].frame + lag && frame - lastTap >= gap;
+            if (due && CanLeave(session, plan[i].cell)) break;
+            // A cage the drone has left behind stays put until a walk ends, as the solver's model has it; one
+            // it is still flying with may be gone when the flight ends, so without another plan that is awaited.
+            if (waitForFlight && !IsDroneFlying()) waitForFlight = false;
+            if (due && !waitForFlight && IsCaged(session, plan[i].cell)) {
+                // At once: walks under way (a base group's earlier members) go on ending meanwhile.
+                if (Replan(plan, i, frame - lag, solver)) {
+                    ++run.replans;
+                } else if (IsDroneFlying()) {
+                    waitForFlight = true;
+                } else {
+                    run.problem = "tap " + std::to_string(i + 1) + " is caged and no other plan wins";
+                    break;
                 }
             }
-            if (since() > giveUpAt) {
+            if (frame > giveUpAt) {
                 run.problem = "tap " + std::to_string(i + 1) + " at [" + std::to_string(plan[i].cell.x) + ", " +
                               std::to_string(plan[i].cell.y) + "] never became possible";
                 break;
             }
-            engine.Tick();
+            tick();
         }
         if (ended() || !run.problem.empty()) break;
+        lag = frame - plan[i].frame;
+        lastTap = frame;
         // Whole milliseconds at or before this frame's time, so a replay of them taps in this very frame.
-        lastTap = since();
-        const double at = std::floor(lastTap * 1000.0) / 1000.0;
+        const double at = std::floor(since() * 1000.0) / 1000.0;
         run.replay.taps.push_back({at, plan[i].cell, std::nullopt, std::nullopt, {}, {}});
         const Grids::GridElement& cell = *session.Board()->GetGridElements().at(plan[i].cell).Get();
         const Vector2 point = session.ScreenPointOfCell(cell);
         TouchInput::Current().QueuePointerDown(POINTER_ID, point);
-        engine.Tick();
+        tick();
         TouchInput::Current().QueuePointerUp(POINTER_ID, point);
-        engine.Tick();
+        tick();
     }
     // A plan that could not be followed to its end has failed already; only a complete one is played out.
-    while (run.problem.empty() && !ended() && since() < ReplayRunner::MAX_SECONDS) engine.Tick();
+    while (run.problem.empty() && !ended() && since() < ReplayRunner::MAX_SECONDS) tick();
     run.endedAt = since();
     run.result = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";
     if (run.result != "won" && run.problem.empty())

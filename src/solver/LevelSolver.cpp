@@ -1,11 +1,14 @@
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "board/GridElement.h"
 #include "board/OrcaConstants.h"
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
+#include "content/PipeTemplateBuilder.h"
+#include "slots/SlotsHandler.h"
 
 namespace OrcaWorks::TrailKnot::Solver {
 
@@ -17,15 +20,32 @@ namespace {
 // The order the board hands a vacated cell's neighbours their turn: up, left, right, down.
 constexpr Vector2Int NEIGHBOURS[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
 
+// The game's own delays, in frames, from the frame a tap sees their cause to the frame it sees their end (a tap
+// is read before anything moves in a frame, so what a tap starts ends for taps one frame later): a completed
+// group's successor slides in; a pipe's new character pops in after the pumping; an emptied pipe's cell opens
+// when its pumping ends.
+const int GROUP_READY_FRAMES =
+    SolverPace::Frames(Slots::SlotsHandler::SLIDE_DELAY_STEP + Slots::SlotsHandler::SLIDE_DURATION);
+const int POP_IN_FRAMES =
+    SolverPace::Frames(Content::PipeTemplateBuilder::SCALE_DURATION + Grids::GridElement::CREATE_SCALE_DURATION) + 1;
+const int PIPE_OPEN_FRAMES = SolverPace::Frames(Content::PipeTemplateBuilder::SCALE_DURATION) + 1;
+
 struct Frame {
     SolverState state;
-    std::vector<Vector2Int> taps;  // still to try from `state`, last first
-    SolverTap made;                // the tap that led here
+    std::vector<Vector2Int> taps;   // still to try from `state`, last first
+    bool waited = false;            // the wait for the next event has been tried
+    bool couldTap = false;          // some tap was offered from `state`
+    std::optional<SolverTap> made;  // the tap that led here; none after a wait
 };
 }  // namespace
 
-LevelSolver::LevelSolver(const LevelFile& file)
-    : level(file), snakes(file.characterKind == LevelFile::CharacterKind::Snake), bombCounts(file.cells.size(), 0) {
+LevelSolver::LevelSolver(const LevelFile& file, SolverPace solverPace)
+    : level(file),
+      pace(solverPace),
+      gapFrames(std::max(solverPace.MinGapFrames(), 1)),
+      walkTimes(file),
+      snakes(file.characterKind == LevelFile::CharacterKind::Snake),
+      bombCounts(file.cells.size(), 0) {
     for (std::size_t i = 0; i < file.cells.size(); ++i) {
         if (file.cells[i].element != LevelElementType::Bomb) continue;
         bombCounts[i] = file.cells[i].bombTurnCount;
@@ -49,6 +69,10 @@ SolverState LevelSolver::Start() const {
         }
     }
     state.released.assign(level.pipes.size(), 0);
+    state.poppingUntil.assign(level.pipes.size(), SolverState::NEVER);
+    state.opensAt.assign(level.pipes.size(), SolverState::NO_DEADLINE);
+    state.waiting.assign(static_cast<std::size_t>(level.slots.waiting), SolverState::EMPTY);
+    state.arrived.assign(static_cast<std::size_t>(level.slots.waiting), 0);
     return state;
 }
 
@@ -59,9 +83,9 @@ Grids::RouteGrid LevelSolver::RouteGridOf(const SolverState& state) const {
             const std::size_t i = IndexOf({x, y});
             grid.SetWalkable({x, y}, level.cells[i].walkable && state.types[i] == SolverState::EMPTY);
         }
-    // A pipe's cell opens once its queue is out.
+    // A pipe's cell opens once its queue is out and its last pumping is over.
     for (std::size_t p = 0; p < level.pipes.size(); ++p)
-        if (state.released[p] == level.pipes[p].queue.size() && state.types[IndexOf(level.pipes[p].cell)] < 0)
+        if (state.opensAt[p] <= state.now && state.types[IndexOf(level.pipes[p].cell)] < 0)
             grid.SetWalkable(level.pipes[p].cell, true);
     return grid;
 }
@@ -99,11 +123,32 @@ bool LevelSolver::HasRoute(const Grids::RouteGrid& grid, const std::vector<bool>
     return near && Grids::PathFinderWithMaxTurn::FindAnyPath(grid, start, OrcaConstants::MAX_TURN_COUNT);
 }
 
+bool LevelSolver::IsPoppingIn(const SolverState& state, Vector2Int cell) const {
+    for (std::size_t p = 0; p < level.pipes.size(); ++p)
+        if (level.pipes[p].SpawnCell() == cell && state.poppingUntil[p] > state.now) return true;
+    return false;
+}
+
+int LevelSolver::FirstFreeWaitingSlot(const SolverState& state) const {
+    const auto free = std::find(state.waiting.begin(), state.waiting.end(), SolverState::EMPTY);
+    return free == state.waiting.end() ? -1 : static_cast<int>(free - state.waiting.begin());
+}
+
+namespace {
+int FirstFreeTargetSlot(const SolverState& state, int targetSlots) {
+    for (int slot = 0; slot < targetSlots; ++slot)
+        if ((state.held & (1u << slot)) == 0) return slot;
+    return -1;
+}
+bool TakesCharacters(const SolverState& state) { return state.readyAt <= state.now && !state.full; }
+}  // namespace
+
 std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
     std::vector<Vector2Int> into, waiting;
-    if (IsWon(state)) return into;
+    if (state.won || state.now - state.lastTap < gapFrames || state.now >= state.deadline) return into;
+    if (FirstFreeWaitingSlot(state) < 0) return into;
     const int groupType = level.targets[static_cast<std::size_t>(state.group)];
-    const bool waitingFree = snakes && state.waiting.size() < static_cast<std::size_t>(level.slots.waiting);
+    const bool groupTakes = TakesCharacters(state);
     const Grids::RouteGrid grid = RouteGridOf(state);
     const std::vector<bool> reachesTop = ReachesTop(grid);
     for (int x = 0; x < level.gridSize.x; ++x)
@@ -112,9 +157,9 @@ std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
             const std::int8_t type = state.types[i];
             if (type < 0) continue;
             if (state.covers[i] != SolverState::NONE && state.covers[i] != SolverState::BOMB) continue;
-            const bool intoGroup = type == groupType;
-            if (!intoGroup && !waitingFree) continue;
-            if (!HasRoute(grid, reachesTop, {x, y})) continue;
+            const bool intoGroup = groupTakes && type == groupType;
+            if (!intoGroup && !snakes) continue;
+            if (IsPoppingIn(state, {x, y}) || !HasRoute(grid, reachesTop, {x, y})) continue;
             (intoGroup ? into : waiting).push_back({x, y});
         }
     // Straight into the group first: a waiting slot is spent only when nothing better is left.
@@ -142,64 +187,196 @@ void LevelSolver::Vacate(SolverState& state, Vector2Int cell) const {
             if (pipe.cell != next || pipe.SpawnCell() != cell || state.released[p] == pipe.queue.size()) continue;
             if (state.types[vacated] >= 0) continue;
             state.types[vacated] = static_cast<std::int8_t>(pipe.queue[state.released[p]++]);
-        }
-    }
-}
-
-void LevelSolver::FillGroups(SolverState& state) const {
-    const int slots = level.slots.targetSlots;
-    while (state.groupFill == slots) {
-        ++state.group;
-        state.groupFill = 0;
-        if (IsWon(state)) return;
-        if (!snakes) continue;
-        // Waiting snakes of the new group's type walk into it in slot order; each walk counts for bombs.
-        const int type = level.targets[static_cast<std::size_t>(state.group)];
-        for (auto it = state.waiting.begin(); it != state.waiting.end() && state.groupFill < slots;) {
-            if (*it != type) {
-                ++it;
-                continue;
-            }
-            it = state.waiting.erase(it);
-            ++state.groupFill;
-            if (hasBombs) ++state.moves;
+            state.poppingUntil[p] = state.now + POP_IN_FRAMES;
+            // A release while an earlier pumping still runs takes over its end.
+            if (state.released[p] == pipe.queue.size()) state.opensAt[p] = state.now + PIPE_OPEN_FRAMES;
         }
     }
 }
 
 bool LevelSolver::BombGoesOff(const SolverState& state) const {
-    // A carrier's count drops with every walk but its own; it goes off once the count reaches 0. A base carrier
-    // takes its bomb along when it bursts; a snake carries it on into its slot, where it keeps counting.
-    for (std::size_t i = 0; i < state.covers.size(); ++i) {
-        if (bombCounts[i] == 0) continue;
-        const bool onBoard = state.covers[i] == SolverState::BOMB;
-        if (!onBoard && !snakes) continue;
-        if (state.moves - (onBoard ? 0 : 1) >= bombCounts[i]) return true;
-    }
+    // A bomb counts every walk that begins while its carrier stands on the board and goes off when a walk ends
+    // with its count spent; its carrier's own walk defuses it, for a base character and a snake alike.
+    for (std::size_t i = 0; i < state.covers.size(); ++i)
+        if (bombCounts[i] != 0 && state.covers[i] == SolverState::BOMB && state.moves >= bombCounts[i]) return true;
     return false;
+}
+
+void LevelSolver::BeginWalk(SolverState& state, SolverWalk walk) const {
+    if (hasBombs) ++state.moves;
+    state.walks.push_back(walk);
+}
+
+bool LevelSolver::FailCheckLoses(const SolverState& state) const {
+    // The slot handler's check after a walk from the board: nothing is decided while one is still under way or
+    // while a waiting slot is free, nor while a waiting character will walk on into the group it waits for.
+    for (const SolverWalk& walk : state.walks)
+        if (walk.fromBoard) return false;
+    if (FirstFreeWaitingSlot(state) >= 0) return false;
+    std::size_t awaited = static_cast<std::size_t>(state.group);
+    if (state.full) {
+        if (++awaited >= level.targets.size()) return false;  // the last group is completing
+    }
+    const int type = level.targets[awaited];
+    for (std::size_t s = 0; s < state.waiting.size(); ++s)
+        if (state.waiting[s] == type && state.arrived[s] != 0) return false;
+    return true;
+}
+
+bool LevelSolver::EndWalk(SolverState& state, const SolverWalk& walk) const {
+    if (BombGoesOff(state)) return false;
+    if (walk.intoGroup) {
+        // A base character bursts in its target slot and so frees it; a snake stays.
+        if (!snakes) state.held = static_cast<std::uint16_t>(state.held & ~(1u << walk.slot));
+    } else {
+        state.arrived[static_cast<std::size_t>(walk.slot)] = 1;
+    }
+    if (!walk.fromBoard) return true;
+    if (FailCheckLoses(state)) return false;
+    // A character that has arrived in a waiting slot makes the group in front look for its kind once it is
+    // ready, after the taps of that frame: a tap then may take the group's slot first.
+    // Only one of the group's type is sent on by it: the group's successor sends on its own kind once ready.
+    const int sendAt = std::max(state.now, state.readyAt) + 1;
+    if (!walk.intoGroup && !state.full && walk.type == level.targets[static_cast<std::size_t>(state.group)] &&
+        std::find(state.sendOns.begin(), state.sendOns.end(), sendAt) == state.sendOns.end())
+        state.sendOns.push_back(sendAt);
+    return true;
+}
+
+void LevelSolver::SendWaitingOn(SolverState& state, int frame) const {
+    // Scheduled for the frame after the one they begin in, so that the taps of that frame come first.
+    const int begin = frame - 1;
+    if (state.full || state.readyAt > begin) return;
+    const int type = level.targets[static_cast<std::size_t>(state.group)];
+    for (std::size_t s = 0; s < state.waiting.size() && !state.full; ++s) {
+        if (state.waiting[s] != type || state.arrived[s] == 0) continue;
+        const int slot = FirstFreeTargetSlot(state, level.slots.targetSlots);
+        if (slot < 0) break;
+        state.held = static_cast<std::uint16_t>(state.held | (1u << slot));
+        if (slot == level.slots.targetSlots - 1) state.full = true;
+        state.waiting[s] = SolverState::EMPTY;
+        state.arrived[s] = 0;
+        BeginWalk(state, {begin + walkTimes.WaitingToGroup(static_cast<int>(s), slot), static_cast<std::int8_t>(type),
+                          static_cast<std::int8_t>(slot), true, false});
+    }
+}
+
+bool LevelSolver::RunFrame(SolverState& state, int frame) const {
+    state.now = frame;
+    // Walks end in the order they began.
+    for (std::size_t w = 0; w < state.walks.size();) {
+        if (state.walks[w].end != frame) {
+            ++w;
+            continue;
+        }
+        const SolverWalk walk = state.walks[w];
+        state.walks.erase(state.walks.begin() + static_cast<std::ptrdiff_t>(w));
+        if (!EndWalk(state, walk)) return false;
+    }
+    // A full group completes once every walk into it has ended; the next one is ready after its slide.
+    const bool walkingIn =
+        std::any_of(state.walks.begin(), state.walks.end(), [](const SolverWalk& walk) { return walk.intoGroup; });
+    if (state.full && !walkingIn) {
+        ++state.group;
+        state.held = 0;
+        state.full = false;
+        if (state.group >= static_cast<int>(level.targets.size())) {
+            state.won = frame < state.deadline;
+            return state.won;
+        }
+        state.readyAt = frame + GROUP_READY_FRAMES;
+        state.sendOns.push_back(state.readyAt + 1);
+    }
+    const auto due = std::remove(state.sendOns.begin(), state.sendOns.end(), frame);
+    const bool sendOn = due != state.sendOns.end();
+    state.sendOns.erase(due, state.sendOns.end());
+    if (sendOn) SendWaitingOn(state, frame);
+    return frame < state.deadline;
+}
+
+int LevelSolver::NextEvent(const SolverState& state) const {
+    int next = SolverState::NO_DEADLINE;
+    const auto consider = [&](int frame) {
+        if (frame > state.now) next = std::min(next, frame);
+    };
+    for (const SolverWalk& walk : state.walks) consider(walk.end);
+    for (const int frame : state.sendOns) consider(frame);
+    consider(state.readyAt);
+    for (std::size_t p = 0; p < level.pipes.size(); ++p) {
+        consider(state.poppingUntil[p]);
+        consider(state.opensAt[p]);
+    }
+    consider(state.lastTap + gapFrames);
+    return next;
+}
+
+std::optional<SolverState> LevelSolver::AdvanceTo(const SolverState& from, int frame) const {
+    SolverState state = from;
+    while (true) {
+        int next = SolverState::NO_DEADLINE;
+        for (const SolverWalk& walk : state.walks) next = std::min(next, walk.end);
+        for (const int at : state.sendOns) next = std::min(next, at);
+        if (next > frame) break;
+        if (!RunFrame(state, next)) return std::nullopt;
+        if (state.won) return state;
+    }
+    state.now = frame;
+    if (frame >= state.deadline) return std::nullopt;
+    return state;
+}
+
+std::optional<SolverState> LevelSolver::Wait(const SolverState& state) const {
+    const int next = NextEvent(state);
+    if (next >= state.deadline || next == SolverState::NO_DEADLINE) return std::nullopt;
+    return AdvanceTo(state, next);
 }
 
 std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2Int cell, SolverTap& tap) const {
     SolverState state = from;
     const int type = state.types[IndexOf(cell)];  // NOLINT(bugprone-signed-char-misuse): a number, EMPTY is -1
-    tap = {cell, false, false};
+    const std::optional<std::vector<Vector2Int>> route =
+        Grids::PathFinderWithMaxTurn::FindShortestPath(RouteGridOf(state), cell, OrcaConstants::MAX_TURN_COUNT);
+    tap = {cell, state.now, false, false};
+    if (!route) return std::nullopt;
     Vacate(state, cell);
-    if (hasBombs) ++state.moves;
+    state.lastTap = state.now;
+    if (state.deadline == SolverState::NO_DEADLINE)
+        state.deadline = state.now + SolverPace::Frames(static_cast<double>(level.timer));
     const int groupType = level.targets[static_cast<std::size_t>(state.group)];
-    if (type == groupType && state.groupFill < level.slots.targetSlots) {
+    const int targetSlot = FirstFreeTargetSlot(state, level.slots.targetSlots);
+    SolverWalk walk{0, static_cast<std::int8_t>(type), 0, false, true};
+    if (type == groupType && TakesCharacters(state) && targetSlot >= 0) {
         tap.intoGroup = true;
-        ++state.groupFill;
-        tap.completesGroup = state.groupFill == level.slots.targetSlots;
+        walk.intoGroup = true;
+        walk.slot = static_cast<std::int8_t>(targetSlot);
+        state.held = static_cast<std::uint16_t>(state.held | (1u << targetSlot));
+        state.full = targetSlot == level.slots.targetSlots - 1;
+        tap.completesGroup = state.full;
     } else {
-        if (!snakes) return std::nullopt;  // burst in a waiting slot: its group can never fill
-        state.waiting.insert(std::upper_bound(state.waiting.begin(), state.waiting.end(), type),
-                             static_cast<std::int8_t>(type));
+        if (!snakes) return std::nullopt;  // bursts in a waiting slot: its group can never fill
+        const int slot = FirstFreeWaitingSlot(state);
+        if (slot < 0) return std::nullopt;
+        walk.slot = static_cast<std::int8_t>(slot);
+        state.waiting[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(type);
+        state.arrived[static_cast<std::size_t>(slot)] = 0;
     }
-    const int groupBefore = state.group;
-    FillGroups(state);
-    if (state.group != groupBefore) tap.completesGroup = true;
-    if (BombGoesOff(state)) return std::nullopt;
-    if (!IsWon(state) && state.waiting.size() >= static_cast<std::size_t>(level.slots.waiting)) return std::nullopt;
+    walk.end = state.now + walkTimes.FromBoard(*route, walk.intoGroup, walk.slot);
+    BeginWalk(state, walk);
+    return state;
+}
+
+std::optional<SolverState> LevelSolver::Replay(const std::vector<SolverTap>& taps) const {
+    std::optional<SolverState> state = Start();
+    for (const SolverTap& tap : taps) {
+        if (tap.frame < state->now) return std::nullopt;
+        state = AdvanceTo(*state, tap.frame);
+        if (!state || state->won) return state;
+        const std::vector<Vector2Int> possible = Taps(*state);
+        if (std::find(possible.begin(), possible.end(), tap.cell) == possible.end()) return std::nullopt;
+        SolverTap made;
+        state = Apply(*state, tap.cell, made);
+        if (!state) return state;
+    }
     return state;
 }
 
@@ -207,47 +384,96 @@ SolverResult LevelSolver::Solve(long maxStates, const Progress& progress) const 
     return SolveFrom(Start(), std::nullopt, maxStates, progress);
 }
 
-SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vector2Int> notFirst, long maxStates,
+SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vector2Int> notNext, long maxStates,
                                     const Progress& progress) const {
+    // Quick searches go first, each looking at each arrangement of the board and the slots once, whenever it is
+    // reached: one that lets every walk end and the group in front be ready before the next tap, one that waits
+    // only when nothing can be tapped, then one that may wait anywhere. They win most levels. Only without a win are
+    // positions told apart by their timings too, which alone can prove that none wins.
     SolverResult result;
-    std::unordered_set<std::string> seen;
+    for (const SearchMode mode : {SearchMode::Settled, SearchMode::Eager, SearchMode::Coarse, SearchMode::Exact}) {
+        // A quick search that has not won soon hands on to the next.
+        const long left = std::max(maxStates - result.states, 1L);
+        const long budget = mode == SearchMode::Exact ? left : std::min(left, QUICK_SEARCH_STATES);
+        const SolverResult found = Search(start, notNext, mode, budget, progress);
+        result.outcome = found.outcome;
+        result.taps = found.taps;
+        result.states += found.states;
+        result.deadEnds += found.deadEnds;
+        result.longest = std::max(result.longest, found.longest);
+        if (found.outcome == SolverResult::Outcome::Won || result.states >= maxStates) break;
+        if (found.outcome == SolverResult::Outcome::GaveUp) --result.states;  // the one over its budget
+    }
+    if (result.outcome != SolverResult::Outcome::Won && result.states >= maxStates)
+        result.outcome = SolverResult::Outcome::GaveUp;
+    return result;
+}
+
+SolverResult LevelSolver::Search(const SolverState& start, std::optional<Vector2Int> notNext, SearchMode mode,
+                                 long maxStates, const Progress& progress) const {
+    SolverResult result;
+    // For each position the most time left on the countdown it was reached with: reaching it again with no more
+    // time left can win nothing new.
+    std::unordered_map<std::string, int> seen;
     std::vector<Frame> stack;
-    const auto push = [&](SolverState state, SolverTap made) {
-        std::vector<Vector2Int> taps = Taps(state);
+    std::size_t tapsDeep = 0;
+    const auto push = [&](SolverState state, std::optional<SolverTap> made) {
+        const bool still = state.walks.empty() && state.sendOns.empty() && state.readyAt <= state.now;
+        std::vector<Vector2Int> taps = mode != SearchMode::Settled || still ? Taps(state) : std::vector<Vector2Int>{};
         std::reverse(taps.begin(), taps.end());
-        if (taps.empty() && !IsWon(state)) ++result.deadEnds;
-        stack.push_back({std::move(state), std::move(taps), made});
-        result.longest = std::max(result.longest, stack.size() - 1);
+        if (made) ++tapsDeep;
+        const bool couldTap = !taps.empty();
+        stack.push_back({std::move(state), std::move(taps), false, couldTap, made});
+        result.longest = std::max(result.longest, tapsDeep);
     };
-    push(start, {});
-    if (notFirst) std::erase(stack.back().taps, *notFirst);
-    seen.insert(stack.back().state.Key());
+    const auto firstVisit = [&](const SolverState& state) {
+        const int left = state.deadline - state.now;
+        const bool exact = mode == SearchMode::Exact;
+        auto [it, inserted] = seen.try_emplace(state.Key(gapFrames, exact), left);
+        if (inserted) return true;
+        if (!exact || it->second >= left) return false;
+        it->second = left;
+        return true;
+    };
+    push(start, std::nullopt);
+    if (notNext) std::erase(stack.back().taps, *notNext);
+    firstVisit(stack.back().state);
     result.states = 1;
     while (!stack.empty()) {
         Frame& top = stack.back();
-        if (IsWon(top.state)) {
+        if (top.state.won) {
             result.outcome = SolverResult::Outcome::Won;
-            for (std::size_t i = 1; i < stack.size(); ++i) result.taps.push_back(stack[i].made);
+            for (std::size_t i = 1; i < stack.size(); ++i)
+                if (stack[i].made) result.taps.push_back(*stack[i].made);
             return result;
         }
-        if (top.taps.empty()) {
+        std::optional<SolverState> next;
+        std::optional<SolverTap> made;
+        if (!top.taps.empty()) {
+            const Vector2Int cell = top.taps.back();
+            top.taps.pop_back();
+            SolverTap tap;
+            next = Apply(top.state, cell, tap);
+            made = tap;
+        } else if (!top.waited) {
+            top.waited = true;
+            if (mode != SearchMode::Coarse && mode != SearchMode::Exact && top.couldTap) continue;
+            next = Wait(top.state);
+        } else {
+            if (stack.back().made) --tapsDeep;
             stack.pop_back();
             continue;
         }
-        const Vector2Int cell = top.taps.back();
-        top.taps.pop_back();
-        SolverTap made;
-        std::optional<SolverState> next = Apply(top.state, cell, made);
         if (!next) {
             ++result.deadEnds;
             continue;
         }
-        if (!seen.insert(next->Key()).second) continue;
+        if (!firstVisit(*next)) continue;
         if (++result.states > maxStates) {
             result.outcome = SolverResult::Outcome::GaveUp;
             return result;
         }
-        if (progress && result.states % PROGRESS_EVERY == 0) progress(result.states, stack.size());
+        if (progress && result.states % PROGRESS_EVERY == 0) progress(result.states, tapsDeep);
         push(std::move(*next), made);
     }
     result.outcome = SolverResult::Outcome::NoSolution;

@@ -1,22 +1,54 @@
 #include "solver/SolverState.h"
 
+#include <algorithm>
+
 namespace OrcaWorks::TrailKnot::Solver {
 
-std::string SolverState::Key() const {
+namespace {
+void PushInt(std::string& key, int value) {
+    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+}  // namespace
+
+std::string SolverState::Key(int minGapFrames, bool withTimes) const {
+    // A time already past is the same as any other past one; without times only that counts.
+    const auto ahead = [this, withTimes](int frame) {
+        return withTimes ? std::max(frame - now, 0) : static_cast<int>(frame > now);
+    };
     std::string key;
-    key.reserve(types.size() * 2 + released.size() + waiting.size() + 8);
+    key.reserve(types.size() * 2 + released.size() * 9 + waiting.size() * 2 + walks.size() * 8 + 32);
     for (std::size_t i = 0; i < types.size(); ++i) {
         key.push_back(static_cast<char>(types[i]));
         key.push_back(static_cast<char>(covers[i]));
     }
-    for (const std::uint8_t count : released) key.push_back(static_cast<char>(count));
+    for (std::size_t p = 0; p < released.size(); ++p) {
+        key.push_back(static_cast<char>(released[p]));
+        PushInt(key, ahead(poppingUntil[p]));
+        PushInt(key, ahead(opensAt[p]));
+    }
     key.push_back('|');
-    for (const std::int8_t type : waiting) key.push_back(static_cast<char>(type));
+    for (std::size_t s = 0; s < waiting.size(); ++s) {
+        key.push_back(static_cast<char>(waiting[s]));
+        key.push_back(static_cast<char>(arrived[s]));
+    }
     key.push_back('|');
-    key.push_back(static_cast<char>(group));
-    key.push_back(static_cast<char>(groupFill));
-    key.push_back(static_cast<char>(moves & 0xff));
-    key.push_back(static_cast<char>(moves >> 8));
+    for (const SolverWalk& walk : walks) {
+        if (withTimes) PushInt(key, walk.end - now);
+        key.push_back(static_cast<char>(walk.type));
+        key.push_back(static_cast<char>(walk.slot));
+        key.push_back(static_cast<char>((walk.intoGroup ? 1 : 0) | (walk.fromBoard ? 2 : 0)));
+    }
+    key.push_back('|');
+    for (const int frame : sendOns) PushInt(key, ahead(frame));
+    key.push_back('|');
+    PushInt(key, group);
+    PushInt(key, held);
+    key.push_back(full ? 'f' : '-');
+    PushInt(key, ahead(readyAt));
+    PushInt(key, moves);
+    PushInt(key, withTimes ? std::min(now - lastTap, minGapFrames) : static_cast<int>(now - lastTap >= minGapFrames));
+    key.push_back(deadline == NO_DEADLINE ? 's' : 'r');
+    key.push_back(won ? 'w' : '-');
     return key;
 }
 

@@ -75,7 +75,7 @@ TEST_F(OutputPathsTest, ADashWritesTheOutputToTheStandardOutputAndTheNotesBeside
     RestartApplication();
 
     std::ostringstream replay, notes;
-    ASSERT_EQ(RunWords({"solve", ICE, "--out", "-"}, replay, notes), 0) << notes.str();
+    ASSERT_EQ(RunWords({"solve", ICE, "--min-gap", "0.2", "--out", "-"}, replay, notes), 0) << notes.str();
     EXPECT_EQ(replay.str().front(), '{') << "the replay alone";
     EXPECT_NE(replay.str().find("\"expect\": \"won\""), std::string::npos) << replay.str();
     EXPECT_NE(notes.str().find("ice: wrote -"), std::string::npos) << notes.str();

@@ -28,7 +28,10 @@ using SolveCommandTest = Testing::FrameworkTest;
 TEST_F(SolveCommandTest, WritesAReplayThatTheReplayRunnerPlaysToAWin) {
     const std::string replayPath = (TempDir() / "ice.replay.json").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/ice.json", "--out", replayPath}, out, err), 0)
+    ASSERT_EQ(
+        RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/ice.json", "--out", replayPath, "--min-gap", "0.2"},
+                   out, err),
+        0)
         << out.str() << err.str();
     EXPECT_NE(out.str().find("ice: won in 12 taps"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("ice: wrote " + replayPath), std::string::npos) << out.str();
@@ -47,14 +50,34 @@ TEST_F(SolveCommandTest, ReportsWhatItProvedWhenThereIsNoWin) {
                                 "board": ["0", "1"]})";
     std::ostringstream out, err;
     EXPECT_EQ(RunCommand("solve", {level}, out, err), 1);
-    EXPECT_EQ(out.str(),
-              "stuck: no solution: every reachable position examined (1 positions in 0.000 s, 1 dead ends, at most 0 "
-              "taps deep), none wins\n");
+    EXPECT_EQ(out.str().rfind("stuck: no solution at 0.50 s between taps: every reachable position examined (", 0), 0u)
+        << out.str();
+    EXPECT_NE(out.str().find("none wins\n"), std::string::npos) << out.str();
     std::ostringstream limitOut, limitErr;
     EXPECT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/level02.json", "--max-states", "3"}, limitOut,
                          limitErr),
               1);
     EXPECT_NE(limitOut.str().find("gave up after"), std::string::npos) << limitOut.str();
+}
+
+TEST_F(SolveCommandTest, HoldsThePlanToTheGapBetweenTaps) {
+    // Its groups of three base characters fill only while three short walks are under way at once.
+    const std::string level = TRAILKNOT_SOURCE_DIR "/content/levels/ice.json";
+    std::ostringstream slowOut, err;
+    EXPECT_EQ(RunCommand("solve", {level}, slowOut, err), 1);
+    EXPECT_NE(slowOut.str().find("ice: no solution at 0.50 s between taps"), std::string::npos) << slowOut.str();
+    RestartApplication();
+    const std::string replayPath = (TempDir() / "ice.replay.json").string();
+    std::ostringstream quickOut;
+    ASSERT_EQ(RunCommand("solve", {level, "--min-gap", "0.3", "--out", replayPath}, quickOut, err), 1)
+        << quickOut.str();
+    RestartApplication();
+    std::ostringstream quickerOut;
+    ASSERT_EQ(RunCommand("solve", {level, "--min-gap", "0.2", "--out", replayPath}, quickerOut, err), 0)
+        << quickerOut.str();
+    const Content::ReplayFile replay = Content::ReplayFileReader::Read(replayPath);
+    for (std::size_t i = 1; i < replay.taps.size(); ++i)
+        EXPECT_GE(replay.taps[i].at - replay.taps[i - 1].at, 0.2 - 0.002) << "tap " << i + 1;
 }
 
 TEST_F(SolveCommandTest, RefusesBadArgumentsAndUnusableFiles) {
@@ -63,6 +86,8 @@ TEST_F(SolveCommandTest, RefusesBadArgumentsAndUnusableFiles) {
     EXPECT_EQ(RunCommand("solve", {"a.json", "b.json"}, out, err), 2);
     EXPECT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/ice.json", "--max-states", "0"}, out, err), 2);
     EXPECT_EQ(RunCommand("solve", {(TempDir() / "absent.json").string()}, out, err), 2);
+    EXPECT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/ice.json", "--min-gap", "-1"}, out, err), 2);
+    EXPECT_EQ(RunCommand("solve", {TRAILKNOT_SOURCE_DIR "/content/levels/ice.json", "--min-gap", "soon"}, out, err), 2);
 }
 
 }  // namespace

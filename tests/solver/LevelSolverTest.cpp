@@ -1,6 +1,7 @@
 // The solver's model of the rules: which positions it finds winnable, which it proves lost, and how it stops.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Case {
     const char* json;
     Outcome outcome;
     std::size_t taps;  // for a win
+    double minGap = SolverPace::DEFAULT_MIN_GAP;
 };
 
 // Boards one column wide make the order forced: only the top character can leave.
@@ -46,7 +48,8 @@ const Case CASES[] = {
          "slots": {"targetSlots": 1, "waiting": 3}, "board": ["0", "1", "2"]})",
      Outcome::Won, 3},
     {"ice melts only after two neighbours have left",
-     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 2}, "board": ["0 1i 0", "# 1 #"]})",
+     R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 2}, "tuning": {"runSpeed": 3},
+         "board": ["0 1i 0", "# 1 #"]})",
      Outcome::Won, 4},
     {"ice with one neighbour that ever leaves never melts",
      R"({"gridScaleSize": [1, 1], "targets": [0, 1], "slots": {"targetSlots": 1}, "board": ["0 1i"]})",
@@ -60,24 +63,50 @@ const Case CASES[] = {
     {"a bomb whose carrier leaves in time does not",
      R"({"gridScaleSize": [1, 1], "targets": [0, 0, 1], "slots": {"targetSlots": 1}, "board": ["0", "0", "1B3"]})",
      Outcome::Won, 3},
-    {"a snake carries its bomb into its slot, where it goes on counting",
-     R"({"gridScaleSize": [1, 1], "characterKind": "snake", "targets": [1, 0, 0], "slots": {"targetSlots": 1},
-         "board": ["1B2", "0", "0"]})",
+    {"the carrier may still leave during the walk that spent the count: the bomb goes off only when a walk ends",
+     R"({"gridScaleSize": [1, 1], "characterKind": "snake", "targets": [0, 1], "slots": {"targetSlots": 1},
+         "tuning": {"runSpeed": 4}, "board": ["0", "1B1"]})",
+     Outcome::Won, 2},
+    {"but not once that walk has ended, when it is shorter than the gap between two taps",
+     R"({"gridScaleSize": [1, 1], "characterKind": "snake", "targets": [0, 1], "slots": {"targetSlots": 1},
+         "tuning": {"runSpeed": 30}, "board": ["0", "1B1"]})",
      Outcome::NoSolution, 0},
-    {"so a snake's bomb must outlast every later walk",
+    {"the same with base characters going into one group",
+     R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 2}, "tuning": {"runSpeed": 4},
+         "board": ["0", "0B1"]})",
+     Outcome::Won, 2},
+    {"a snake's walk takes its bomb off the board, defused: later walks do not count",
      R"({"gridScaleSize": [1, 1], "characterKind": "snake", "targets": [1, 0, 0], "slots": {"targetSlots": 1},
-         "board": ["1B3", "0", "0"]})",
+         "board": ["1B1", "0", "0"]})",
      Outcome::Won, 3},
     {"a pipe refills the cell in front of it and opens its own cell once empty",
      R"({"gridScaleSize": [1, 1], "targets": [0, 1, 2, 2], "slots": {"targetSlots": 1},
          "pipes": [{"cell": [0, 0], "facing": "up", "queue": [1, 2]}], "board": ["0 #", ". 2"]})",
      Outcome::Won, 4},
+    {"a pipe's new character cannot be tapped while it pops in, so the group's first walk ends before it can go",
+     R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 2}, "tuning": {"runSpeed": 6},
+         "pipes": [{"cell": [0, 0], "facing": "up", "queue": [0]}], "board": ["0", "."]})",
+     Outcome::NoSolution, 0},
+    {"a longer first walk outlasts the pop-in",
+     R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 2}, "tuning": {"runSpeed": 4},
+         "pipes": [{"cell": [0, 0], "facing": "up", "queue": [0]}], "board": ["0", "."]})",
+     Outcome::Won, 2},
+    {"a base group fills only while all its walks are under way: three short walks half a second apart do not",
+     R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 3}, "board": ["0 0 0"]})",
+     Outcome::NoSolution, 0},
+    {"at a quicker pace they do",
+     R"({"gridScaleSize": [1, 1], "targets": [0], "slots": {"targetSlots": 3}, "board": ["0 0 0"]})", Outcome::Won, 3,
+     0.2},
+    {"walks overlap: five walks of a second each end within four seconds",
+     R"({"gridScaleSize": [1, 1], "characterKind": "snake", "timer": 4, "targets": [0], "slots": {"targetSlots": 5},
+         "tuning": {"runSpeed": 4}, "board": ["0 0 0 0 0"]})",
+     Outcome::Won, 5},
 };
 
 TEST(LevelSolverTest, SolvesOrRefutesEachRuleFixture) {
     for (const Case& c : CASES) {
         const LevelFile level = Level(c.json);
-        const SolverResult result = LevelSolver(level).Solve();
+        const SolverResult result = LevelSolver(level, {c.minGap}).Solve();
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         if (c.outcome == Outcome::Won) {
             EXPECT_EQ(result.taps.size(), c.taps) << c.what;
@@ -85,22 +114,19 @@ TEST(LevelSolverTest, SolvesOrRefutesEachRuleFixture) {
     }
 }
 
-TEST(LevelSolverTest, WinningTapsReplayToAWinInTheModel) {
-    const LevelFile level = Level(CASES[12].json);
-    const LevelSolver solver(level);
-    const SolverResult result = solver.Solve();
-    ASSERT_EQ(result.outcome, Outcome::Won);
-    SolverState state = solver.Start();
-    for (const SolverTap& tap : result.taps) {
-        const std::vector<Platform::Vector2Int> taps = solver.Taps(state);
-        ASSERT_NE(std::find(taps.begin(), taps.end(), tap.cell), taps.end());
-        SolverTap made;
-        auto next = solver.Apply(state, tap.cell, made);
-        ASSERT_TRUE(next.has_value());
-        EXPECT_EQ(made.intoGroup, tap.intoGroup);
-        state = *next;
+TEST(LevelSolverTest, WinningTapsKeepThePaceAndReplayToAWinInTheModel) {
+    for (const Case& c : CASES) {
+        if (c.outcome != Outcome::Won) continue;
+        const LevelFile level = Level(c.json);
+        const LevelSolver solver(level, {c.minGap});
+        const SolverResult result = solver.Solve();
+        ASSERT_EQ(result.outcome, Outcome::Won) << c.what;
+        for (std::size_t i = 1; i < result.taps.size(); ++i)
+            EXPECT_GE(result.taps[i].Seconds() - result.taps[i - 1].Seconds() + 1e-9, c.minGap) << c.what;
+        const std::optional<SolverState> end = solver.Replay(result.taps);
+        ASSERT_TRUE(end.has_value()) << c.what;
+        EXPECT_TRUE(solver.IsWon(*solver.AdvanceTo(*end, end->now + 600))) << c.what;
     }
-    EXPECT_TRUE(solver.IsWon(state));
 }
 
 TEST(LevelSolverTest, MarksTheTapsThatCompleteAGroup) {
