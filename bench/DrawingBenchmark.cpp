@@ -44,7 +44,7 @@ const std::string SHIPPED_LEVEL = TRAILKNOT_SOURCE_DIR "/content/levels/level02.
 const std::string BOARD_12X12 = TRAILKNOT_SOURCE_DIR "/bench/fixtures/snake12.json";
 
 // Every benchmark below, on both scenes.
-#define SCENE_BENCHMARK(name, unit)                                             \
+#define SCENE_BENCHMARK(name, unit)                                         \
     BENCHMARK_CAPTURE(name, level02, SHIPPED_LEVEL)->Unit(benchmark::unit); \
     BENCHMARK_CAPTURE(name, snake12x12, BOARD_12X12)->Unit(benchmark::unit)
 

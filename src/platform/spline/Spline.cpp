@@ -200,8 +200,8 @@ float Spline::ProjectAhead(Vector3 point, float fromPercent) const {
     const std::vector<Sample>& s = Samples();
     if (s.size() < 2 || TotalLength() <= 0.0) return 0.0f;
     const double from = ClampPercent(fromPercent) * TotalLength();
-    const auto after = std::upper_bound(s.begin(), s.end(), from,
-                                        [](double d, const Sample& sample) { return d < sample.distance; });
+    const auto after =
+        std::upper_bound(s.begin(), s.end(), from, [](double d, const Sample& sample) { return d < sample.distance; });
     // The chord holding `fromPercent`, or the one before it when that percent falls on a sample.
     const std::size_t first = after == s.begin() ? 0 : static_cast<std::size_t>(after - s.begin()) - 1;
     for (std::size_t i = first == 0 ? 0 : first - 1; i + 1 < s.size(); ++i) {
