@@ -1,5 +1,8 @@
-// One 1080x1920 frame of a busy shipped level: building the command list from the scene, then each back end.
+// One 1080x1920 frame of a busy shipped level and of a full 12x12 snake board: building the command list from the
+// scene, then each back end.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "content/LevelLoader.h"
 #include "drawing/CpuPainter.h"
@@ -18,10 +21,10 @@ using namespace OrcaWorks;
 // The level's board with a camera over it, as the game frames it.
 class LevelScene {
 public:
-    LevelScene() {
+    explicit LevelScene(const std::string& levelPath) {
         Platform::Log::SetConsoleEnabled(false);
         Platform::Engine::Reset();
-        const auto level = TrailKnot::Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/level02.json");
+        const auto level = TrailKnot::Content::LevelLoader::Load(levelPath);
         Platform::Instantiate(level.data->LevelTemplate, Platform::Vector3::Zero(), Platform::Quaternion::Identity());
         Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
         camera = cameraObject->AddComponent<Platform::Camera>();
@@ -37,15 +40,23 @@ public:
     Platform::Camera* camera = nullptr;
 };
 
-void BM_BuildDrawList(benchmark::State& state) {
-    const LevelScene scene;
+const std::string SHIPPED_LEVEL = TRAILKNOT_SOURCE_DIR "/content/levels/level02.json";
+const std::string BOARD_12X12 = TRAILKNOT_SOURCE_DIR "/bench/fixtures/snake12.json";
+
+// Every benchmark below, on both scenes.
+#define SCENE_BENCHMARK(name, unit)                                         \
+    BENCHMARK_CAPTURE(name, level02, SHIPPED_LEVEL)->Unit(benchmark::unit); \
+    BENCHMARK_CAPTURE(name, snake12x12, BOARD_12X12)->Unit(benchmark::unit)
+
+void BM_BuildDrawList(benchmark::State& state, const std::string& level) {
+    const LevelScene scene(level);
     for (auto _ : state) benchmark::DoNotOptimize(Drawing::DrawListBuilder::Build(*scene.camera));
     state.counters["commands"] = static_cast<double>(Drawing::DrawListBuilder::Build(*scene.camera).commands.size());
 }
-BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
+SCENE_BENCHMARK(BM_BuildDrawList, kMillisecond);
 
-void BM_CpuPainter(benchmark::State& state) {
-    const LevelScene scene;
+void BM_CpuPainter(benchmark::State& state, const std::string& level) {
+    const LevelScene scene(level);
     const Drawing::DrawList list = Drawing::DrawListBuilder::Build(*scene.camera);
     Drawing::CpuPainter painter;
     for (auto _ : state) {
@@ -53,23 +64,23 @@ void BM_CpuPainter(benchmark::State& state) {
         benchmark::DoNotOptimize(painter.Result().Pixels().data());
     }
 }
-BENCHMARK(BM_CpuPainter)->Unit(benchmark::kMillisecond);
+SCENE_BENCHMARK(BM_CpuPainter, kMillisecond);
 
-void BM_NullPainter(benchmark::State& state) {
-    const LevelScene scene;
+void BM_NullPainter(benchmark::State& state, const std::string& level) {
+    const LevelScene scene(level);
     const Drawing::DrawList list = Drawing::DrawListBuilder::Build(*scene.camera);
     Drawing::NullPainter painter;
     for (auto _ : state) painter.Paint(list);
     state.counters["shapes"] = static_cast<double>(painter.Shapes());
 }
-BENCHMARK(BM_NullPainter)->Unit(benchmark::kMicrosecond);
+SCENE_BENCHMARK(BM_NullPainter, kMicrosecond);
 
 // The headless frame as `trailknot render` makes it: the scene walk and the CPU back end together.
-void BM_HeadlessFrame(benchmark::State& state) {
-    const LevelScene scene;
+void BM_HeadlessFrame(benchmark::State& state, const std::string& level) {
+    const LevelScene scene(level);
     for (auto _ : state)
         benchmark::DoNotOptimize(Drawing::CpuPainter::Render(Drawing::DrawListBuilder::Build(*scene.camera)));
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
+SCENE_BENCHMARK(BM_HeadlessFrame, kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "content/LevelFile.h"
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
@@ -35,8 +36,8 @@ using OrcaWorks::TrailKnot::Session::GameSession;
 constexpr int POINTER_ID = 0;
 constexpr int GROUP_SIZE = 4;
 constexpr int TYPES = 4;
-// Long enough that no frame benchmark reaches the time-out.
-constexpr int FRAME_BENCH_TIMER = 100000;
+// The longest timer a level may have: no frame benchmark reaches the time-out.
+constexpr int FRAME_BENCH_TIMER = static_cast<int>(TrailKnot::Content::LevelFile::MAX_TIMER);
 
 void QuietLogAndScratchData() {
     static const bool done = [] {
@@ -117,7 +118,8 @@ void BM_IdleFrame12x12(benchmark::State& state) { IdleFrame(state); }
 BENCHMARK(BM_IdleFrame12x12)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameBySize(benchmark::State& state) { IdleFrame(state); }
-BENCHMARK(BM_IdleFrameBySize)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+// Up to 20x20: the largest square board that a level's hundred target groups of four drain.
+BENCHMARK(BM_IdleFrameBySize)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The whole busy board, from the first tap to the win; per_frame is the mean over its frames.
 void BM_BusyFrame12x12(benchmark::State& state) {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libstb-dev libturbojpeg0-dev
+  nlohmann-json3-dev libstb-dev libturbojpeg0-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core
   # the fuzz targets (clang with libFuzzer and its symbolizer), the corpus seeding and the static checks
   clang-14 libclang-rt-14-dev llvm-14 python3 clang-format-14 clang-tidy-14

@@ -55,6 +55,7 @@ void SnakeAnimator::SetFollowSpline(const std::vector<Vector3>& path) {
     if (!guide.empty()) guide.pop_back();  // the old head joint: the walk starts in its place
     guide.insert(guide.end(), path.begin(), path.end());
     followSpline->SetPoints(guide);
+    headPercent = 0.0f;
 }
 
 void SnakeAnimator::OnLateUpdate() {
@@ -66,7 +67,7 @@ void SnakeAnimator::LayBody() {
     const SnakeSpline* guide = followSpline.Get();
     const Platform::GameObject* head = firstPoint.Get();
     if (body == nullptr || guide == nullptr || head == nullptr || guide->PointCount() == 0) return;
-    const float headPercent = guide->Project(head->GetTransform().Position());
+    headPercent = guide->ProjectAhead(head->GetTransform().Position(), headPercent);
     const std::size_t joints = std::min(distanceList.size(), body->PointCount());
     for (std::size_t i = 0; i < joints; ++i)
         body->SetPoint(i, guide->Evaluate(guide->Travel(headPercent, -distanceList[i])));

@@ -51,6 +51,8 @@ private:
     Platform::Ref<Platform::GameObject> firstPoint;
     std::vector<float> distanceList;
     Platform::Ref<SnakeSpline> followSpline;
+    // Where the head stood on the guide when the body was last laid: the head only moves on from there.
+    float headPercent = 0.0f;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Characters

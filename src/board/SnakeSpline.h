@@ -38,6 +38,9 @@ public:
     void SetPoint(std::size_t index, Platform::Vector3 worldPoint);
 
     float Project(Platform::Vector3 worldPoint) const { return World().Project(worldPoint); }
+    float ProjectAhead(Platform::Vector3 worldPoint, float fromPercent) const {
+        return World().ProjectAhead(worldPoint, fromPercent);
+    }
     float CalculateLength(float fromPercent = 0.0f, float toPercent = 1.0f) const {
         return World().CalculateLength(fromPercent, toPercent);
     }

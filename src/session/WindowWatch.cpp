@@ -25,7 +25,10 @@ void WindowWatch::Observe(double at) {
         const UI::IWindow* window = ref.Get();
         if (window == nullptr) continue;
         const bool now = window->IsVisible();
-        auto [entry, added] = seen.try_emplace(window, Seen{Platform::ShortTypeName(typeid(*window)), false});
+        // The name is worked out once, when the window first shows up: demangling it every frame is not free.
+        auto entry = seen.find(window);
+        if (entry == seen.end())
+            entry = seen.emplace(window, Seen{Platform::ShortTypeName(typeid(*window)), false}).first;
         if (entry->second.visible == now) continue;
         entry->second.visible = now;
         changes.push_back({{"window", entry->second.name}, {now ? "shown" : "hidden", at}});

@@ -13,6 +13,8 @@ namespace {
 constexpr int PROJECTION_REFINE_STEPS = 40;
 // Points closer than this are one point.
 constexpr float SAME_POINT_DISTANCE = 1e-6f;
+// A point this close to a chord lies on it: float rounding keeps a point laid on a straight spline this near.
+constexpr float ON_CURVE_DISTANCE = 1e-5f;
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     const float t2 = t * t;
@@ -169,36 +171,56 @@ Vector3 Spline::EvaluateDirection(float percent) const {
     return DerivativeAtParameter(ParameterAtDistance(ClampPercent(percent) * TotalLength())).Normalized();
 }
 
+Spline::ChordHit Spline::NearestOnChord(const Sample& a, const Sample& b, Vector3 point) {
+    const Vector3 chord = b.position - a.position;
+    const float lengthSquared = chord.SqrMagnitude();
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(Vector3::Dot(point - a.position, chord) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return {t, (a.position + chord * t - point).SqrMagnitude()};
+}
+
 float Spline::Project(Vector3 point) const {
     const std::vector<Sample>& s = Samples();
-    const double total = TotalLength();
-    if (s.size() < 2 || total <= 0.0) return 0.0f;
+    if (s.size() < 2 || TotalLength() <= 0.0) return 0.0f;
 
     // Nearest sample chord first; on a straight segment that is exact.
     std::size_t best = 0;
-    float bestT = 0.0f;
-    float bestDistance = std::numeric_limits<float>::infinity();
+    ChordHit bestHit{0.0f, std::numeric_limits<float>::infinity()};
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        const Vector3 chord = s[i + 1].position - s[i].position;
-        const float lengthSquared = chord.SqrMagnitude();
-        const float t = lengthSquared > 0.0f
-                            ? std::clamp(Vector3::Dot(point - s[i].position, chord) / lengthSquared, 0.0f, 1.0f)
-                            : 0.0f;
-        const float d = (s[i].position + chord * t - point).SqrMagnitude();
-        if (d < bestDistance) {
-            bestDistance = d;
+        const ChordHit hit = NearestOnChord(s[i], s[i + 1], point);
+        if (hit.distanceSquared < bestHit.distanceSquared) {
+            bestHit = hit;
             best = i;
-            bestT = t;
         }
     }
-    double parameter = s[best].parameter + bestT * (s[best + 1].parameter - s[best].parameter);
+    return PercentOnChord(best, bestHit.t, point);
+}
+
+float Spline::ProjectAhead(Vector3 point, float fromPercent) const {
+    const std::vector<Sample>& s = Samples();
+    if (s.size() < 2 || TotalLength() <= 0.0) return 0.0f;
+    const double from = ClampPercent(fromPercent) * TotalLength();
+    const auto after =
+        std::upper_bound(s.begin(), s.end(), from, [](double d, const Sample& sample) { return d < sample.distance; });
+    // The chord holding `fromPercent`, or the one before it when that percent falls on a sample.
+    const std::size_t first = after == s.begin() ? 0 : static_cast<std::size_t>(after - s.begin()) - 1;
+    for (std::size_t i = first == 0 ? 0 : first - 1; i + 1 < s.size(); ++i) {
+        const ChordHit hit = NearestOnChord(s[i], s[i + 1], point);
+        if (hit.distanceSquared <= ON_CURVE_DISTANCE * ON_CURVE_DISTANCE) return PercentOnChord(i, hit.t, point);
+    }
+    return Project(point);
+}
+
+float Spline::PercentOnChord(std::size_t chord, float t, Vector3 point) const {
+    const std::vector<Sample>& s = Samples();
+    double parameter = s[chord].parameter + t * (s[chord + 1].parameter - s[chord].parameter);
 
     // A curve bulges away from its chords: refine on the curve itself around the chosen chord.
     if (type == PathType::CatmullRom) {
         const auto distanceTo = [&](double u) { return (PositionAtParameter(u) - point).SqrMagnitude(); };
         const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-        double lo = s[best == 0 ? 0 : best - 1].parameter;
-        double hi = s[std::min(best + 2, s.size() - 1)].parameter;
+        double lo = s[chord == 0 ? 0 : chord - 1].parameter;
+        double hi = s[std::min(chord + 2, s.size() - 1)].parameter;
         double c = hi - ratio * (hi - lo);
         double d = lo + ratio * (hi - lo);
         float fc = distanceTo(c);
@@ -221,7 +243,7 @@ float Spline::Project(Vector3 point) const {
         const double refined = (lo + hi) / 2.0;
         if (distanceTo(refined) <= distanceTo(parameter)) parameter = refined;
     }
-    return static_cast<float>(std::clamp(DistanceAtParameter(parameter) / total, 0.0, 1.0));
+    return static_cast<float>(std::clamp(DistanceAtParameter(parameter) / TotalLength(), 0.0, 1.0));
 }
 
 float Spline::CalculateLength(float fromPercent, float toPercent) const {

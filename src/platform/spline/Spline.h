@@ -47,6 +47,10 @@ public:
     Vector3 EvaluateDirection(float percent) const;
     // Percent of the point of the spline nearest to `point`.
     float Project(Vector3 point) const;
+    // For a point that moves forward along the spline: the percent of the first chord from `fromPercent` on (its
+    // last percent) that the point lies on, so a walker costs the few samples it passed since. A point on no chord
+    // ahead (moved off the spline, or back) gets Project's answer.
+    float ProjectAhead(Vector3 point, float fromPercent) const;
     // Arc length from `fromPercent` to `toPercent`; negative when `toPercent` lies before `fromPercent`.
     float CalculateLength(float fromPercent = 0.0f, float toPercent = 1.0f) const;
     // The percent reached by moving `distance` along the spline from `fromPercent`; a negative distance moves
@@ -60,6 +64,14 @@ private:
         Vector3 position;
     };
 
+    struct ChordHit {
+        float t;                // 0 at the chord's start, 1 at its end
+        float distanceSquared;  // from the point to the chord
+    };
+
+    static ChordHit NearestOnChord(const Sample& a, const Sample& b, Vector3 point);
+    // The percent of the point `t` along chord `chord` (refined on the curve itself when it bends).
+    float PercentOnChord(std::size_t chord, float t, Vector3 point) const;
     // Over the curve's own points (repeats dropped); valid once Samples() has run.
     int SegmentCount() const;
     // Curve point `index`, wrapped when closed; an open spline gets mirrored points before and after its ends.

@@ -1,24 +1,12 @@
 #include "platform/storage/ImageCodec.h"
 
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-// The PNG writer only: nothing the game reads goes through these libraries' decoders.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace OrcaWorks::Platform {
 
@@ -31,12 +19,6 @@ JpegHandle MakeHandle(tjhandle handle) {
     if (handle == nullptr)
         throw std::runtime_error(std::string("Cannot start the JPEG codec: ") + tjGetErrorStr2(nullptr));
     return JpegHandle(handle, tjDestroy);
-}
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + size);
 }
 
 void RefuseEmpty(const Image& image, const char* format) {
@@ -66,10 +48,23 @@ std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Image& image, int quality
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const Image& image) {
     RefuseEmpty(image, "PNG");
-    std::vector<std::uint8_t> bytes;
-    if (stbi_write_png_to_func(AppendBytes, &bytes, image.Width(), image.Height(), Image::Channels,
-                               image.Pixels().data(), image.Width() * Image::Channels) == 0)
-        throw std::runtime_error("Cannot encode the image as PNG");
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = static_cast<png_uint_32>(image.Width());
+    header.height = static_cast<png_uint_32>(image.Height());
+    header.format = PNG_FORMAT_RGBA;
+    // Frames and screenshots are written far more often than their size matters: the fast setting compresses
+    // several times quicker for somewhat larger files.
+    header.flags = PNG_IMAGE_FLAG_FAST;
+    // Room for the worst case, so that one pass compresses the image.
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(header));
+    png_alloc_size_t size = bytes.size();
+    const bool written = png_image_write_to_memory(&header, bytes.data(), &size, 0, image.Pixels().data(),
+                                                   image.Width() * Image::Channels, nullptr) != 0;
+    const std::string reason = header.message;
+    png_image_free(&header);
+    if (!written) throw std::runtime_error("Cannot encode the image as PNG: " + reason);
+    bytes.resize(size);
     return bytes;
 }
 

@@ -55,6 +55,26 @@ TEST(SplineTest, ProjectFindsTheNearestPoint) {
     EXPECT_NEAR(1.0f, spline.Project({3, 0, 10}), 1e-5f);
 }
 
+// A walker passes (2, 0, 0) twice: along the first leg, and again on the last one, which crosses it.
+TEST(SplineTest, ProjectAheadFollowsAWalkerPastWhereItsPathCrossesItself) {
+    const Spline spline({{0, 0, 0}, {4, 0, 0}, {4, 0, 2}, {2, 0, 2}, {2, 0, -2}}, PathType::Linear);
+    ASSERT_NEAR(12.0f, spline.CalculateLength(), 1e-5f);
+    const Vector3 crossing{2, 0, 0};
+    EXPECT_NEAR(2.0f / 12.0f, spline.ProjectAhead(crossing, 0.0f), 1e-5f);
+    EXPECT_NEAR(10.0f / 12.0f, spline.ProjectAhead(crossing, 9.0f / 12.0f), 1e-5f) << "not the earlier pass";
+    EXPECT_NEAR(2.0f / 12.0f, spline.Project(crossing), 1e-5f) << "the whole spline finds the first pass";
+    // Off the spline, or behind the walker: the nearest point of the whole spline.
+    EXPECT_NEAR(spline.Project({5, 0, 1}), spline.ProjectAhead({5, 0, 1}, 0.9f), 1e-6f);
+    EXPECT_NEAR(1.0f / 12.0f, spline.ProjectAhead({1, 0, 0}, 0.5f), 1e-5f);
+    // Step by step along it, the walker's percent is where it stands, whatever it passed on the way.
+    float percent = 0.0f;
+    for (int step = 0; step <= 120; ++step) {
+        const float expected = static_cast<float>(step) / 120.0f;
+        percent = spline.ProjectAhead(spline.Evaluate(expected), percent);
+        ASSERT_NEAR(expected, percent, 1e-5f) << "step " << step;
+    }
+}
+
 TEST(SplineTest, CatmullRomPassesThroughEveryControlPoint) {
     const std::vector<Vector3> points{{0, 0, 0}, {2, 0, 1}, {4, 1, 0}, {5, 0, 3}, {3, 0, 5}};
     const Spline spline(points, PathType::CatmullRom);

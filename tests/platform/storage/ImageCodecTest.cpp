@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+// Only to make a BMP the JPEG decoder must refuse.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include "support/PngReader.h"
