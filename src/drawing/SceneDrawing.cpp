@@ -38,6 +38,10 @@ constexpr float INSET_FACTOR = 0.7f;  // each further material paints the previo
 constexpr float RIM_WIDTH = 0.02f;
 constexpr float RIM_SHADE = 0.6f;
 
+// How much farther than its head a body's segments are sorted: enough to go under every head at the same height,
+// too little to pass anything lower.
+constexpr float BODY_UNDER_HEADS = 0.01f;
+
 // A burst: sparks fly out over the first seconds of the effect and fade.
 constexpr int SPARKS = 12;
 constexpr float BURST_SECONDS = 0.6f;
@@ -261,11 +265,23 @@ void DrawBody(std::vector<SceneItem>& items, const ScreenProjection& projection,
         item.list.AddConvex(Geometry::Grow(piece, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
                             Shade(material->color, RIM_SHADE), clip);
     for (const auto& piece : pieces) item.list.AddConvex(piece, material->color, clip);
-    if (const ModelDescription* model = ModelOf(head)) {
-        const Rect box = Bounds(outlines.front());
-        AddDecorations(item.list, *model, box, box, material->textureName, clip);
+    const ModelDescription* model = ModelOf(head);
+    if (model == nullptr) {
+        items.push_back(std::move(item));
+        return;
     }
+    // A described first ball is a head: it goes on again, rimmed and decorated, above every body at its height,
+    // so that a tail lying across it (another snake's or its own) never hides the face or the colour's symbol.
+    SceneItem headItem{item.sortingOrder, item.depth, {}};
+    item.depth += BODY_UNDER_HEADS;
     items.push_back(std::move(item));
+    const std::vector<Vector2>& headOutline = outlines.front();
+    headItem.list.AddConvex(Geometry::Grow(headOutline, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
+                            Shade(material->color, RIM_SHADE), clip);
+    headItem.list.AddConvex(headOutline, material->color, clip);
+    const Rect box = Bounds(headOutline);
+    AddDecorations(headItem.list, *model, box, box, material->textureName, clip);
+    items.push_back(std::move(headItem));
 }
 
 }  // namespace

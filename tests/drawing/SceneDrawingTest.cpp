@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawing/ColorSymbols.h"
+#include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
 #include "drawing/NullPainter.h"
 #include "platform/camera/Camera.h"
@@ -13,6 +14,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ModelDescription.h"
 #include "platform/rendering/ParticleEffect.h"
+#include "platform/storage/Image.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
 
@@ -76,6 +78,32 @@ TEST_F(SceneDrawingTest, LinkedSegmentsOfOneColourAreOneBodyWithoutRimsBetweenTh
     other->color = Color::Red();
     body->GetChildren().back()->GetComponent<MeshRenderer>()->SetMaterial(other);
     EXPECT_EQ(Shapes(), 1u + 2u * 2u + 2u) << "a ball of another colour stands alone";
+}
+
+TEST_F(SceneDrawingTest, AHeadIsDrawnAboveEveryTailThatCrossesIt) {
+    ModelDescription head;
+    head.name = "Head";
+    head.outline = PrimitiveShape::Sphere;
+    ModelLibrary::Register(head);
+    // Two bodies at one height, the second laid later and lying across the first one's head at the origin.
+    const auto body = [this](Vector3 from, Vector3 step, Color color) {
+        auto look = std::make_shared<Material>();
+        look->color = color;
+        GameObject* object = GameObject::Create("Body");
+        MeshRenderer* previous = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            MeshRenderer* ball = AddBall(*object, from + step * static_cast<float>(i), 0.4f, look);
+            if (previous == nullptr) ball->SetCustomShape("Head");
+            if (previous != nullptr) previous->SetNextSegment(ball);
+            previous = ball;
+        }
+    };
+    body({0.0f, 0.0f, 0.0f}, {0.0f, 0.3f, 0.0f}, Color{0.1f, 0.7f, 0.1f, 1.0f});
+    body({-0.9f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f}, Color::Red());
+    const Image frame = CpuPainter::Render(DrawListBuilder::Build(*camera));
+    const Image::Pixel centre = frame.GetPixel(200, 199);
+    EXPECT_LT(centre[0], 100) << "no red of the crossing tail on the head";
+    EXPECT_GT(centre[1], 100);
 }
 
 TEST_F(SceneDrawingTest, ColourSymbolsFollowTheSetting) {

@@ -11,6 +11,8 @@ void ModelLibrary::Register(ModelDescription model) {
     NamedLibrary<ModelDescription>::Register(std::move(name), std::move(model));
 }
 
-const ModelDescription* ModelLibrary::Find(const std::string& name) { return NamedLibrary<ModelDescription>::Find(name); }
+const ModelDescription* ModelLibrary::Find(const std::string& name) {
+    return NamedLibrary<ModelDescription>::Find(name);
+}
 
 }  // namespace OrcaWorks::Platform
