@@ -17,6 +17,8 @@ using Platform::ModelDescription;
 using Platform::PrimitiveShape;
 
 constexpr Platform::Color PUPIL{0.1f, 0.1f, 0.15f, 1.0f};
+// Dark and faint, pressed into the shell, so that the light count over it reads.
+constexpr Platform::Color BOMB_SYMBOL{0.0f, 0.0f, 0.0f, 0.4f};
 
 // The colour's symbol a little below the middle, then two eyes with pupils looking a little down in the upper
 // part of the outline.
@@ -45,6 +47,9 @@ ModelDescription Model(const char* name, PrimitiveShape outline, std::vector<Mod
 void GameModels::Register() {
     Platform::ModelLibrary::Register(Model(CHARACTER, PrimitiveShape::Capsule, Face()));
     Platform::ModelLibrary::Register(Model(SNAKE_HEAD, PrimitiveShape::Sphere, Face()));
+    Platform::ModelLibrary::Register(Model(
+        BOMB, PrimitiveShape::Sphere,
+        {{ModelDecorationKind::ColorSymbol, ModelAnchor::Centre, {0.0f, 0.0f}, {0.44f, 0.44f}, 16, BOMB_SYMBOL}}));
     ModelDescription star = Model(STAR, PrimitiveShape::Quad, {});
     star.flatContour = Platform::StarPolygon({0.0f, 0.0f}, 0.5f, 0.22f, 5, 0.0f);
     Platform::ModelLibrary::Register(std::move(star));

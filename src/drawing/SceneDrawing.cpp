@@ -160,11 +160,12 @@ Rect Bounds(const std::vector<Vector2>& points) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// The colour type's symbol, white on a dark halo so that it reads on every colour.
-void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Rect clip) {
+// The colour type's symbol, light on a dark halo so that it reads on every colour; `color` fades both.
+void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Color color, Rect clip) {
     if (!ColorSymbols::Enabled()) return;
-    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f}, clip);
-    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), Color::White(), clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f * color.a},
+                     clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), color, clip);
 }
 
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
@@ -200,7 +201,7 @@ void AddDecorations(DrawList& list, const ModelDescription& model, Rect outlineB
             list.AddConvex(Geometry::Ellipse(centre, decoration.radii * size, decoration.segments), decoration.color,
                            clip);
         else if (symbol.starts_with(ColorSymbols::PREFIX))
-            AddSymbol(list, symbol, centre, size * decoration.radii.x, clip);
+            AddSymbol(list, symbol, centre, size * decoration.radii.x, decoration.color, clip);
     }
 }
 
@@ -345,7 +346,7 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
                        lastPart.empty() ? std::string_view{} : symbol, clip);
     } else if (!lastPart.empty() && symbol.starts_with(ColorSymbols::PREFIX) && !round) {
         const Rect box = Bounds(lastPart);
-        AddSymbol(item.list, symbol, box.Center(), std::min(box.width, box.height) * 0.28f, clip);
+        AddSymbol(item.list, symbol, box.Center(), std::min(box.width, box.height) * 0.28f, Color::White(), clip);
     }
     items.push_back(std::move(item));
 }
