@@ -53,6 +53,9 @@ void GameModels::Register() {
     ModelDescription star = Model(STAR, PrimitiveShape::Quad, {});
     star.flatContour = Platform::StarPolygon({0.0f, 0.0f}, 0.5f, 0.22f, 5, 0.0f);
     Platform::ModelLibrary::Register(std::move(star));
+    ModelDescription arrow = Model(ARROW, PrimitiveShape::Quad, {});
+    arrow.flatContour = {{0.0f, 0.5f}, {-0.5f, -0.4f}, {0.0f, -0.15f}, {0.5f, -0.4f}};
+    Platform::ModelLibrary::Register(std::move(arrow));
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content
