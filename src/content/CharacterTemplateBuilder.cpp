@@ -8,6 +8,7 @@
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMerge.h"
 #include "content/ElementVisualBuilder.h"
+#include "content/GameModels.h"
 #include "content/SoundComponentBuilder.h"
 #include "elements/Barrel.h"
 #include "elements/Bomb.h"
@@ -78,7 +79,7 @@ Platform::Template CharacterTemplateBuilder::Build(int type, LevelElementType le
         model->GetTransform().SetLocalPosition({0.0f, 0.4f, 0.0f});
         model->GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});  // a capsule 0.8 high standing on the cell
         auto* body = model->AddComponent<Platform::SkinnedMeshRenderer>();
-        body->SetCustomShape("Character");  // drawn as a capsule with a face
+        body->SetCustomShape(GameModels::CHARACTER);
         if (type >= 0 && type < datas->TypeCount()) body->SetMaterial(datas->materials[static_cast<std::size_t>(type)]);
         parts.skinnedMesh = body;
         parts.characterModel = model;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/GameModels.h"
 #include "elements/Barrel.h"
 #include "elements/Bomb.h"
 #include "elements/Ice.h"
@@ -119,6 +120,7 @@ LevelElements::Bomb* ElementVisualBuilder::BuildBomb(GameObject& element, int tu
     shell->outlineWidth = 0.05f;
     parts.bombModel = AddShape(element, ElementVisualParts::BOMB_MODEL, PrimitiveShape::Sphere, Vector3::Zero(),
                                {0.35f, 0.35f, 0.35f}, shell);
+    parts.bombModel->GetComponent<Platform::MeshRenderer>()->SetCustomShape(GameModels::BOMB);
     AddShape(*parts.bombModel, "Fuse", PrimitiveShape::Sphere, {0.4f, 0.3f, 0.4f}, Vector3::One() * 0.3f,
              MakeMaterial("Spark", {1.0f, 0.8f, 0.2f, 1.0f}));
     GameObject* count = GameObject::CreateChild(ElementVisualParts::BOMB_COUNT, element);

@@ -7,6 +7,7 @@
 #include "content/AppSettingsReader.h"
 #include "content/AssetIndexReader.h"
 #include "content/ContentLoaders.h"
+#include "content/GameModels.h"
 #include "content/LevelFileReader.h"
 #include "content/WindowTemplateReader.h"
 #include "flow/AssetLoadingSystem.h"
@@ -101,6 +102,7 @@ std::vector<UI::WindowTemplate> TemplatesAmong(const std::vector<std::any>& load
 }  // namespace
 
 void LoadPicturesAndWindows() {
+    GameModels::Register();
     const std::vector<std::any> loaded = LoadLabelled({"pictures", "windows"});
     for (const std::any& asset : loaded)
         if (const auto* picture = std::any_cast<std::shared_ptr<VectorPicture>>(&asset))

@@ -11,9 +11,9 @@ void ApplySettings(const std::filesystem::path& contentDir);
 bool OpenCatalogue(const std::filesystem::path& contentDir);
 // Puts up the opening loading screen from its template, if it loads.
 void ShowOpeningScreen();
-// Loads every picture and window template through the asset loading service, ticking frames until done, then
-// registers the pictures and hands the templates to the window system. A file that does not load is reported
-// and left out: its window is then simply absent.
+// Registers the game's model descriptions, loads every picture and window template through the asset loading
+// service, ticking frames until done, then registers the pictures and hands the templates to the window system. A file
+// that does not load is reported and left out: its window is then simply absent.
 void LoadPicturesAndWindows();
 
 }  // namespace OrcaWorks::TrailKnot::Content::GameContent

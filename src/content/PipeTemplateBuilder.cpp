@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "audio/GameSoundNames.h"
+#include "content/GameModels.h"
 #include "content/SoundComponentBuilder.h"
 #include "elements/Pipe.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
 #include "platform/rendering/TextLabel3D.h"
 
@@ -43,13 +45,16 @@ Platform::Template PipeTemplateBuilder::Build(std::vector<int> characterTypes, P
     auto look = std::make_shared<Platform::Material>();
     look->name = "Pipe";
     look->color = {0.35f, 0.55f, 0.35f, 1.0f};
+    auto arrowLook = std::make_shared<Platform::Material>();
+    arrowLook->name = "PipeArrow";
+    arrowLook->color = {1.0f, 1.0f, 1.0f, 0.9f};
     // The pivot's rest facing is down the rows (world -z), so the mouth sits one row spacing ahead of it, or one
     // column spacing once turned sideways.
     const bool sideways = facing == PipeFacing::Left || facing == PipeFacing::Right;
     const float reach = sideways ? gridScaleSize.x : gridScaleSize.y;
 
     return Platform::Template(
-        "Pipe", [characterTypes = std::move(characterTypes), facing, reach, look](GameObject& root) {
+        "Pipe", [characterTypes = std::move(characterTypes), facing, reach, look, arrowLook](GameObject& root) {
             LevelElements::PipeParts parts;
             parts.characterTypes = characterTypes;
             parts.scaleDuration = SCALE_DURATION;
@@ -66,6 +71,15 @@ Platform::Template PipeTemplateBuilder::Build(std::vector<int> characterTypes, P
             renderer->SetShape(Platform::PrimitiveShape::Cylinder);
             renderer->SetMaterial(look);
             parts.skinnedMeshRenderer = renderer;
+
+            // On top of the body at its mouth end, pointing the way characters come out.
+            GameObject* arrow = GameObject::CreateChild(PipeTemplateParts::ARROW, *turn);
+            arrow->GetTransform().SetLocalPosition({0.0f, 0.76f, -0.42f});
+            arrow->GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // the model's up along the facing
+            arrow->GetTransform().SetLocalScale(Vector3::One() * 0.34f);
+            auto* arrowRenderer = arrow->AddComponent<Platform::MeshRenderer>();
+            arrowRenderer->SetCustomShape(GameModels::ARROW);
+            arrowRenderer->SetMaterial(arrowLook);
 
             GameObject* mouth = GameObject::CreateChild(PipeTemplateParts::MOUTH, *turn);
             mouth->GetTransform().SetLocalPosition({0.0f, MOUTH_HEIGHT, -reach});

@@ -15,6 +15,7 @@ struct PipeTemplateParts {
     static constexpr const char* TURN = "Turn";
     static constexpr const char* BODY = "Body";
     static constexpr const char* MOUTH = "Mouth";
+    static constexpr const char* ARROW = "Arrow";
     static constexpr const char* COUNT = "Count";
 };
 

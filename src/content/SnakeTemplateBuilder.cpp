@@ -9,6 +9,7 @@
 #include "board/SnakeSpline.h"
 #include "content/CharacterTemplateBuilder.h"
 #include "content/ElementVisualBuilder.h"
+#include "content/GameModels.h"
 #include "elements/Barrel.h"
 #include "elements/Ice.h"
 #include "platform/log/Log.h"
@@ -36,6 +37,7 @@ SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& data
     GameObject* body = GameObject::CreateChild(SnakeTemplateParts::BODY, model);
     std::vector<Vector3> joints;
     std::vector<Ref<GameObject>> segments;
+    Platform::MeshRenderer* previous = nullptr;
     const int last = SnakeTemplateParts::JOINT_COUNT - 1;
     for (int i = 0; i <= last; ++i) {
         const float fromMiddle = 0.5f * static_cast<float>(last) - static_cast<float>(i);
@@ -45,9 +47,11 @@ SnakeSpline* BuildBody(GameObject& model, const Characters::CharacterDatas& data
         segment->GetTransform().SetLocalScale(Vector3::One() * size);
         auto* renderer = segment->AddComponent<Platform::MeshRenderer>();
         if (i == 0)
-            renderer->SetCustomShape("SnakeHead");  // a ball with a face
+            renderer->SetCustomShape(GameModels::SNAKE_HEAD);
         else
             renderer->SetShape(Platform::PrimitiveShape::Sphere);
+        if (previous != nullptr) previous->SetNextSegment(renderer);  // drawn as one body
+        previous = renderer;
         if (type >= 0 && type < datas.TypeCount())
             renderer->SetMaterial(datas.materials[static_cast<std::size_t>(type)]);
         if (i == 0) parts.skinnedMesh = renderer;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/GameModels.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/MeshRenderer.h"
@@ -20,7 +21,7 @@ Platform::Template StarTemplateBuilder::Build() {
         placement.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // the quad lies flat, facing up
         placement.SetLocalScale({0.5f, 0.5f, 0.5f});
         auto* renderer = sprite->AddComponent<Platform::MeshRenderer>();
-        renderer->SetCustomShape("Star");  // a five-pointed star in the quad's plane
+        renderer->SetCustomShape(GameModels::STAR);  // in the quad's plane
         renderer->SetMaterial(gold);
         root.AddComponent<Star>(Platform::Ref<Platform::GameObject>(sprite));
     });

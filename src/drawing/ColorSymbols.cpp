@@ -5,6 +5,7 @@
 #include "drawing/Geometry.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/StarPolygon.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace OrcaWorks::Drawing {
@@ -60,7 +61,7 @@ std::vector<std::vector<Vector2>> ColorSymbols::Contours(std::string_view textur
         return {Geometry::RectPoints({centre.x - r * 0.75f, centre.y - r * 0.75f, r * 1.5f, r * 1.5f})};
     if (name == "triangle") return {Regular(centre - Vector2{0.0f, r * 0.15f}, r * 1.05f, 3, Mathf::PI * 0.5f)};
     if (name == "diamond") return {Regular(centre, r, 4, Mathf::PI * 0.5f)};
-    if (name == "star") return {Geometry::Star(centre, r * 1.05f, r * 0.45f, 5, 0.0f)};
+    if (name == "star") return {Platform::StarPolygon(centre, r * 1.05f, r * 0.45f, 5, 0.0f)};
     if (name == "hexagon") return {Regular(centre, r * 0.9f, 6, 0.0f)};
     if (name == "heart") return {Heart(centre, r * 0.95f)};
     if (name == "cross") {

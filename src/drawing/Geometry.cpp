@@ -122,17 +122,6 @@ std::vector<Vector2> RoundedRect(Rect rect, float radius, int segmentsPerCorner)
     return points;
 }
 
-std::vector<Vector2> Star(Vector2 centre, float outerRadius, float innerRadius, int tips, float rotation) {
-    std::vector<Vector2> points;
-    for (int i = 0; i < 2 * tips; ++i) {
-        const float angle = rotation + Platform::Mathf::PI * 0.5f +
-                            Platform::Mathf::PI * static_cast<float>(i) / static_cast<float>(tips);
-        const float r = i % 2 == 0 ? outerRadius : innerRadius;
-        points.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * r);
-    }
-    return points;
-}
-
 std::vector<std::vector<Vector2>> StrokePieces(const std::vector<Vector2>& points, float width, bool closed) {
     std::vector<std::vector<Vector2>> pieces;
     const float half = width * 0.5f;

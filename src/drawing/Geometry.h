@@ -27,8 +27,6 @@ std::vector<Vector2> Shrink(std::vector<Vector2> hull, float factor);
 std::vector<Vector2> Ellipse(Vector2 centre, Vector2 radii, int segments);
 std::vector<Vector2> RoundedRect(Rect rect, float radius, int segmentsPerCorner);
 std::vector<Vector2> RectPoints(Rect rect);
-// A regular star with `tips` points.
-std::vector<Vector2> Star(Vector2 centre, float outerRadius, float innerRadius, int tips, float rotation);
 // The convex pieces of an open polyline `width` wide: a quad per segment and a disc per joint.
 std::vector<std::vector<Vector2>> StrokePieces(const std::vector<Vector2>& points, float width, bool closed);
 

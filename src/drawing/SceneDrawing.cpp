@@ -13,8 +13,10 @@
 #include "drawing/TextLayout.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/StarPolygon.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "platform/rendering/ModelDescription.h"
 #include "platform/rendering/ParticleEffect.h"
 #include "platform/rendering/TextLabel3D.h"
 
@@ -23,6 +25,7 @@ namespace OrcaWorks::Drawing {
 namespace {
 
 using Platform::Material;
+using Platform::ModelDescription;
 namespace Mathf = Platform::Mathf;
 using Platform::PrimitiveShape;
 using Platform::Vector3;
@@ -34,6 +37,10 @@ constexpr float INSET_FACTOR = 0.7f;  // each further material paints the previo
 // part gets a thin darker rim: this many world units wide, at least a pixel.
 constexpr float RIM_WIDTH = 0.02f;
 constexpr float RIM_SHADE = 0.6f;
+
+// How much farther than its head a body's segments are sorted: enough to go under every head at the same height,
+// too little to pass anything lower.
+constexpr float BODY_UNDER_HEADS = 0.01f;
 
 // A burst: sparks fly out over the first seconds of the effect and fade.
 constexpr int SPARKS = 12;
@@ -145,11 +152,6 @@ std::vector<Vector2> OrthographicRoundOutline(const ScreenProjection& projection
     return Geometry::ConvexHull(std::move(top));
 }
 
-// Named models of Custom shapes.
-constexpr std::string_view CHARACTER_MODEL = "Character";   // a capsule with a face
-constexpr std::string_view SNAKE_HEAD_MODEL = "SnakeHead";  // a ball with a face
-constexpr std::string_view STAR_MODEL = "Star";             // a five-pointed star in the local xy plane
-
 Rect Bounds(const std::vector<Vector2>& points) {
     float left = points[0].x, right = left, bottom = points[0].y, top = bottom;
     for (const Vector2 p : points)
@@ -158,35 +160,49 @@ Rect Bounds(const std::vector<Vector2>& points) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// Two eyes with pupils looking a little down, in the upper part of the outline.
-void AddFace(DrawList& list, Rect box, Rect clip) {
-    const float size = std::min(box.width, box.height);
-    const Vector2 centre = box.Center();
-    const float eyeY = box.YMax() - size * 0.3f;
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vector2 eye{centre.x + side * size * 0.17f, eyeY};
-        list.AddConvex(Geometry::Ellipse(eye, Vector2{0.11f, 0.13f} * size, 20), Color::White(), clip);
-        list.AddConvex(Geometry::Ellipse(eye - Vector2{0.0f, 0.03f * size}, Vector2{0.055f, 0.065f} * size, 16),
-                       {0.1f, 0.1f, 0.15f, 1.0f}, clip);
-    }
-}
-
-// The colour type's symbol, white on a dark halo so that it reads on every colour.
-void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Rect clip) {
+// The colour type's symbol, light on a dark halo so that it reads on every colour; `color` fades both.
+void AddSymbol(DrawList& list, std::string_view textureName, Vector2 centre, float radius, Color color, Rect clip) {
     if (!ColorSymbols::Enabled()) return;
-    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f}, clip);
-    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), Color::White(), clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius * 1.25f), {0.0f, 0.0f, 0.0f, 0.45f * color.a},
+                     clip);
+    list.AddContours(ColorSymbols::Contours(textureName, centre, radius), color, clip);
 }
 
 Color Shade(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
 
-// The primitive a mesh is drawn as: a named model stands in as the primitive its outline follows.
+// The description of a Custom shape's model; null for a primitive or a model nobody described.
+const ModelDescription* ModelOf(const Platform::MeshRenderer& mesh) {
+    return mesh.Shape() == PrimitiveShape::Custom ? Platform::ModelLibrary::Find(mesh.CustomShapeName()) : nullptr;
+}
+
+// The primitive a mesh is drawn as: a described model stands in as the primitive its outline follows, any other
+// model as its box.
 PrimitiveShape DrawnShape(const Platform::MeshRenderer& mesh) {
     if (mesh.Shape() != PrimitiveShape::Custom) return mesh.Shape();
-    if (mesh.CustomShapeName() == SNAKE_HEAD_MODEL) return PrimitiveShape::Sphere;
-    if (mesh.CustomShapeName() == CHARACTER_MODEL) return PrimitiveShape::Capsule;
-    if (mesh.CustomShapeName() == STAR_MODEL) return PrimitiveShape::Quad;
-    return PrimitiveShape::Cube;
+    const ModelDescription* model = ModelOf(mesh);
+    return model != nullptr ? model->outline : PrimitiveShape::Cube;
+}
+
+// The model's decorations over its outline (`outlineBox`); a colour symbol, from `symbol`, goes on `innerBox`,
+// the innermost painted part.
+void AddDecorations(DrawList& list, const ModelDescription& model, Rect outlineBox, Rect innerBox,
+                    std::string_view symbol, Rect clip) {
+    Vector2 previous = outlineBox.Center();
+    for (const Platform::ModelDecoration& decoration : model.decorations) {
+        const bool isSymbol = decoration.kind == Platform::ModelDecorationKind::ColorSymbol;
+        const Rect box = isSymbol ? innerBox : outlineBox;
+        const float size = std::min(box.width, box.height);
+        Vector2 anchor = box.Center();
+        if (decoration.anchor == Platform::ModelAnchor::Top) anchor.y = box.YMax();
+        if (decoration.anchor == Platform::ModelAnchor::Previous) anchor = previous;
+        const Vector2 centre = anchor + decoration.offset * size;
+        previous = centre;
+        if (!isSymbol)
+            list.AddConvex(Geometry::Ellipse(centre, decoration.radii * size, decoration.segments), decoration.color,
+                           clip);
+        else if (symbol.starts_with(ColorSymbols::PREFIX))
+            AddSymbol(list, symbol, centre, size * decoration.radii.x, decoration.color, clip);
+    }
 }
 
 // The shape's outline on the screen; empty when a point of it lies outside the depth range or it is seen edge-on.
@@ -212,24 +228,10 @@ Platform::Matrix4x4 Placement(const Platform::MeshRenderer& mesh) {
     return Platform::Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale());
 }
 
-// The mesh renderer of the sibling `step` places after (or before) the mesh's object; null when there is none.
-const Platform::MeshRenderer* Sibling(const Platform::MeshRenderer& mesh, int step) {
-    const Platform::GameObject* parent = mesh.GetGameObject().GetParent();
-    if (parent == nullptr) return nullptr;
-    const auto& children = parent->GetChildren();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i].get() != &mesh.GetGameObject()) continue;
-        const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(i) + step;
-        if (other < 0 || other >= static_cast<std::ptrdiff_t>(children.size())) return nullptr;
-        return children[static_cast<std::size_t>(other)]->GetComponent<Platform::MeshRenderer>();
-    }
-    return nullptr;
-}
-
-// Whether `next` continues the round body `mesh` belongs to: an active plain ball of the same colour right after
-// it, as the segments of a snake are.
+// Whether `next`, the segment after `mesh`, joins its body as drawn: two balls, `next` drawn too and of the same
+// colour (a segment that wears another look for a frame stands alone).
 bool ContinuesBody(const Platform::MeshRenderer& mesh, const Platform::MeshRenderer* next) {
-    if (next == nullptr || !next->IsActiveAndEnabled() || next->Shape() != PrimitiveShape::Sphere ||
+    if (next == nullptr || !next->IsActiveAndEnabled() || DrawnShape(*next) != PrimitiveShape::Sphere ||
         DrawnShape(mesh) != PrimitiveShape::Sphere)
         return false;
     const std::shared_ptr<Material> a = mesh.GetMaterial(), b = next->GetMaterial();
@@ -237,9 +239,9 @@ bool ContinuesBody(const Platform::MeshRenderer& mesh, const Platform::MeshRende
 }
 
 // A row of balls as one smooth body: the hull of each pair of neighbours, so it tapers as they shrink. The first
-// ball's material paints it (its outline round the whole body); the first ball, a snake's head, gets the face.
+// ball's material paints it (its outline round the whole body); the first ball's model, a snake's head, decorates it.
 void DrawBody(std::vector<SceneItem>& items, const ScreenProjection& projection,
-              const std::vector<const Platform::MeshRenderer*>& balls, bool face, Rect clip) {
+              const std::vector<const Platform::MeshRenderer*>& balls, Rect clip) {
     std::vector<std::vector<Vector2>> outlines;
     for (const Platform::MeshRenderer* ball : balls) {
         outlines.push_back(ScreenOutline(projection, Placement(*ball), PrimitiveShape::Sphere));
@@ -264,14 +266,23 @@ void DrawBody(std::vector<SceneItem>& items, const ScreenProjection& projection,
         item.list.AddConvex(Geometry::Grow(piece, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
                             Shade(material->color, RIM_SHADE), clip);
     for (const auto& piece : pieces) item.list.AddConvex(piece, material->color, clip);
-    if (face) {
-        const Rect box = Bounds(outlines.front());
-        const float size = std::min(box.width, box.height);
-        if (material->textureName.starts_with(ColorSymbols::PREFIX))
-            AddSymbol(item.list, material->textureName, box.Center() - Vector2{0.0f, size * 0.12f}, size * 0.2f, clip);
-        AddFace(item.list, box, clip);
+    const ModelDescription* model = ModelOf(head);
+    if (model == nullptr) {
+        items.push_back(std::move(item));
+        return;
     }
+    // A described first ball is a head: it goes on again, rimmed and decorated, above every body at its height,
+    // so that a tail lying across it (another snake's or its own) never hides the face or the colour's symbol.
+    SceneItem headItem{item.sortingOrder, item.depth, {}};
+    item.depth += BODY_UNDER_HEADS;
     items.push_back(std::move(item));
+    const std::vector<Vector2>& headOutline = outlines.front();
+    headItem.list.AddConvex(Geometry::Grow(headOutline, std::max(RIM_WIDTH * pixelsPerUnit, 1.0f)),
+                            Shade(material->color, RIM_SHADE), clip);
+    headItem.list.AddConvex(headOutline, material->color, clip);
+    const Rect box = Bounds(headOutline);
+    AddDecorations(headItem.list, *model, box, box, material->textureName, clip);
+    items.push_back(std::move(headItem));
 }
 
 }  // namespace
@@ -280,19 +291,16 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
               Rect clip) {
     const Platform::Transform& transform = mesh.GetTransform();
     const Platform::Matrix4x4 placement = Placement(mesh);
-    const bool custom = mesh.Shape() == PrimitiveShape::Custom;
-    const bool snakeHead = custom && mesh.CustomShapeName() == SNAKE_HEAD_MODEL;
-    const bool character = (custom && mesh.CustomShapeName() == CHARACTER_MODEL) || snakeHead;
-    const bool star = custom && mesh.CustomShapeName() == STAR_MODEL;
+    const ModelDescription* model = ModelOf(mesh);
     const PrimitiveShape shape = DrawnShape(mesh);
     const bool round = shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Capsule;
     if (shape == PrimitiveShape::Sphere) {
-        if (const Platform::MeshRenderer* before = Sibling(mesh, -1);
+        if (const Platform::MeshRenderer* before = mesh.PreviousSegment();
             before != nullptr && before->IsActiveAndEnabled() && ContinuesBody(*before, &mesh))
             return;  // drawn with the body's first ball
         std::vector<const Platform::MeshRenderer*> balls{&mesh};
-        while (ContinuesBody(*balls.back(), Sibling(*balls.back(), 1))) balls.push_back(Sibling(*balls.back(), 1));
-        if (balls.size() > 1) return DrawBody(items, projection, balls, snakeHead, clip);
+        while (ContinuesBody(*balls.back(), balls.back()->NextSegment())) balls.push_back(balls.back()->NextSegment());
+        if (balls.size() > 1) return DrawBody(items, projection, balls, clip);
     }
     const std::vector<Vector2> hull = ScreenOutline(projection, placement, shape);
     if (hull.empty()) return;
@@ -300,11 +308,11 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
     const float pixelsPerUnit = projection.PixelsPerUnit(transform.Position());
     const std::vector<std::shared_ptr<Material>> materials = mesh.GetMaterials();
-    if (star) {
+    if (model != nullptr && !model->flatContour.empty()) {
         const Material* material = materials.empty() ? nullptr : materials.front().get();
         if (material == nullptr) return;
         std::vector<Vector2> points;
-        for (const Vector2 p : Geometry::Star({0.0f, 0.0f}, 0.5f, 0.22f, 5, 0.0f)) {
+        for (const Vector2 p : model->flatContour) {
             const Vector3 screen = projection.Project(placement.MultiplyPoint3x4({p.x, p.y, 0.0f}));
             points.push_back({screen.x, screen.y});
         }
@@ -331,14 +339,15 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
         lastPart = part;
         symbol = material->textureName;
     }
-    // Symbols go on faces and on boxes (target groups); a snake's round body segments stay plain.
-    if (!lastPart.empty() && symbol.starts_with(ColorSymbols::PREFIX) && (character || !round)) {
+    // A model's decorations say where its symbol goes; plain boxes (target groups) carry one in the middle, a
+    // snake's round body segments stay plain.
+    if (model != nullptr) {
+        AddDecorations(item.list, *model, Bounds(hull), lastPart.empty() ? Rect{} : Bounds(lastPart),
+                       lastPart.empty() ? std::string_view{} : symbol, clip);
+    } else if (!lastPart.empty() && symbol.starts_with(ColorSymbols::PREFIX) && !round) {
         const Rect box = Bounds(lastPart);
-        const float size = std::min(box.width, box.height);
-        const Vector2 centre = character ? box.Center() - Vector2{0.0f, size * 0.12f} : box.Center();
-        AddSymbol(item.list, symbol, centre, size * (character ? 0.2f : 0.28f), clip);
+        AddSymbol(item.list, symbol, box.Center(), std::min(box.width, box.height) * 0.28f, Color::White(), clip);
     }
-    if (character) AddFace(item.list, Bounds(hull), clip);
     items.push_back(std::move(item));
 }
 
@@ -377,7 +386,7 @@ void DrawParticles(std::vector<SceneItem>& items, const ScreenProjection& projec
         const float reach = BURST_REACH * (k % 2 == 0 ? 1.0f : 0.7f) * eased * scale;
         const Vector2 at{centre.x + std::cos(angle) * reach, centre.y + std::sin(angle) * reach};
         const float radius = SPARK_RADIUS * scale * (1.0f - 0.6f * t);
-        item.list.AddConvex(Geometry::Star(at, radius, radius * 0.45f, 4, angle), color, clip);
+        item.list.AddConvex(Platform::StarPolygon(at, radius, radius * 0.45f, 4, angle), color, clip);
     }
     items.push_back(std::move(item));
 }

@@ -53,7 +53,7 @@ void Bomb::OnDisabled() {
 
 void Bomb::Show() {
     LevelElementBase::Show();
-    TintWithCharacter(bombModel, CARRIER_TINT_SHARE);
+    TintWithCharacter(bombModel, CARRIER_TINT_SHARE, true);
 }
 
 void Bomb::SetText() {

@@ -37,7 +37,8 @@ public:
     static constexpr float PULSE_DURATION = 0.2f;
     static constexpr int URGENT_COUNT = 1;     // from this many moves left the count pulses and sounds urgent
     static constexpr float FAIL_DELAY = 0.5f;  // unscaled seconds from the end of the swell to the failed level
-    // How far the shell takes on its carrier's colour: the colour reads, a little darker, under the count.
+    // How far the shell takes on its carrier's colour: the colour reads, a little darker, with the carrier's
+    // symbol, under the count.
     static constexpr float CARRIER_TINT_SHARE = 0.8f;
 
     // A turn count below 1 is raised to 1 with an error: it divides the swell step and the colour ratio.
@@ -52,7 +53,7 @@ public:
 
     // Vacated neighbours do not affect a bomb.
     void NeigborDestroyAction(Grids::GridElement* /*vacated*/) override {}
-    // In force, the shell in its carrier's colour.
+    // In force, the shell in its carrier's colour and symbol.
     void Show() override;
 
     // Shows the remaining count, white at the full count shading to red at zero; pulses from 1 down.

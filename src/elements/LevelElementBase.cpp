@@ -16,7 +16,8 @@ void LevelElementBase::SetCharacterAndShow(Characters::Character* owner) {
 
 void LevelElementBase::Show() { isActive = true; }
 
-void LevelElementBase::TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share) const {
+void LevelElementBase::TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share,
+                                         bool withSymbol) const {
     const Characters::Character* owner = character.Get();
     const Platform::MeshRenderer* body =
         owner != nullptr ? owner->GetGameObject().GetComponentInChildren<Platform::MeshRenderer>() : nullptr;
@@ -28,6 +29,7 @@ void LevelElementBase::TintWithCharacter(const Platform::Ref<Platform::GameObjec
     const float alpha = tinted->color.a;
     tinted->color = Platform::Color::Lerp(tinted->color, bodyLook->color, share);
     tinted->color.a = alpha;
+    if (withSymbol) tinted->textureName = bodyLook->textureName;
     renderer->SetMaterial(std::move(tinted));
 }
 

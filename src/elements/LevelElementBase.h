@@ -42,8 +42,10 @@ protected:
     void PlaySound(const char* name) const;
 
     // Moves the colour of `piece`'s own look `share` of the way to the colour of the character the element sits
-    // on, keeping the piece's transparency; the look is copied first, as a template's looks are shared.
-    void TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share) const;
+    // on, keeping the piece's transparency; the look is copied first, as a template's looks are shared. With
+    // `withSymbol` the piece also wears the character's colour symbol, for a piece that hides the character.
+    void TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share,
+                           bool withSymbol = false) const;
 
     LevelElementType levelElementType;
     Platform::Ref<Characters::Character> character;

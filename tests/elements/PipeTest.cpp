@@ -78,6 +78,14 @@ TEST_F(PipeTest, MouthFacesTheNeighbourItIsTurnedTo) {
         if (c.spawn) {
             ASSERT_NE(spawn, nullptr) << static_cast<int>(c.facing);
             EXPECT_EQ(spawn->GridPos(), *c.spawn) << static_cast<int>(c.facing);
+            // The arrow drawn on the pipe points from its cell to that neighbour.
+            const Platform::Transform& arrow =
+                pipe->GetGameObject()
+                    .Find(std::string(PipeTemplateParts::TURN) + "/" + PipeTemplateParts::ARROW)
+                    ->GetTransform();
+            const Platform::Vector3 way =
+                spawn->GetTransform().Position() - Cell(c.at.x, c.at.y)->GetTransform().Position();
+            EXPECT_GT(Platform::Vector3::Dot(arrow.Up(), way.Normalized()), 0.99f) << static_cast<int>(c.facing);
         } else {
             EXPECT_EQ(spawn, nullptr);
         }

@@ -14,6 +14,7 @@
 #include "drawing/Geometry.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/TouchInput.h"
+#include "platform/math/StarPolygon.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/ImageCodec.h"
 #include "session/GameSession.h"
@@ -52,7 +53,7 @@ protected:
         const Rect screen{0, 0, WIDTH, HEIGHT};
         list.AddRect({40, 500, 200, 120}, {0.85f, 0.8f, 0.7f, 1.0f}, screen);
         list.AddConvex(Drawing::Geometry::Ellipse({300, 300}, {80, 80}, 48), {0.9f, 0.2f, 0.2f, 1.0f}, screen);
-        list.AddContours({Drawing::Geometry::Star({270, 750}, 90, 40, 5, 0.0f)}, {1.0f, 0.85f, 0.2f, 0.8f}, screen);
+        list.AddContours({Platform::StarPolygon({270, 750}, 90, 40, 5, 0.0f)}, {1.0f, 0.85f, 0.2f, 0.8f}, screen);
         list.AddContours(
             {Drawing::Geometry::RectPoints({100, 100, 120, 120}), Drawing::Geometry::RectPoints({130, 130, 60, 60})},
             Color::White(), screen);

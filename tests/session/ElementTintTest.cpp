@@ -1,5 +1,5 @@
-// Ice and a bomb's shell take on the colour of the character they sit on, and a pipe that of the character it
-// releases next, so the board's colours read through them.
+// Ice and a bomb's shell take on the colour of the character they sit on (the shell its symbol too), and a pipe that of
+// the character it releases next, so the board's colours read through them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,9 +30,10 @@ float Distance(Platform::Color a, Platform::Color b) {
 
 class ElementTintTest : public Testing::FrameworkTest {
 protected:
-    // Every element of type T on `level` has a piece in its character's colour (to within `near`).
+    // Every element of type T on `level` has a piece in its character's colour, and with `withSymbol` wearing
+    // its colour symbol too.
     template <typename T>
-    void ExpectTinted(const char* level) {
+    void ExpectTinted(const char* level, bool withSymbol = false) {
         GameSession session(
             std::vector{Content::LevelLoader::Load(std::string(TRAILKNOT_SOURCE_DIR "/content/levels/") + level).data},
             1);
@@ -43,15 +44,15 @@ protected:
         for (const T* element : elements) {
             const Characters::Character* carrier = element->GetCharacter();
             ASSERT_NE(carrier, nullptr);
-            const Platform::Color body = carrier->GetGameObject()
-                                             .template GetComponentInChildren<Platform::MeshRenderer>()
-                                             ->GetMaterial()
-                                             ->color;
+            const Platform::Material body =
+                *carrier->GetGameObject().template GetComponentInChildren<Platform::MeshRenderer>()->GetMaterial();
+            ASSERT_TRUE(body.textureName.starts_with("symbol:"));
             std::vector<Platform::MeshRenderer*> pieces;
             element->GetGameObject().template GetComponentsInChildren<Platform::MeshRenderer>(pieces);
             bool tinted = false;
             for (const Platform::MeshRenderer* piece : pieces)
-                tinted = tinted || Distance(piece->GetMaterial()->color, body) < 0.6f;
+                tinted = tinted || (Distance(piece->GetMaterial()->color, body.color) < 0.6f &&
+                                    (!withSymbol || piece->GetMaterial()->textureName == body.textureName));
             EXPECT_TRUE(tinted) << level << ": a piece in the colour of type " << carrier->Type();
         }
     }
@@ -61,7 +62,9 @@ TEST_F(ElementTintTest, IceLeansTowardsTheColourOfTheCharacterFrozenInIt) {
     ExpectTinted<LevelElements::Ice>("ice.json");
 }
 
-TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColour) { ExpectTinted<LevelElements::Bomb>("bomb.json"); }
+TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColourAndSymbol) {
+    ExpectTinted<LevelElements::Bomb>("bomb.json", true);
+}
 
 TEST_F(ElementTintTest, APipeWearsTheColourOfTheCharacterItReleasesNext) {
     GameSession session(std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/pipe.json").data},

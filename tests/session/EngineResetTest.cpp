@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/random/Random.h"
+#include "platform/rendering/ModelDescription.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LoggedWebPageOpener.h"
@@ -129,6 +130,8 @@ std::vector<Piece> Pieces() {
              VectorPictureLibrary::Register({"Dot", {}});
          },
          [] { return VectorPictureLibrary::Find("Dot") == nullptr; }},
+        {"model descriptions", [](const auto&) { ModelLibrary::Register({"Lamp"}); },
+         [] { return ModelLibrary::Find("Lamp") == nullptr; }},
         {"font",
          // A folder without the font: the next Default() cannot read one.
          [](const auto& scratch) { Drawing::Font::SetContentDirectory(scratch); },

@@ -9,6 +9,12 @@ void MeshRenderer::SetCustomShape(std::string modelName) {
     customShapeName = std::move(modelName);
 }
 
+void MeshRenderer::SetNextSegment(MeshRenderer* next) {
+    if (MeshRenderer* old = nextSegment.Get()) old->previousSegment = nullptr;
+    nextSegment = next;
+    if (next != nullptr) next->previousSegment = this;
+}
+
 std::shared_ptr<Material> MeshRenderer::GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> value) {

@@ -8,6 +8,7 @@
 
 #include "platform/callbacks/ListenerList.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/PrimitiveShape.h"
 
@@ -33,6 +34,13 @@ public:
     // Called after every SetMaterials and SetMaterial, so a copier of this look need not compare every frame.
     ListenerList<>& MaterialsChanged() { return materialsChanged; }
 
+    // A body drawn as one smooth shape over a row of round renderers (a snake's segments), head first: the
+    // renderer after this one and the one before it; null at the body's ends.
+    MeshRenderer* NextSegment() const { return nextSegment.Get(); }
+    MeshRenderer* PreviousSegment() const { return previousSegment.Get(); }
+    // Makes `next` continue this body (null ends the body here).
+    void SetNextSegment(MeshRenderer* next);
+
     // Renderers with a higher order are drawn over those with a lower one.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
@@ -42,6 +50,8 @@ private:
     std::string customShapeName;
     std::vector<std::shared_ptr<Material>> materials;
     int sortingOrder = 0;
+    Ref<MeshRenderer> nextSegment;
+    Ref<MeshRenderer> previousSegment;
     ListenerList<> materialsChanged;
 };
 

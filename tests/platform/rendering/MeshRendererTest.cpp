@@ -61,6 +61,21 @@ TEST_F(MeshRendererTest, CustomShapesCarryTheirModelName) {
     EXPECT_EQ(renderer->CustomShapeName(), "Pipe");
 }
 
+TEST_F(MeshRendererTest, BodySegmentsLinkBothWaysAndRelinkCleanly) {
+    auto* head = GameObject::Create("Head")->AddComponent<MeshRenderer>();
+    auto* first = GameObject::Create("First")->AddComponent<MeshRenderer>();
+    auto* second = GameObject::Create("Second")->AddComponent<MeshRenderer>();
+    head->SetNextSegment(first);
+    EXPECT_EQ(head->NextSegment(), first);
+    EXPECT_EQ(first->PreviousSegment(), head);
+    head->SetNextSegment(second);
+    EXPECT_EQ(first->PreviousSegment(), nullptr) << "the segment left behind starts a body of its own";
+    EXPECT_EQ(second->PreviousSegment(), head);
+    second->GetGameObject().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(head->NextSegment(), nullptr) << "a destroyed segment ends the body";
+}
+
 TEST_F(MeshRendererTest, BlendShapeWeightsByIndex) {
     GameObject* pipe = GameObject::Create("pipe");
     auto* skinned = pipe->AddComponent<SkinnedMeshRenderer>();
