@@ -85,7 +85,7 @@ SlotAreaLayout LayoutOf(const LevelFile& level, std::shared_ptr<Characters::Char
     layout.targetRowZ = level.TargetRowZ();
     layout.slotSpacing = level.slots.slotSpacing;
     layout.entranceLength = level.slots.entranceLength;
-    layout.targetSlotsHandlersSpace = level.slots.groupSpacing;
+    layout.targetSlotsHandlersSpace = level.GroupSpacing();
     layout.characterDatas = std::move(characterDatas);
     return layout;
 }
