@@ -112,7 +112,7 @@ void GameCameras::FrameBoard() {
         if (boardMin <= boardMax) centreX = (boardMin + boardMax) * 0.5f;
     }
     const PlayArea area = ScreenPlayArea();
-    const Vector2 room = cell * FRAME_ROOM;
+    const Vector2 room{cell.x * FRAME_ROOM.x, cell.y * FRAME_ROOM.y};
     float scale = FittingScale(all, centreX, room, area);
     const Extent* framed = &all;
     const float screenHeight = static_cast<float>(Screen::Height());

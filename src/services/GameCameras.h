@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/camera/Camera.h"
+#include "platform/math/Vector2.h"
 #include "platform/objects/Ref.h"
 
 namespace OrcaWorks::Systems {
@@ -12,8 +13,9 @@ class GameCameras {
 public:
     static constexpr float CAMERA_HEIGHT = 30.0f;
     static constexpr float UI_CAMERA_DEPTH = 1000.0f;  // below the board, out of the main camera's sight
-    // Room around what is framed, in cells from the centres of the pieces drawn.
-    static constexpr float FRAME_ROOM = 0.5f;
+    // Room around what is framed, in cells from the centres of the pieces drawn: half a cell, and across a
+    // little more for the outlines of the pieces and some air at the screen's sides.
+    static constexpr Platform::Vector2 FRAME_ROOM{0.75f, 0.5f};
     // Bands of the screen kept free of the level, in canvas units (1920 for the screen's height): the HUD above
     // (level, gold, buttons and the countdown end above this line of the safe area) and the tutorial's hint
     // below, which stands under the board.

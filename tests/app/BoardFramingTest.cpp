@@ -100,8 +100,11 @@ TEST_P(BoardFramingTest, ACellIsAFingertipWideOnTheDefaultWindow) {
 }
 
 TEST_P(BoardFramingTest, TheSlotsTheFrontGroupAndTheNextOneStandWholeOnTheScreen) {
-    const Rect screen{0, 0, static_cast<float>(Platform::Screen::Width()),
-                      static_cast<float>(Platform::Screen::Height())};
+    // The pieces' outlines are drawn a little beyond their boxes: a fifth of a cell stays clear at the edges.
+    const float cell = session->Board()->GetGridScaleSize().x;
+    const float air = 0.2f * (camera().WorldToScreenPoint({cell, 0, 0}).x - camera().WorldToScreenPoint({0, 0, 0}).x);
+    const Rect screen{air, air, static_cast<float>(Platform::Screen::Width()) - 2 * air,
+                      static_cast<float>(Platform::Screen::Height()) - 2 * air};
     for (const Rect& box : SlotBoxes()) {
         EXPECT_GE(box.x, screen.x);
         EXPECT_LE(box.x + box.width, screen.x + screen.width);

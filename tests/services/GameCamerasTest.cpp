@@ -61,9 +61,9 @@ TEST_P(GameCamerasFramingTest, ThePiecesFillThePlayAreaBetweenTheHudAndTheHint) 
     const float unit = static_cast<float>(c.height) / 1920.0f;
     const float bottom = GameCameras::HINT_BAND * unit,
                 top = static_cast<float>(c.height) - GameCameras::HUD_BAND * unit;
-    const float room = GameCameras::FRAME_ROOM;
-    const Vector3 low = camera.WorldToScreenPoint({-4 - room, 0, -2 - room});
-    const Vector3 high = camera.WorldToScreenPoint({4 + room, 0, 6 + room});
+    const Vector2 room = GameCameras::FRAME_ROOM;
+    const Vector3 low = camera.WorldToScreenPoint({-4 - room.x, 0, -2 - room.y});
+    const Vector3 high = camera.WorldToScreenPoint({4 + room.x, 0, 6 + room.y});
     EXPECT_NEAR((low.x + high.x) * 0.5f, c.width * 0.5f, 0.5f);
     EXPECT_NEAR((low.y + high.y) * 0.5f, (top + bottom) * 0.5f, 0.5f);
     if (c.widthBound) {
