@@ -21,6 +21,7 @@
 #include "services/AppSystem.h"
 #include "services/TutorialSystem.h"
 #include "ui/FeedbackSystem.h"
+#include "ui/HudCanvas.h"
 #include "ui/PopUpSystem.h"
 #include "ui/StaticMainCanvas.h"
 #include "ui/WindowSystem.h"
@@ -119,6 +120,8 @@ void LoadPicturesAndWindows() {
     windows->SetWindowTemplates(TemplatesAmong(loaded));
     // The main scene's permanent root window, under which pop-ups are made.
     if (windows->FindTemplateFor("StaticMainCanvas")) windows->ForceGet<UI::StaticMainCanvas>();
+    // The countdown's canvas, there from the first level's load on.
+    if (windows->FindTemplateFor("HudCanvas")) windows->ForceGet<UI::HudCanvas>();
 }
 
 }  // namespace OrcaWorks::TrailKnot::Content::GameContent

@@ -70,8 +70,11 @@ struct LevelFile {
         std::optional<float> targetRowZ;   // none: TARGET_ROW_GAP beyond the waiting row
         float slotSpacing = 1.0f;          // x distance between neighbouring slots; rows are centred on x = 0
         float entranceLength = 1.0f;       // a slot's path runs this far straight in from the board's side
-        float groupSpacing = 5.0f;         // x distance between queued target groups, which extend to -x
+        // x distance between queued target groups, which extend to -x; none: GROUP_GAP_SLOTS slots of room
+        // between neighbouring groups, so that the next group waits on screen beside the front one
+        std::optional<float> groupSpacing;
     };
+    static constexpr float GROUP_GAP_SLOTS = 1.0f;
     static constexpr float WAITING_ROW_ROWS = 2.0f;
     static constexpr float TARGET_ROW_GAP = 2.0f;
 
@@ -110,6 +113,10 @@ struct LevelFile {
     float TopEdgeZ() const { return TopRowZ() + 0.5f * gridScaleSize.y; }
     float WaitingRowZ() const { return slots.waitingRowZ.value_or(TopRowZ() + WAITING_ROW_ROWS * gridScaleSize.y); }
     float TargetRowZ() const { return slots.targetRowZ.value_or(WaitingRowZ() + TARGET_ROW_GAP); }
+    float GroupSpacing() const {
+        return slots.groupSpacing.value_or((static_cast<float>(slots.targetSlots) + GROUP_GAP_SLOTS) *
+                                           slots.slotSpacing);
+    }
 
     // The position of an on-board cell in `cells`.
     std::size_t Index(Platform::Vector2Int cell) const {

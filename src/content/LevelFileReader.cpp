@@ -250,7 +250,7 @@ private:
         };
         positive("slotSpacing", slots.slotSpacing);
         positive("entranceLength", slots.entranceLength);
-        positive("groupSpacing", slots.groupSpacing);
+        if (fields.Has("groupSpacing")) positive("groupSpacing", slots.groupSpacing.emplace());
         if (fields.Has("waitingRowZ")) {
             slots.waitingRowZ =
                 fields["waitingRowZ"].Number(-LevelFile::MAX_DISTANCE, LevelFile::MAX_DISTANCE,

@@ -88,7 +88,7 @@ SlotAreaLayout LevelTemplateBuilder::SlotAreaLayoutOf(const LevelFile& level,
     layout.targetRowZ = level.TargetRowZ();
     layout.slotSpacing = level.slots.slotSpacing;
     layout.entranceLength = level.slots.entranceLength;
-    layout.targetSlotsHandlersSpace = level.slots.groupSpacing;
+    layout.targetSlotsHandlersSpace = level.GroupSpacing();
     layout.characterDatas = std::move(characterDatas);
     return layout;
 }

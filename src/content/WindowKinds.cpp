@@ -7,6 +7,7 @@
 #include "ui/GameFailedWindow.h"
 #include "ui/GamePlayWindow.h"
 #include "ui/GameWonWindow.h"
+#include "ui/HudCanvas.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainMenuWindow.h"
 #include "ui/QuitLevelPopUp.h"
@@ -29,13 +30,14 @@ UI::BaseWindow* AddWindow(GameObject& root) {
     return root.AddComponent<T>();
 }
 
-constexpr std::array<WindowKind, 17> KINDS{{
+constexpr std::array<WindowKind, 18> KINDS{{
     {"MainMenuWindow", AddWindow<UIs::MainMenuWindow>},
     {"GamePlayWindow", AddWindow<UIs::GamePlayWindow>},
     {"GameWonWindow", AddWindow<UIs::GameWonWindow>},
     {"GameFailedWindow", AddWindow<UIs::GameFailedWindow>},
     {"LoadingWindow", AddWindow<UIs::LoadingWindow>},
     {STATIC_MAIN_CANVAS, AddWindow<UI::StaticMainCanvas>},
+    {"HudCanvas", AddWindow<UI::HudCanvas>},
     {"QuitLevelPopUp", AddWindow<UI::QuitLevelPopUp>},
     {"BoardFocusWindow", AddWindow<UIs::BoardFocusWindow>},
     {"RateUsPopUp", AddWindow<UI::RateUsPopUp>},

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "elements/DroneController.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
@@ -16,6 +18,56 @@
 namespace OrcaWorks::Systems {
 
 using namespace Platform;
+
+namespace {
+
+constexpr float CANVAS_HEIGHT = 1920.0f;  // the canvases' reference height, which the bands count in
+
+// The world's x and z spanned by the centres of the pieces drawn.
+struct Extent {
+    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+
+    bool IsEmpty() const { return minX > maxX; }
+    void Add(Vector3 p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+};
+
+// The screen's part left to the level, in pixels: below the HUD, above the hint.
+struct PlayArea {
+    float width, bottom, top;
+};
+
+PlayArea ScreenPlayArea() {
+    const Rect safe = Screen::SafeArea();
+    const float unit = static_cast<float>(Screen::Height()) / CANVAS_HEIGHT;
+    return {safe.width, safe.y + GameCameras::HINT_BAND * unit, safe.y + safe.height - GameCameras::HUD_BAND * unit};
+}
+
+// Pixels per world unit at which `extent`, centred on `centreX`, fits the play area with `room` around it.
+float FittingScale(const Extent& extent, float centreX, Vector2 room, const PlayArea& area) {
+    const float halfWidth = std::max(centreX - extent.minX, extent.maxX - centreX) + room.x;
+    const float depth = extent.maxZ - extent.minZ + 2.0f * room.y;
+    return std::max(std::min(area.width / (2.0f * halfWidth), (area.top - area.bottom) / depth), 1e-3f);
+}
+
+// The queued groups behind the front one and the one after it wait off screen.
+std::vector<const TrailKnot::Slots::TargetSlotsHandler*> GroupsLeftOut(const SceneManager& scenes) {
+    const auto* slots = scenes.FindComponent<TrailKnot::Slots::SlotsHandler>();
+    if (slots == nullptr) return {};
+    const auto& groups = slots->GetTargetSlotsHandlersList();
+    const auto front = std::find_if(groups.begin(), groups.end(),
+                                    [&](const auto& group) { return group.Get() == slots->GetTargetSlotsHandler(); });
+    std::vector<const TrailKnot::Slots::TargetSlotsHandler*> left;
+    for (auto it = groups.begin(); it != groups.end(); ++it)
+        if (front == groups.end() || it < front || it > front + 1) left.push_back(it->Get());
+    return left;
+}
+
+}  // namespace
 
 GameCameras::GameCameras() {
     GameObject* mainObject = GameObject::Create("Main Camera");
@@ -35,35 +87,45 @@ GameCameras::GameCameras() {
 
 void GameCameras::FrameBoard() {
     SceneManager& scenes = Engine::Current().Scenes();
-    const auto* slots = scenes.FindComponent<TrailKnot::Slots::SlotsHandler>();
-    const TrailKnot::Slots::TargetSlotsHandler* front = slots != nullptr ? slots->GetTargetSlotsHandler() : nullptr;
-    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
+    const std::vector<const TrailKnot::Slots::TargetSlotsHandler*> leftOut = GroupsLeftOut(scenes);
+    Extent all, board;  // everything framed; the board and the slot area alone
     for (MeshRenderer* renderer : scenes.FindComponents<MeshRenderer>()) {
-        const auto* group = renderer->GetGameObject().GetComponentInParent<TrailKnot::Slots::TargetSlotsHandler>();
-        if (group != nullptr && group != front) continue;
+        const GameObject& object = renderer->GetGameObject();
+        const auto* group = object.GetComponentInParent<TrailKnot::Slots::TargetSlotsHandler>();
+        if (group != nullptr && std::find(leftOut.begin(), leftOut.end(), group) != leftOut.end()) continue;
         const Vector3 p = renderer->GetTransform().Position();
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minZ = std::min(minZ, p.z);
-        maxZ = std::max(maxZ, p.z);
+        all.Add(p);
+        if (object.GetComponentInParent<TrailKnot::LevelElements::DroneController>() == nullptr) board.Add(p);
     }
-    if (minX > maxX || !main) return;
+    if (all.IsEmpty() || !main) return;
     // Centred on the board's columns, whatever stands beside it (a drone's park point), wide enough for all.
-    float centreX = (minX + maxX) * 0.5f;
-    if (const auto* board = scenes.FindComponent<TrailKnot::Grids::GridManager>()) {
+    float centreX = (all.minX + all.maxX) * 0.5f;
+    Vector2 cell = Vector2::One();
+    if (const auto* grid = scenes.FindComponent<TrailKnot::Grids::GridManager>()) {
+        cell = grid->GetGridScaleSize();
         float boardMin = std::numeric_limits<float>::max(), boardMax = -boardMin;
-        for (const auto& [at, cell] : board->GetGridElements())
-            if (const TrailKnot::Grids::GridElement* element = cell.Get()) {
+        for (const auto& [at, ref] : grid->GetGridElements())
+            if (const TrailKnot::Grids::GridElement* element = ref.Get()) {
                 boardMin = std::min(boardMin, element->GetTransform().Position().x);
                 boardMax = std::max(boardMax, element->GetTransform().Position().x);
             }
         if (boardMin <= boardMax) centreX = (boardMin + boardMax) * 0.5f;
     }
-    const float halfWidth = std::max(centreX - minX, maxX - centreX);
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float halfHeight = std::max((maxZ - minZ) * 0.5f + 1.0f, (halfWidth + 1.0f) / aspect);
-    main->SetOrthographicSize(halfHeight * FRAME_MARGIN);
-    main->GetTransform().SetPosition({centreX, CAMERA_HEIGHT, (minZ + maxZ) * 0.5f});
+    const PlayArea area = ScreenPlayArea();
+    const Vector2 room{cell.x * FRAME_ROOM.x, cell.y * FRAME_ROOM.y};
+    float scale = FittingScale(all, centreX, room, area);
+    const Extent* framed = &all;
+    const float screenHeight = static_cast<float>(Screen::Height());
+    const float minScale = MIN_CELL_WIDTH * screenHeight / CANVAS_HEIGHT / std::max(cell.x, 1e-3f);
+    if (scale < minScale && !board.IsEmpty()) {
+        // What stands beside the board is framed only as far as a cell keeps a finger's width.
+        scale = std::max(scale, std::min(FittingScale(board, centreX, room, area), minScale));
+        framed = &board;
+    }
+    main->SetOrthographicSize(screenHeight * 0.5f / scale);
+    // The middle of what is framed stands in the middle of the play area, which lies off the screen's middle.
+    const float shift = ((area.top + area.bottom) * 0.5f - screenHeight * 0.5f) / scale;
+    main->GetTransform().SetPosition({centreX, CAMERA_HEIGHT, (framed->minZ + framed->maxZ) * 0.5f - shift});
 }
 
 }  // namespace OrcaWorks::Systems

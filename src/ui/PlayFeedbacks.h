@@ -20,7 +20,8 @@ namespace OrcaWorks::TrailKnot::UIs {
 class PlayFeedbacks : public Platform::Component {
 public:
     static constexpr const char* STAR_TEXT = "+1";
-    static constexpr Platform::Color STAR_TEXT_COLOR{0.75f, 0.21f, 0.05f, 1.0f};
+    // The coin's gold, light on the feedback's dark backing.
+    static constexpr Platform::Color STAR_TEXT_COLOR{1.0f, 0.84f, 0.31f, 1.0f};
     // Where the face shows: the middle of the screen's width, above the end screens' panel.
     static constexpr float FACE_HEIGHT = 0.82f;
 

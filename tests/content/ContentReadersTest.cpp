@@ -79,7 +79,10 @@ TEST_F(ContentReadersTest, ScreensWireTheirButtonsBlockersAndBars) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->StarRect(), root->Find("SafeArea/StarSpot")->GetComponent<Platform::RectTransform>());
     EXPECT_EQ(canvas->SafeAreaRect(), root->Find("SafeArea")->GetComponent<Platform::RectTransform>());
-    EXPECT_NE(root->Find("SafeArea/Timer")->GetComponent<UIs::TimerPanel>(), nullptr);
+
+    Platform::GameObject* hud =
+        Platform::Instantiate(WindowTemplateReader::Load(CONTENT / "windows/hud.json").objectTemplate);
+    EXPECT_NE(hud->Find("SafeArea/Timer")->GetComponent<UIs::TimerPanel>(), nullptr);
 
     Platform::GameObject* opening =
         Platform::Instantiate(WindowTemplateReader::Load(CONTENT / "windows/opening.json").objectTemplate);

@@ -107,7 +107,7 @@ TEST(LevelFileReaderTest, EveryFieldIsRead) {
     EXPECT_EQ(level.TargetRowZ(), 6.5f);
     EXPECT_EQ(level.slots.slotSpacing, 1.25f);
     EXPECT_EQ(level.slots.entranceLength, 0.5f);
-    EXPECT_EQ(level.slots.groupSpacing, 4.0f);
+    EXPECT_EQ(level.GroupSpacing(), 4.0f);
     ASSERT_TRUE(level.drone.has_value());
     EXPECT_EQ(level.drone->parkPoint, (Platform::Vector3{3.0f, 0.5f, -1.0f}));
     EXPECT_EQ(level.tuning.runSpeed, 7.5f);

@@ -41,12 +41,14 @@ TEST_F(GameCamerasTest, BothCamerasAreFoundByTheCameraSystemAndTheMainOneLooksSt
 
 struct FramingCase {
     int width, height;
-    float orthographicSize;  // half the height seen, margin included
+    bool widthBound;  // the pieces span the screen's width (else the play area's height)
 };
 
 class GameCamerasFramingTest : public GameCamerasTest, public ::testing::WithParamInterface<FramingCase> {};
 
-TEST_P(GameCamerasFramingTest, TheBoardIsCentredAndFitsTheScreensNarrowerSide) {
+// 8 x 8 units drawn: the pieces, with their room, fill the play area between the HUD band and the hint band along
+// the tighter side and stand in its middle, centred across.
+TEST_P(GameCamerasFramingTest, ThePiecesFillThePlayAreaBetweenTheHudAndTheHint) {
     const FramingCase& c = GetParam();
     Screen::SetSize(c.width, c.height);
     GameCameras cameras;
@@ -55,16 +57,26 @@ TEST_P(GameCamerasFramingTest, TheBoardIsCentredAndFitsTheScreensNarrowerSide) {
 
     cameras.FrameBoard();
 
-    Testing::ExpectNear({0, GameCameras::CAMERA_HEIGHT, 2}, cameras.Main().GetTransform().Position());
-    EXPECT_NEAR(c.orthographicSize, cameras.Main().OrthographicSize(), 1e-3f);
+    const Camera& camera = cameras.Main();
+    const float unit = static_cast<float>(c.height) / 1920.0f;
+    const float bottom = GameCameras::HINT_BAND * unit,
+                top = static_cast<float>(c.height) - GameCameras::HUD_BAND * unit;
+    const Vector2 room = GameCameras::FRAME_ROOM;
+    const Vector3 low = camera.WorldToScreenPoint({-4 - room.x, 0, -2 - room.y});
+    const Vector3 high = camera.WorldToScreenPoint({4 + room.x, 0, 6 + room.y});
+    EXPECT_NEAR((low.x + high.x) * 0.5f, c.width * 0.5f, 0.5f);
+    EXPECT_NEAR((low.y + high.y) * 0.5f, (top + bottom) * 0.5f, 0.5f);
+    if (c.widthBound) {
+        EXPECT_NEAR(low.x, 0.0f, 0.5f);
+        EXPECT_GE(low.y, bottom - 0.5f);
+    } else {
+        EXPECT_NEAR(low.y, bottom, 0.5f);
+        EXPECT_GE(low.x, -0.5f);
+    }
 }
 
-// 8 x 8 units drawn, 1 unit of room on each side: 5 units each way from the centre, then the margin. A tall
-// screen fits the width (5 / aspect), a wide one the height.
 INSTANTIATE_TEST_SUITE_P(Screens, GameCamerasFramingTest,
-                         ::testing::Values(FramingCase{1080, 1920,
-                                                       5.0f / (1080.0f / 1920.0f) * GameCameras::FRAME_MARGIN},
-                                           FramingCase{1920, 1080, 5.0f * GameCameras::FRAME_MARGIN}));
+                         ::testing::Values(FramingCase{1080, 1920, true}, FramingCase{1920, 1080, false}));
 
 TEST_F(GameCamerasTest, WithNothingDrawnTheCameraStaysWhereItIs) {
     GameCameras cameras;

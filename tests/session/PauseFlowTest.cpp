@@ -1,7 +1,9 @@
 // A pop-up over a level in play pauses the game: the countdown stands still while the settings or the "Quit the
 // level?" pop-up is open, the in-game screen stays on show under it, and play and countdown go on once it closes.
+// The countdown is drawn over the in-game screen and under the won and failed screens, which dim it with the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,12 +14,15 @@
 #include "flow/LevelSystem.h"
 #include "framework/Orca.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "rewards/TimerPanel.h"
 #include "session/GameSession.h"
 #include "session/SessionTap.h"
 #include "session/VisibleButtons.h"
 #include "support/FrameworkTest.h"
+#include "ui/GameFailedWindow.h"
 #include "ui/GamePlayWindow.h"
+#include "ui/GameWonWindow.h"
 #include "ui/WindowSystem.h"
 
 namespace OrcaWorks::TrailKnot::Session {
@@ -97,6 +102,39 @@ TEST_F(PauseFlowTest, QuittingFromThePausedLevelFailsItAndHidesTheInGameScreen) 
     EXPECT_TRUE(states()->IsGameFailed());
     EXPECT_EQ(states()->GamesFailed(), 1);
     EXPECT_FALSE(HudVisible());
+}
+
+// Where the canvas that draws `object` comes in the frame's order of canvases; -1 when it is not drawn.
+long DrawPlace(const Platform::GameObject& object) {
+    const std::vector<Platform::Canvas*> order = Platform::Canvas::RootCanvasesInDrawOrder();
+    const auto found = std::find(order.begin(), order.end(), Platform::Canvas::RootCanvasOf(object));
+    return found == order.end() ? -1 : static_cast<long>(found - order.begin());
+}
+
+template <typename Screen>
+const Platform::GameObject& Shown() {
+    auto* screen = Systems::Orca::GetSystem<UI::WindowSystem>()->Get<Screen>();
+    EXPECT_TRUE(screen != nullptr && screen->IsActiveAndEnabled());
+    return screen->GetGameObject();
+}
+
+const Platform::GameObject& Countdown() {
+    return Platform::Engine::Current().Scenes().FindComponent<UIs::TimerPanel>()->GetGameObject();
+}
+
+TEST_F(PauseFlowTest, TheCountdownIsDrawnOverTheInGameScreenAndUnderTheWonScreen) {
+    EXPECT_GT(DrawPlace(Countdown()), DrawPlace(Shown<UIs::GamePlayWindow>()));
+    states()->WinGame();
+    RunSeconds(0.5);
+    EXPECT_GE(DrawPlace(Countdown()), 0) << "the countdown stays on show";
+    EXPECT_LT(DrawPlace(Countdown()), DrawPlace(Shown<UIs::GameWonWindow>()));
+}
+
+TEST_F(PauseFlowTest, TheCountdownIsDrawnUnderTheFailedScreen) {
+    states()->FailGame();
+    RunSeconds(0.5);
+    EXPECT_GE(DrawPlace(Countdown()), 0);
+    EXPECT_LT(DrawPlace(Countdown()), DrawPlace(Shown<UIs::GameFailedWindow>()));
 }
 
 }  // namespace

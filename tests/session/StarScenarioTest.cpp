@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/ui/UIImage.h"
 #include "rewards/CurrencySystem.h"
 #include "rewards/StarCollectEvent.h"
 #include "rewards/StarPoolController.h"
@@ -203,6 +205,35 @@ TEST_F(StarScenarioTest, AFeedbackCutShortByALevelUnloadGoesBackToItsPool) {
     EXPECT_EQ(feedback->Text(), "+1");
     Seconds(1.5);
     EXPECT_FALSE(PoolManager::IsSpawned(&feedback->GetGameObject()));
+}
+
+// The contrast of two opaque colours as screens are rated: 1 for the same, 21 for black on white.
+double Contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color Over(Color top, Color under) {
+    return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
+            top.b * top.a + under.b * (1 - top.a), 1};
+}
+
+TEST_F(StarScenarioTest, ThePlusOneReadsOnItsBackingWhateverLiesUnderIt) {
+    WalkFirstColumn();
+    Tap(StarPoint(*VisibleStars().front()));
+    std::vector<UI::TextFeedback*> shown = Engine::Current().Scenes().FindComponents<UI::TextFeedback>();
+    ASSERT_FALSE(shown.empty());
+    std::vector<Platform::UIImage*> backings;
+    shown.front()->GetGameObject().GetComponentsInChildren(backings);
+    ASSERT_FALSE(backings.empty()) << "the line stands on a backing";
+    for (const Color under : {Color::White(), Color::Black(), Color{0.85f, 0.8f, 0.72f, 1}}) {  // and a board cell
+        const Color backing = Over(backings.front()->GetColor(), under);
+        EXPECT_GE(Contrast(shown.front()->GetColor(), backing), 4.5);
+    }
 }
 
 class StarReplayTest : public Testing::FrameworkTest {};
