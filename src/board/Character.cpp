@@ -8,6 +8,7 @@
 #include "board/CharacterAnimator.h"
 #include "board/CharacterMerge.h"
 #include "board/CharacterMoveEvent.h"
+#include "board/GridElement.h"
 #include "elements/Barrel.h"
 #include "elements/Bomb.h"
 #include "elements/Ice.h"
@@ -196,6 +197,11 @@ void Character::OnCreated() {
 void Character::OnEnabled() { LevelEndEvents::Subscribe(subscriptions, this, &Character::FreezeForGameEnd); }
 
 void Character::OnDisabled() { subscriptions.Clear(); }
+
+// A character destroyed while it stands on its cell would otherwise leave the board's route grid blocked there.
+void Character::OnDestroyed() {
+    if (Grids::GridElement* cell = gridElement.Get()) cell->OnCharacterDestroyed(this);
+}
 
 void Character::FreezeForGameEnd() {
     if (CharacterAnimator* animator = characterAnimator.Get()) animator->Idle();

@@ -132,6 +132,7 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
     // Idle at once and stop every walk: the level has ended.
     void FreezeForGameEnd();

@@ -4,6 +4,7 @@
 
 #include "board/Character.h"
 #include "board/GridElementSelectedEvent.h"
+#include "board/GridManager.h"
 #include "elements/LevelElementBase.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
@@ -60,6 +61,24 @@ void GridElement::SetActiveLevelElement(LevelElements::LevelElementBase* element
 void GridElement::SetCharacter(Character* value) {
     character = value;
     if (value != nullptr) value->SetGridElement(this);
+    WalkabilityChanged();
+}
+
+void GridElement::SetWalkable(bool value) {
+    isWalkable = value;
+    WalkabilityChanged();
+}
+
+void GridElement::SetBoard(GridManager* value) { board = value; }
+
+void GridElement::OnCharacterDestroyed(const Character* destroyed) {
+    if (GetCharacter() != destroyed) return;
+    character = nullptr;
+    WalkabilityChanged();
+}
+
+void GridElement::WalkabilityChanged() const {
+    if (GridManager* own = board.Get()) own->OnCellWalkabilityChanged(*this);
 }
 
 void GridElement::SetPipe(LevelElements::LevelElementBase* value) { pipe = value; }

@@ -19,6 +19,8 @@ class LevelElementBase;
 
 namespace OrcaWorks::TrailKnot::Grids {
 
+class GridManager;
+
 // What a cell template sets. The character is stored as template data: the cell introduces itself to it when
 // it comes into being.
 struct GridElementParts {
@@ -73,7 +75,11 @@ public:
     // Marks the cell and sends GridElementSelectedEvent. Deselect sends nothing.
     void Select();
     void Deselect() { selected = false; }
-    void SetWalkable(bool value) { isWalkable = value; }
+    void SetWalkable(bool value);
+    // The board whose route grid mirrors this cell; it is told of every change to IsWalkable().
+    void SetBoard(GridManager* value);
+    // Its character is being destroyed: the cell lets go of it now, so the board learns the cell is free.
+    void OnCharacterDestroyed(const Characters::Character* destroyed);
     // `vacated`, a neighbouring cell, has just been emptied: the character's level element reacts, or else the
     // pipe does.
     void NeigborDestroyAction(GridElement* vacated);
@@ -86,6 +92,8 @@ protected:
     void OnCreated() override;
 
 private:
+    void WalkabilityChanged() const;
+
     Platform::Vector2Int gridPos;
     bool isWalkable = true;
     bool selected = false;
@@ -93,6 +101,7 @@ private:
     Platform::Template characterTemplate;
     Platform::Ref<Characters::Character> character;
     Platform::Ref<LevelElements::LevelElementBase> pipe;
+    Platform::Ref<GridManager> board;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Grids

@@ -1,6 +1,7 @@
 #include "board/GridManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -71,6 +72,7 @@ void GridManager::CreateGrids() {
             gridElements.Add(x, y, cell);
         }
     }
+    RegisterCells();
 }
 
 void GridManager::ClearGrids() {
@@ -79,6 +81,7 @@ void GridManager::ClearGrids() {
             if (gridElements.ContainsKey({x, y}))
                 if (GridElement* cell = gridElements.Get(x, y)) cell->GetGameObject().DestroyImmediate();
     gridElements.Clear();
+    routeGrid = RouteGrid();
 }
 
 GridManager::CellList GridManager::GetNeighbours(const GridElement* node) const {
@@ -112,8 +115,23 @@ RouteGrid GridManager::BuildRouteGrid() const {
     return grid;
 }
 
+void GridManager::RegisterCells() {
+    for (const auto& [gridPos, cell] : gridElements)
+        if (cell) cell->SetBoard(this);
+    routeGrid = BuildRouteGrid();
+}
+
+void GridManager::OnCellWalkabilityChanged(const GridElement& cell) {
+    if (IsOwnCell(&cell)) routeGrid.SetWalkable(cell.GridPos(), cell.IsWalkable());
+}
+
+const RouteGrid& GridManager::CurrentRouteGrid() const {
+    assert(routeGrid == BuildRouteGrid());
+    return routeGrid;
+}
+
 std::optional<GridManager::CellList> GridManager::FindShortestPath(const GridElement* start, int maxTurns) const {
-    const auto route = PathFinderWithMaxTurn::FindShortestPath(BuildRouteGrid(), start->GridPos(), maxTurns);
+    const auto route = PathFinderWithMaxTurn::FindShortestPath(CurrentRouteGrid(), start->GridPos(), maxTurns);
     if (!route) return std::nullopt;
     CellList cells;
     cells.reserve(route->size());
@@ -122,7 +140,7 @@ std::optional<GridManager::CellList> GridManager::FindShortestPath(const GridEle
 }
 
 bool GridManager::FindAnyPath(const GridElement* start, int maxTurns) const {
-    return PathFinderWithMaxTurn::FindAnyPath(BuildRouteGrid(), start->GridPos(), maxTurns);
+    return PathFinderWithMaxTurn::FindAnyPath(CurrentRouteGrid(), start->GridPos(), maxTurns);
 }
 
 void GridManager::SetCharterNull(GridElement* gridElement) {
@@ -176,7 +194,7 @@ void GridManager::CheckPathAvailableCharacters() {
     if (unflagged.empty()) return;
     // Setting flags changes no cell's walkability, so one pass answers every character.
     const std::vector<bool> available =
-        RouteAvailability::Compute(BuildRouteGrid(), starts, OrcaConstants::MAX_TURN_COUNT);
+        RouteAvailability::Compute(CurrentRouteGrid(), starts, OrcaConstants::MAX_TURN_COUNT);
     for (std::size_t i = 0; i < unflagged.size(); ++i) unflagged[i]->SetPathAvailable(available[i]);
 }
 
@@ -201,7 +219,7 @@ bool GridManager::CheckMinMatchAvailable(int minMatchCount) const {
         else
             group->push_back(cell);
     }
-    const RouteGrid grid = BuildRouteGrid();
+    const RouteGrid& grid = CurrentRouteGrid();
     std::vector<Match> matches;
     for (const CellList& members : groups) {
         for (std::size_t i = 1; i < members.size(); ++i) {
@@ -221,6 +239,8 @@ void GridManager::OnEnabled() {
     subscriptions.Add(this, &GridManager::OnSelectableTapEvent);
     LevelEndEvents::Subscribe(subscriptions, this, &GridManager::OnLevelEnd);
     subscriptions.Add(this, &GridManager::OnRecalculatePathAvailableEvent);
+    // A board cloned from a level template brings its cells along without CreateGrids.
+    RegisterCells();
     CheckPathAvailableCharacters();
 }
 

@@ -82,6 +82,9 @@ public:
     // Sends the character on `gridFrom` off the board if it has a route and a waiting slot is free.
     void DrawWithGridElements(GridElement* gridFrom);
 
+    // Mirrors a change of `cell`'s IsWalkable() in the route grid; cells of other boards are ignored.
+    void OnCellWalkabilityChanged(const GridElement& cell);
+
     // Gives every character without the route flag the flag it has now; flags already set stay set.
     void CheckPathAvailableCharacters();
     // Each cell's world position plus the path offset, in route order.
@@ -101,8 +104,12 @@ private:
         Platform::Vector2Int{0, 1}, Platform::Vector2Int{-1, 0}, Platform::Vector2Int{1, 0},
         Platform::Vector2Int{0, -1}};
 
-    // The board as the route searches see it: the one place that reads the cells' walkability.
+    // The board as the route searches see it, read afresh from every cell.
     RouteGrid BuildRouteGrid() const;
+    // Makes every cell report its walkability changes here and reads the route grid afresh.
+    void RegisterCells();
+    // The route grid kept current by the cells; debug builds check it against a fresh read.
+    const RouteGrid& CurrentRouteGrid() const;
     // Cells in map order that hold a character which can be selected.
     CellList SelectableCells() const;
     Platform::Transform* GridsParentTransform() const;
@@ -119,6 +126,7 @@ private:
     Platform::Ref<Platform::GameObject> gridsParent;
     Platform::Vector3 pathOffset;
     GridElementSerializableDictionary gridElements;
+    RouteGrid routeGrid;  // by RegisterCells, then by OnCellWalkabilityChanged
     bool gameEnd = false;
     Systems::EventSubscriptions subscriptions;  // while enabled
 };

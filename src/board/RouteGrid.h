@@ -27,6 +27,8 @@ public:
     // Ignored for cells outside the board.
     void SetWalkable(Vector2Int cell, bool walkable);
 
+    bool operator==(const RouteGrid&) const = default;
+
 private:
     std::size_t IndexOf(Vector2Int cell) const {
         return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.y);

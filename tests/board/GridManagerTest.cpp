@@ -101,6 +101,16 @@ TEST_F(GridManagerTest, CellThatIsNotWalkableBlocksUntilItBecomesWalkable) {
     EXPECT_FALSE(CharacterAt(2, 0)->IsPathAvailable());
 }
 
+TEST_F(GridManagerTest, CharacterDestroyedWhereItStandsOpensItsCellToRoutes) {
+    LoadBoard("small.json");
+    Cell(0, 1)->SetWalkable(true);
+    ASSERT_FALSE(board->FindAnyPath(Cell(0, 0), OrcaConstants::MAX_TURN_COUNT));
+    // Nothing empties the cell: only the character's own end tells the board the centre is free.
+    CharacterAt(1, 1)->GetGameObject().DestroyImmediate();
+    ASSERT_EQ(CharacterAt(1, 1), nullptr);
+    EXPECT_TRUE(board->FindAnyPath(Cell(0, 0), OrcaConstants::MAX_TURN_COUNT));
+}
+
 TEST_F(GridManagerTest, TapWithoutFreeWaitingSlotChangesNothing) {
     LoadBoard("small.json", 0);
     EventCount<CharacterSelectDisableEvent> refused;
