@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GridElement.h"
 #include "board/GridManager.h"
 #include "content/LevelFile.h"

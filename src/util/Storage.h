@@ -1,7 +1,7 @@
 // Wrapper that stores one dictionary value, for value types the serializer cannot write into an array directly.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace OrcaWorks::Utility {
 
@@ -11,13 +11,15 @@ struct Storage {
     T data{};
 };
 
-template <typename T>
-void to_json(nlohmann::json& json, const Storage<T>& storage) {
-    json = nlohmann::json{{"data", storage.data}};
+// JSON form {"data": ...}. The JSON type is a parameter so that this header needs only the forward declarations;
+// the full library is needed only where a wrapper is actually converted.
+template <typename TJson, typename T>
+void to_json(TJson& json, const Storage<T>& storage) {
+    json = TJson{{"data", storage.data}};
 }
 
-template <typename T>
-void from_json(const nlohmann::json& json, Storage<T>& storage) {
+template <typename TJson, typename T>
+void from_json(const TJson& json, Storage<T>& storage) {
     json.at("data").get_to(storage.data);
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GridElement.h"
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/Character.h"
 #include "board/CharacterMoveEvent.h"
 #include "board/GridElement.h"

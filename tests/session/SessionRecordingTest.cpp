@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
