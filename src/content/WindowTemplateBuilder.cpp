@@ -40,7 +40,7 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 using namespace Platform;
-using NodeSpec = WindowTemplateSpec::Node;
+using NodeSpec = WindowTemplateLayout::Node;
 
 namespace {
 
@@ -128,7 +128,7 @@ void BuildNode(GameObject& object, const NodeSpec& layout) {
 
 }  // namespace
 
-void WindowTemplateBuilder::Build(GameObject& root, const WindowTemplateSpec& layout) {
+void WindowTemplateBuilder::Build(GameObject& root, const WindowTemplateLayout& layout) {
     BuildNode(root, layout.root);
     auto* canvas = root.AddComponent<Canvas>();
     canvas->SetRenderMode(layout.renderMode);

@@ -2,7 +2,7 @@
 // window component of the template's kind, wired to the parts the template names.
 #pragma once
 
-#include "content/WindowTemplateSpec.h"
+#include "content/WindowTemplateLayout.h"
 #include "platform/objects/GameObject.h"
 
 namespace OrcaWorks::TrailKnot::Content {
@@ -12,7 +12,7 @@ public:
     WindowTemplateBuilder() = delete;
 
     // Builds on `root`, a fresh object named after the window; every path in `layout` names a node below it.
-    static void Build(Platform::GameObject& root, const WindowTemplateSpec& layout);
+    static void Build(Platform::GameObject& root, const WindowTemplateLayout& layout);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

@@ -19,11 +19,11 @@ namespace OrcaWorks::TrailKnot::Content {
 
 using namespace Platform;
 using Field = ContentFileNode::FieldRule;
-using ImageSpec = WindowTemplateSpec::Image;
-using TextSpec = WindowTemplateSpec::Text;
-using ButtonSpec = WindowTemplateSpec::Button;
-using SliderSpec = WindowTemplateSpec::Slider;
-using NodeSpec = WindowTemplateSpec::Node;
+using ImageSpec = WindowTemplateLayout::Image;
+using TextSpec = WindowTemplateLayout::Text;
+using ButtonSpec = WindowTemplateLayout::Button;
+using SliderSpec = WindowTemplateLayout::Slider;
+using NodeSpec = WindowTemplateLayout::Node;
 
 namespace {
 
@@ -113,12 +113,12 @@ class Parser {
 public:
     Parser(std::string_view text, const std::string& fileName) : text(text), source(text, fileName) {}
 
-    WindowTemplateSpec Parse() {
+    WindowTemplateLayout Parse() {
         const nlohmann::json document = ContentFile::Parse(text, source);
         const ContentFileNode root(source, document, source.Positions().DocumentOffset());
         if (!document.is_object()) root.Fail("a window template is one JSON object");
         const ContentFileNode::Fields fields = root.ReadFields(TEMPLATE_FIELDS, "");
-        WindowTemplateSpec layout;
+        WindowTemplateLayout layout;
         const ContentFileNode& window = fields["window"];
         layout.window = window.Text("'window' must name the kind of window");
         if (!WindowKinds::IsKnown(layout.window))
@@ -243,7 +243,7 @@ private:
     }
 
     // A text feedback names its 'text' node, an emoji feedback its 'image' node and the picture of each face.
-    void ReadFeedback(const ContentFileNode& node, WindowTemplateSpec& layout) {
+    void ReadFeedback(const ContentFileNode& node, WindowTemplateLayout& layout) {
         const ContentFileNode::Fields parts = Object(node, FEEDBACK_FIELDS, "'feedback'");
         const bool text = layout.window == WindowKinds::TEXT_FEEDBACK;
         const char* shown = text ? "text" : "image";
@@ -443,7 +443,7 @@ private:
 
 }  // namespace
 
-WindowTemplateSpec WindowTemplateParser::Parse(std::string_view text, const std::string& fileName) {
+WindowTemplateLayout WindowTemplateParser::Parse(std::string_view text, const std::string& fileName) {
     return Parser(text, fileName).Parse();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/WindowTemplateSpec.h"
+#include "content/WindowTemplateLayout.h"
 
 namespace OrcaWorks::TrailKnot::Content {
 
@@ -14,7 +14,7 @@ public:
     WindowTemplateParser() = delete;
 
     // Throws LevelFileReader::Error "FILE:LINE:COLUMN: what" for the first mistake.
-    static WindowTemplateSpec Parse(std::string_view text, const std::string& fileName);
+    static WindowTemplateLayout Parse(std::string_view text, const std::string& fileName);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Content

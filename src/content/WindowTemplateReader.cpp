@@ -9,7 +9,7 @@
 namespace OrcaWorks::TrailKnot::Content {
 
 UI::WindowTemplate WindowTemplateReader::Parse(std::string_view text, const std::string& fileName) {
-    auto layout = std::make_shared<const WindowTemplateSpec>(WindowTemplateParser::Parse(text, fileName));
+    auto layout = std::make_shared<const WindowTemplateLayout>(WindowTemplateParser::Parse(text, fileName));
     return UI::WindowTemplate{layout->window, Platform::Template(layout->window, [layout](Platform::GameObject& root) {
                                   WindowTemplateBuilder::Build(root, *layout);
                               })};

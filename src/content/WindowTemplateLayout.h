@@ -18,7 +18,7 @@
 
 namespace OrcaWorks::TrailKnot::Content {
 
-struct WindowTemplateSpec {
+struct WindowTemplateLayout {
     struct Image {
         std::string picture;
         Platform::Color color = Platform::Color::White();
