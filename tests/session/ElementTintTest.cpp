@@ -1,5 +1,5 @@
-// Ice and a bomb's shell take on the colour of the character they sit on (the shell its symbol too), and a pipe that of
-// the character it releases next, so the board's colours read through them.
+// Ice and a bomb's shell take on the colour and the symbol of the character they sit on, and a pipe the colour of the
+// character it releases next, so the board's colours read through them, and its symbols without the colours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +31,7 @@ float Distance(Platform::Color a, Platform::Color b) {
 class ElementTintTest : public Testing::FrameworkTest {
 protected:
     // Every element of type T on `level` has a piece in its character's colour, and with `withSymbol` wearing
-    // its colour symbol too.
+    // its colour symbol too, on the piece's innermost look, the one the symbol is drawn on.
     template <typename T>
     void ExpectTinted(const char* level, bool withSymbol = false) {
         GameSession session(
@@ -50,16 +50,19 @@ protected:
             std::vector<Platform::MeshRenderer*> pieces;
             element->GetGameObject().template GetComponentsInChildren<Platform::MeshRenderer>(pieces);
             bool tinted = false;
-            for (const Platform::MeshRenderer* piece : pieces)
-                tinted = tinted || (Distance(piece->GetMaterial()->color, body.color) < 0.6f &&
-                                    (!withSymbol || piece->GetMaterial()->textureName == body.textureName));
+            bool symbol = false;
+            for (const Platform::MeshRenderer* piece : pieces) {
+                tinted = tinted || Distance(piece->GetMaterial()->color, body.color) < 0.6f;
+                symbol = symbol || piece->GetMaterials().back()->textureName == body.textureName;
+            }
             EXPECT_TRUE(tinted) << level << ": a piece in the colour of type " << carrier->Type();
+            EXPECT_EQ(symbol, withSymbol) << level << ": a piece wearing the symbol of type " << carrier->Type();
         }
     }
 };
 
-TEST_F(ElementTintTest, IceLeansTowardsTheColourOfTheCharacterFrozenInIt) {
-    ExpectTinted<LevelElements::Ice>("ice.json");
+TEST_F(ElementTintTest, IceLeansTowardsTheColourAndWearsTheSymbolOfTheCharacterFrozenInIt) {
+    ExpectTinted<LevelElements::Ice>("ice.json", true);
 }
 
 TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColourAndSymbol) {
