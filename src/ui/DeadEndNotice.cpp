@@ -17,8 +17,9 @@ namespace OrcaWorks::TrailKnot::UIs {
 
 void DeadEndNotice::OnEnabled() {
     subscriptions.Add(this, &DeadEndNotice::OnLevelLoaded);
-    subscriptions.AddForEach<Grids::GridElementTapEvent, Characters::CharacterMoveEvent,
-                             Grids::RecalculatePathAvailableEvent>(this, &DeadEndNotice::OnCountChanged);
+    subscriptions
+        .AddForEach<Grids::GridElementTapEvent, Characters::CharacterMoveEvent, Grids::RecalculatePathAvailableEvent>(
+            this, &DeadEndNotice::OnCountChanged);
     SetFrameHookWanted(Platform::FramePhase::Update, changed);
 }
 

@@ -37,7 +37,7 @@ private:
 
     Platform::Ref<Grids::GridManager> board;
     Platform::Ref<Systems::GameStateSystem> _gameStateSystem;
-    bool told = false;  // this level's dead end has been told
+    bool told = false;     // this level's dead end has been told
     bool changed = false;  // the count may differ from the one last taken
     Systems::EventSubscriptions subscriptions;
 };

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include "ElementFixture.h"
 #include "content/CharacterDatasBuilder.h"
-#include <string>
 
 #include "platform/rendering/Animator.h"
 #include "platform/rendering/Material.h"
@@ -75,7 +75,8 @@ TEST_F(IceTest, TheTopPieceWearsTheFrozenCharactersSymbol) {
         return IcePart(character, part).GetComponent<Platform::MeshRenderer>()->GetMaterials().back()->textureName;
     };
     EXPECT_EQ(worn(ElementVisualParts::ICE_TOP), symbol);
-    EXPECT_EQ(worn(ElementVisualParts::ICE_BOTTOM), "") << "one symbol: the character shows its own once the top breaks";
+    EXPECT_EQ(worn(ElementVisualParts::ICE_BOTTOM), "")
+        << "one symbol: the character shows its own once the top breaks";
 }
 
 // . . .
