@@ -10,10 +10,15 @@
 #include "board/Character.h"
 #include "board/CharacterDatas.h"
 #include "board/GridElement.h"
+#include "board/GridManager.h"
 #include "content/LevelLoader.h"
+#include "drawing/ColorSymbols.h"
+#include "drawing/DrawList.h"
+#include "drawing/DrawListBuilder.h"
 #include "elements/Bomb.h"
 #include "elements/Ice.h"
 #include "elements/Pipe.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
@@ -63,6 +68,49 @@ protected:
 
 TEST_F(ElementTintTest, IceLeansTowardsTheColourAndWearsTheSymbolOfTheCharacterFrozenInIt) {
     ExpectTinted<LevelElements::Ice>("ice.json", true);
+}
+
+// The colour symbols' setting rules the ice's symbol as any other: with symbols on, an iced cell shows more of them
+// than a cell whose character stands free (the ice's over its character's), with symbols off neither shows one.
+TEST_F(ElementTintTest, IceShowsItsCharactersSymbolWhileTheColourSymbolsAreOn) {
+    GameSession session(std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/ice.json").data},
+                        1);
+    session.LoadLevel(0);
+    ASSERT_TRUE(session.RunUntilReady());
+    const Grids::GridElement* iced = nullptr;
+    const Grids::GridElement* free = nullptr;
+    for (const auto& [at, ref] : session.Board()->GetGridElements()) {
+        const Characters::Character* character = ref ? ref->GetCharacter() : nullptr;
+        if (character == nullptr) continue;
+        (character->HasActiveLevelElement() ? iced : free) = ref.Get();
+    }
+    ASSERT_TRUE(iced != nullptr && free != nullptr);
+    Drawing::ColorSymbols::SetEnabled(false);
+    std::vector<Drawing::DrawCommand> without = Drawing::DrawListBuilder::Build(session.MainCamera()).commands;
+    Drawing::ColorSymbols::SetEnabled(true);
+    const std::vector<Drawing::DrawCommand> with = Drawing::DrawListBuilder::Build(session.MainCamera()).commands;
+    // What the symbols add: the commands drawn with them that are not drawn without.
+    std::vector<Drawing::DrawCommand> symbols;
+    for (const Drawing::DrawCommand& command : with) {
+        const auto same = std::find(without.begin(), without.end(), command);
+        if (same != without.end())
+            without.erase(same);
+        else
+            symbols.push_back(command);
+    }
+    EXPECT_TRUE(without.empty()) << "symbols only add";
+    const Platform::Camera& camera = session.MainCamera();
+    const float half = 0.5f * (camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x);
+    const auto shownOn = [&](const Grids::GridElement& cell) {
+        const Platform::Vector2 centre = session.ScreenPointOfCell(cell);
+        return std::count_if(symbols.begin(), symbols.end(), [&](const Drawing::DrawCommand& command) {
+            return std::all_of(command.points.begin(), command.points.end(), [&](Platform::Vector2 p) {
+                return std::abs(p.x - centre.x) < half && std::abs(p.y - centre.y) < half;
+            });
+        });
+    };
+    EXPECT_GT(shownOn(*free), 0);
+    EXPECT_GT(shownOn(*iced), shownOn(*free));
 }
 
 TEST_F(ElementTintTest, ABombsShellIsInItsCarriersColourAndSymbol) {
