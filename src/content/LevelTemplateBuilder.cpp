@@ -79,7 +79,8 @@ void CheckFits(const LevelFile& level, int typeCount) {
     if (level.slots.waiting < 1 || level.slots.targetSlots < 1) refuse("the slot area needs waiting and target slots");
 }
 
-// How far a target group's rise in line behind the front one is: one group deep and half as much again.
+// How far the next group waits behind the front one when in line, in slot spacings: a group's depth and half
+// of it again as the gap between them.
 constexpr float NEXT_GROUP_RISE_SLOTS = 1.5f;
 
 // The next group waits in line behind the front one when that lets the board be drawn larger than with the next

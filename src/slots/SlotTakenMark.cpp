@@ -1,7 +1,6 @@
 #include "slots/SlotTakenMark.h"
 
 #include "board/CharacterMoveEvent.h"
-
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
