@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,19 +34,9 @@ TEST(ShippedLevels, TheListHoldsEveryShippedLevelAndMoreThanTheLoopIndex) {
 class ShippedLevelProofTest : public Testing::FrameworkTest,
                               public ::testing::WithParamInterface<std::filesystem::path> {};
 
-// Base levels whose groups of three fill only while three short walks are under way at once: half a second
-// between taps is too slow for them, so they are proved at the pace their shipped replays keep.
-const std::map<std::string, double> QUICKER_PACE = {
-    {"ice", 0.2},  {"barrel", 0.2}, {"cellar", 0.2},     {"pipe", 0.2},      {"frost-cellar", 0.2},
-    {"bomb", 0.2}, {"fuse", 0.2},   {"powder-keg", 0.2}, {"crossfire", 0.2}, {"gauntlet", 0.2},
-};
-
 TEST_P(ShippedLevelProofTest, TheSolverWinsItThroughTheGame) {
     const Content::LoadedLevel level = Content::LevelLoader::Load(GetParam());
-    Solver::SolverPace pace;
-    if (const auto quicker = QUICKER_PACE.find(level.file.name); quicker != QUICKER_PACE.end())
-        pace.minGap = quicker->second;
-    const LevelProof proof = LevelProver::Prove(level, GetParam(), pace);
+    const LevelProof proof = LevelProver::Prove(level, GetParam());
     ASSERT_EQ(proof.search.outcome, Solver::SolverResult::Outcome::Won) << LevelProver::DescribeSearch(proof);
     EXPECT_TRUE(proof.proved) << proof.run.problem;
     EXPECT_LT(proof.run.endedAt, level.file.timer);
