@@ -197,9 +197,9 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
                 const Session::LevelProof& proof = pace.First();
                 out << "; solver: " << Session::LevelProver::DescribeSearch(proof);
                 if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
-                    out << (proof.proved ? ", won in the game at " +
-                                               std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
-                                         : ", but not in the game: " + proof.run.problem);
+                    out << (proof.proved
+                                ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
+                                : ", but not in the game: " + proof.run.problem);
                 flawed = flawed || !proof.proved;
             }
         }

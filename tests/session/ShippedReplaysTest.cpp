@@ -66,7 +66,8 @@ TEST(ShippedReplays, EveryShippedLevelHasAReplay) {
 TEST(ShippedReplays, EveryShippedLevelIsWonByItsReplayAtAPlayersPace) {
     for (const auto& entry : std::filesystem::directory_iterator(TRAILKNOT_SOURCE_DIR "/content/levels")) {
         if (entry.path().extension() != ".json") continue;
-        const std::string path = TRAILKNOT_SOURCE_DIR "/content/replays/" + entry.path().stem().string() + ".replay.json";
+        const std::string path =
+            TRAILKNOT_SOURCE_DIR "/content/replays/" + entry.path().stem().string() + ".replay.json";
         if (!std::filesystem::exists(path)) continue;  // missing ones are named above
         const Content::ReplayFile replay = Content::ReplayFileReader::Read(path);
         std::optional<double> last;
