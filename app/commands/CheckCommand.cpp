@@ -94,19 +94,20 @@ std::string Summary(const LevelFile& level) {
     return line.str();
 }
 
-std::string Seconds(double seconds) {
+std::string Hundredths(double seconds) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(2) << seconds << " s";
+    text << std::fixed << std::setprecision(2) << seconds;
     return text.str();
 }
 
+std::string Seconds(double seconds) { return Hundredths(seconds) + " s"; }
+
 // The gaps tried before the winning one (all of them when none won), as "0.50, 0.45 s".
 std::string FailedGaps(const Session::LevelPace& pace) {
-    std::ostringstream text;
+    std::string text;
     const std::size_t failed = pace.proofs.size() - (pace.Won() ? 1 : 0);
-    for (std::size_t i = 0; i < failed; ++i)
-        text << (i > 0 ? ", " : "") << std::fixed << std::setprecision(2) << pace.proofs[i].pace.minGap;
-    return text.str() + " s";
+    for (std::size_t i = 0; i < failed; ++i) text += (i > 0 ? ", " : "") + Hundredths(pace.proofs[i].pace.minGap);
+    return text + " s";
 }
 
 std::string DescribePace(const Session::LevelPace& pace) {

@@ -17,10 +17,11 @@ std::optional<double> LevelPace::ShortestGap() const {
 
 std::vector<double> LevelPaceFinder::Gaps(double startGap) {
     std::vector<double> gaps{startGap};
-    // Whole steps, so that the gaps below read 0.45, 0.40, ... whatever the start.
+    // Whole steps from the solver's own gap down, so that they read 0.50, 0.45, ... whatever the start.
     const int quickest = static_cast<int>(std::lround(QUICKEST_GAP / STEP));
-    for (int step = static_cast<int>(std::ceil(startGap / STEP - 1e-9)) - 1; step >= quickest; --step)
-        gaps.push_back(step * STEP);
+    const int first = std::min(static_cast<int>(std::lround(Solver::SolverPace::DEFAULT_MIN_GAP / STEP)),
+                               static_cast<int>(std::ceil(startGap / STEP - 1e-9)) - 1);
+    for (int step = first; step >= quickest; --step) gaps.push_back(step * STEP);
     return gaps;
 }
 

@@ -24,11 +24,11 @@ class LevelPaceFinder {
 public:
     // Taps closer than this are quicker than a player can keep up through a level.
     static constexpr double PLAYER_GAP = 0.45;
-    // Below the starting gap, the gaps tried step down by STEP to QUICKEST_GAP.
+    // Below the starting gap, the gaps tried step down by STEP from the solver's default gap to QUICKEST_GAP.
     static constexpr double STEP = 0.05;
     static constexpr double QUICKEST_GAP = 0.1;
 
-    // The gaps tried from `startGap`: it, then the steps below it, slowest first.
+    // The gaps tried from `startGap`: it, then the steps below it, slowest first (from 2 s: 2, 0.5, 0.45, ...).
     static std::vector<double> Gaps(double startGap);
     // Proves the level at each of Gaps(startGap) until one is proved. Leaves the engine fresh.
     static LevelPace Find(const Content::LoadedLevel& level, const std::filesystem::path& levelPath, double startGap,
