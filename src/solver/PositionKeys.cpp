@@ -53,12 +53,15 @@ PositionKeys::PositionKeys(const Content::LevelFile& level)
 
 void PositionKeys::Write(const SolverState& state, int minGapFrames, bool withTimes, Key& key) const {
     BitWriter out(key);
-    // A time already past is the same as any other past one; without times only that counts.
+    // A time already past is the same as any other past one, and one not set yet the same at any frame; without
+    // times only whether it is past counts.
     const auto ahead = [&](int frame) {
-        if (withTimes)
-            out.Int(std::max(frame - state.now, 0));
-        else
+        if (!withTimes)
             out.Flag(frame > state.now);
+        else if (frame >= SolverState::NO_DEADLINE)
+            out.Int(-1);
+        else
+            out.Int(std::max(frame - state.now, 0));
     };
     const auto type = [&](std::int8_t value) { out.Put(static_cast<std::uint64_t>(value + 1), typeBits); };
     for (std::size_t i = 0; i < cells.size(); ++i) {
