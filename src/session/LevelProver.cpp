@@ -34,7 +34,8 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
         ++proof.seedsTried;
         PlanPlayer::ResetGame();
         const long left = maxStates - proof.search.states - proof.replanStates;
-        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), seed, left, searchReport);
+        proof.run =
+            PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), seed, left, searchReport);
         proof.replanStates += proof.run.replanStates;
         if (proof.run.result != "won") {
             if (proof.firstProblem.empty()) proof.firstProblem = proof.run.problem;

@@ -96,15 +96,15 @@ bool Replan(std::vector<Solver::SolverTap>& plan, std::size_t next, int frame, c
 }  // namespace
 
 PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
-                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath,
-                            std::uint64_t seed, long maxStates) {
+                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, std::uint64_t seed,
+                            long maxStates) {
     Solver::ProgressReport quiet;
     return Play(std::move(plan), solver, std::move(level), levelPath, seed, maxStates, quiet);
 }
 
 PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
-                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath,
-                            std::uint64_t seed, long maxStates, Solver::ProgressReport& report) {
+                            std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, std::uint64_t seed,
+                            long maxStates, Solver::ProgressReport& report) {
     Engine& engine = Engine::Current();
     PlannedRun run;
     run.replay.levelPath = levelPath;
@@ -175,8 +175,7 @@ PlannedRun PlanPlayer::Play(std::vector<Solver::SolverTap> plan, const Solver::L
     // A plan that could not be followed to its end has failed already; only a complete one is played out, for as
     // long as the level's countdown can last, however long that is.
     const double countdownFrom = run.replay.taps.empty() ? 0.0 : run.replay.taps.front().at;
-    const double playUntil =
-        std::max(ReplayRunner::MAX_SECONDS, countdownFrom + timeLimit + PLAY_OUT_MARGIN_SECONDS);
+    const double playUntil = std::max(ReplayRunner::MAX_SECONDS, countdownFrom + timeLimit + PLAY_OUT_MARGIN_SECONDS);
     while (run.problem.empty() && !ended() && since() < playUntil) tick();
     run.endedAt = since();
     run.result = session.IsWon() ? "won" : session.IsFailed() ? "failed" : "unfinished";

@@ -25,10 +25,10 @@ public:
 
 private:
     enum CellBits : std::uint8_t {
-        FIXED = 0,        // never holds a character
-        OCCUPANCY = 1,    // whether its own character still stands there
-        REFILLED = 2,     // a pipe fills it: occupancy and the type
-        COVERABLE = 4,    // starts under a cover: its cover while occupied
+        FIXED = 0,      // never holds a character
+        OCCUPANCY = 1,  // whether its own character still stands there
+        REFILLED = 2,   // a pipe fills it: occupancy and the type
+        COVERABLE = 4,  // starts under a cover: its cover while occupied
     };
     std::vector<std::uint8_t> cells;  // by cell index, CellBits
     int typeBits = 1;                 // enough for every type and EMPTY

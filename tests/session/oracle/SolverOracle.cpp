@@ -60,8 +60,9 @@ void OracleFigures::Print(std::ostream& out) const {
         << "; won by random play " << randomlyWon << "; solver plans won in the game " << plansWonInGame << " of "
         << won << "\nrandom runs " << runs << ", won " << runsWon << "\ndisagreements " << Disagreements()
         << ": unsolvable but won by random play " << unsolvableButWon << ", plans lost in the game " << plansLost
-        << ", runs that end otherwise in the model " << runsModelledWrong << ", verdicts the brute force does not share "
-        << bruteForceDisagrees << " (of " << bruteForced << " it answered)\n";
+        << ", runs that end otherwise in the model " << runsModelledWrong
+        << ", verdicts the brute force does not share " << bruteForceDisagrees << " (of " << bruteForced
+        << " it answered)\n";
     for (const std::string& line : details) out << "  " << line << '\n';
 }
 
