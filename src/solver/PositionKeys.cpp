@@ -6,18 +6,26 @@
 namespace OrcaWorks::TrailKnot::Solver {
 
 namespace {
-// Appends values of a given width to a key, low bits first.
+// Appends values of a given width to a key, low bits first; the word being filled stays in a register until
+// it is full or the key is done.
 class BitWriter {
 public:
     explicit BitWriter(PositionKeys::Key& key) : words(key) { words.clear(); }
+    ~BitWriter() {
+        if (used > 0) words.push_back(current);
+    }
+    BitWriter(const BitWriter&) = delete;
+    BitWriter& operator=(const BitWriter&) = delete;
 
     // `bits` from 1 to 64.
     void Put(std::uint64_t value, int bits) {
         if (bits < 64) value &= (std::uint64_t{1} << bits) - 1;
-        if (used == 0) words.push_back(0);
-        words.back() |= value << used;
-        if (used + bits > 64) words.push_back(value >> (64 - used));
-        used = (used + bits) % 64;
+        current |= value << used;
+        used += bits;
+        if (used < 64) return;
+        words.push_back(current);
+        used -= 64;
+        current = used > 0 ? value >> (bits - used) : 0;
     }
     void Flag(bool value) { Put(value ? 1 : 0, 1); }
     void Count(std::size_t value) { Put(value, 16); }
@@ -25,7 +33,8 @@ public:
 
 private:
     PositionKeys::Key& words;
-    int used = 0;  // bits of the last word taken
+    std::uint64_t current = 0;
+    int used = 0;  // bits of `current` taken
 };
 }  // namespace
 
@@ -47,12 +56,14 @@ PositionKeys::PositionKeys(const Content::LevelFile& level)
                   static_cast<std::size_t>(spawn.y)] |= OCCUPANCY | REFILLED;
     }
     for (const int type : level.targets) maxType = std::max(maxType, type);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i] != FIXED) tracked.push_back(i);
     // Types and EMPTY, stored one up.
     typeBits = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(maxType + 1))));
 }
 
 void PositionKeys::Write(const SolverState& state, int minGapFrames, bool withTimes, Key& key) const {
-    BitWriter out(key);
+    BitWriter out(key);  // the key is complete when it goes
     // A time already past is the same as any other past one, and one not set yet the same at any frame; without
     // times only whether it is past counts.
     const auto ahead = [&](int frame) {
@@ -64,8 +75,7 @@ void PositionKeys::Write(const SolverState& state, int minGapFrames, bool withTi
             out.Int(std::max(frame - state.now, 0));
     };
     const auto type = [&](std::int8_t value) { out.Put(static_cast<std::uint64_t>(value + 1), typeBits); };
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] == FIXED) continue;
+    for (const std::size_t i : tracked) {
         const bool occupied = state.types[i] != SolverState::EMPTY;
         if ((cells[i] & REFILLED) != 0)
             type(state.types[i]);
