@@ -30,9 +30,9 @@ private:
         REFILLED = 2,   // a pipe fills it: occupancy and the type
         COVERABLE = 4,  // starts under a cover: its cover while occupied
     };
-    std::vector<std::uint8_t> cells;  // by cell index, CellBits
+    std::vector<std::uint8_t> cells;   // by cell index, CellBits
     std::vector<std::size_t> tracked;  // the cells that are not FIXED, in index order
-    int typeBits = 1;                 // enough for every type and EMPTY
+    int typeBits = 1;                  // enough for every type and EMPTY
     int targetSlots = 1;
 };
 
