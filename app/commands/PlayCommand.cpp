@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "commands/StartTimings.h"
 #include "content/AudioLibraryReader.h"
 #include "content/LevelCatalogue.h"
 #include "content/LevelLoader.h"
@@ -41,6 +42,7 @@ struct PlayOptions {
     std::optional<int> frames;
     std::optional<OutputFile> screenshot;
     std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
+    bool timings = false;                         // print where the start's time went
 };
 
 #if TRAILKNOT_HAS_FRONTEND
@@ -63,7 +65,7 @@ int WriteRecording(Session::SessionRecording& recording, Session::LevelOutcome o
 
 // The frame loop, from the first level until the player quits or the frames run out.
 int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
-         std::ostream& out, std::ostream& err) {
+         StartTimings& timings, std::ostream& out, std::ostream& err) {
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
@@ -82,6 +84,7 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
         Content::RemoteConfigurationReader::LoadFor(options.contentDir));
     std::optional<Session::SessionRecording> recording;
     if (options.record) recording.emplace(*options.record, seed, levels);
+    timings.Mark("session");
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
     Session::FrameLoop loop(session);
@@ -107,10 +110,14 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             loop.Frame(std::chrono::duration<double>(frameStart - last).count(), input, &painter);
         if (result.closeRequested) break;  // back, from the main menu: out of the game
         last = frameStart;
+        if (shown == 0) {
+            timings.Mark("first frame");
+            if (options.timings) timings.Print(err);
+        }
         if (recording && result.outcome != Session::LevelOutcome::Playing)
             status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, painter.ShowedNew());
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted && painter.ShowedNew());
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
@@ -140,7 +147,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
 }  // namespace
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    StartTimings timings(StartTimings::Clock::now());
     PlayOptions options;
+    options.timings = args.Has("--timings");
     options.contentDir = args.Text("--content").value_or(options.contentDir.string());
     if (args.Has("--frames")) options.frames = args.Whole("--frames", 0);
     // Outputs and the font are refused before the window opens, not after a session played.
@@ -151,6 +160,7 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     if (std::filesystem::exists(options.contentDir / Drawing::Font::DEFAULT_FILE))
         Drawing::Font::SetContentDirectory(options.contentDir);
     Drawing::Font::Default();
+    timings.Mark("content");
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
@@ -160,7 +170,8 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
         err << "trailknot: cannot open a window: " << e.what() << '\n';
         return PLAY_NO_WINDOW;
     }
-    return Play(*window, options, levels, out, err);
+    timings.Mark("window");
+    return Play(*window, options, levels, timings, out, err);
 #else
     (void)out;
     err << "trailknot: this build has no desktop front end\n";

@@ -30,14 +30,15 @@ Rect WholeScreen(const DrawList& list) {
     return {0.0f, 0.0f, static_cast<float>(list.width), static_cast<float>(list.height)};
 }
 
-void AddCanvases(DrawList& list) {
-    for (const Platform::Canvas* canvas : Platform::Canvas::RootCanvasesInDrawOrder())
-        DrawCanvas(list, *canvas, WholeScreen(list));
-}
-
 }  // namespace
 
 DrawList DrawListBuilder::Build(const Platform::Camera& camera) {
+    DrawList list = BuildScene(camera);
+    AddScreens(list);
+    return list;
+}
+
+DrawList DrawListBuilder::BuildScene(const Platform::Camera& camera) {
     DrawList list = EmptyScreen();
     const ScreenProjection projection(camera);
     const Rect view = projection.PixelRect();
@@ -49,8 +50,12 @@ DrawList DrawListBuilder::Build(const Platform::Camera& camera) {
         if (mesh->IsActiveAndEnabled()) DrawMesh(items, projection, *mesh, view);
     for (const Platform::TextLabel3D* label : scenes.FindComponents<Platform::TextLabel3D>())
         if (label->IsActiveAndEnabled() && !label->Text().empty()) DrawLabel(items, projection, *label, view);
-    for (const Platform::ParticleEffect* effect : scenes.FindComponents<Platform::ParticleEffect>())
-        if (effect->IsActiveAndEnabled()) DrawParticles(items, projection, *effect, view);
+    for (const Platform::ParticleEffect* effect : scenes.FindComponents<Platform::ParticleEffect>()) {
+        if (effect->IsActiveAndEnabled()) {
+            list.movesWithTime = list.movesWithTime || effect->IsPlaying();
+            DrawParticles(items, projection, *effect, view);
+        }
+    }
     std::stable_sort(items.begin(), items.end(), [](const SceneItem& a, const SceneItem& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
     });
@@ -59,13 +64,17 @@ DrawList DrawListBuilder::Build(const Platform::Camera& camera) {
     list.commands.reserve(total);
     for (SceneItem& item : items)
         std::move(item.list.commands.begin(), item.list.commands.end(), std::back_inserter(list.commands));
-    AddCanvases(list);
     return list;
+}
+
+void DrawListBuilder::AddScreens(DrawList& list) {
+    for (const Platform::Canvas* canvas : Platform::Canvas::RootCanvasesInDrawOrder())
+        DrawCanvas(list, *canvas, WholeScreen(list));
 }
 
 DrawList DrawListBuilder::BuildOverlays() {
     DrawList list = EmptyScreen();
-    AddCanvases(list);
+    AddScreens(list);
     return list;
 }
 

@@ -85,16 +85,18 @@ void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
     outer.a = 0;
     const int base = static_cast<int>(vertices.size());
     // Corners in output pixels; the polygon turns clockwise there (y is flipped).
-    std::vector<SDL_FPoint> corners(n);
-    for (std::size_t i = 0; i < n; ++i) corners[i] = ToOutput(command.points[i]);
+    corners.clear();
+    for (const Vector2 point : command.points) corners.push_back(ToOutput(point));
+    // The outward normal of each edge, from corner i to i + 1 (clockwise in y-down output: outward is (-dy, dx)),
+    // once: every corner shares its two edges with its neighbours.
+    edgeNormals.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const SDL_FPoint prev = corners[(i + n - 1) % n], p = corners[i], next = corners[(i + 1) % n];
-        // Outward normals of the two edges at this corner (clockwise in y-down output: outward is (-dy, dx)).
-        const auto normal = [](SDL_FPoint a, SDL_FPoint b) {
-            const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
-            return length > 0.0f ? SDL_FPoint{-dy / length, dx / length} : SDL_FPoint{0.0f, 0.0f};
-        };
-        const SDL_FPoint n0 = normal(prev, p), n1 = normal(p, next);
+        const SDL_FPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
+        const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+        edgeNormals.push_back(length > 0.0f ? SDL_FPoint{-dy / length, dx / length} : SDL_FPoint{0.0f, 0.0f});
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint p = corners[i], n0 = edgeNormals[(i + n - 1) % n], n1 = edgeNormals[i];
         SDL_FPoint m{(n0.x + n1.x) * 0.5f, (n0.y + n1.y) * 0.5f};
         const float squared = std::max(m.x * m.x + m.y * m.y, 0.25f);  // a sharp tip moves at most twice as far
         m = {m.x / squared * FRINGE * 0.5f, m.y / squared * FRINGE * 0.5f};
@@ -113,11 +115,8 @@ void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
 }
 
 void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
-    struct Edge {
-        Vector2 low, high;
-    };
-    std::vector<Edge> edges;
-    std::vector<float> heights;
+    edges.clear();
+    heights.clear();
     std::size_t start = 0;
     for (const std::uint32_t end : command.contourEnds) {
         for (std::size_t i = start; i < end; ++i) {
@@ -134,7 +133,6 @@ void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
     const auto xAt = [](const Edge& e, float y) {
         return e.low.x + (y - e.low.y) * (e.high.x - e.low.x) / (e.high.y - e.low.y);
     };
-    std::vector<std::pair<float, const Edge*>> crossing;
     for (std::size_t h = 0; h + 1 < heights.size(); ++h) {
         const float y0 = heights[h], y1 = heights[h + 1], middle = (y0 + y1) * 0.5f;
         crossing.clear();

@@ -52,6 +52,15 @@ private:
     float screenHeight = 0.0f;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // Scratch of one shape at a time, kept so that a frame allocates only while its largest shape grows.
+    struct Edge {
+        Drawing::Vector2 low, high;
+    };
+    std::vector<SDL_FPoint> corners;
+    std::vector<SDL_FPoint> edgeNormals;
+    std::vector<Edge> edges;
+    std::vector<float> heights;
+    std::vector<std::pair<float, const Edge*>> crossing;
     std::map<std::pair<int, int>, SDL_Texture*> glyphTextures;  // (glyph, pixel height) -> texture or null
 };
 
