@@ -64,8 +64,8 @@ int WriteRecording(Session::SessionRecording& recording, Session::LevelOutcome o
 }
 
 // The frame loop, from the first level until the player quits or the frames run out.
-int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
-         StartTimings& timings, std::ostream& out, std::ostream& err) {
+int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const PlayOptions& options,
+         const std::vector<Content::LoadedLevel>& levels, StartTimings& timings, std::ostream& out, std::ostream& err) {
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
@@ -75,9 +75,13 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
     Session::GameSession session(
-        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options] {
-            Frontend::InstallDesktopDevices();
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir,
+        [&options, &devices, &timings] {
+            timings.Mark("systems");
+            devices.Install();
+            timings.Mark("devices");
             Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
+            timings.Mark("sounds");
         });
     Systems::GamePublishing::Start(
         Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
@@ -164,14 +168,16 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
+    // The sound device opens while the window's renderer is made; the game installs it as it starts.
+    Frontend::DesktopDevices devices;
     try {
-        window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
+        window = std::make_unique<Frontend::SdlWindow>("Trail Knot", [&devices] { devices.OpenInBackground(); });
     } catch (const Frontend::SdlError& e) {
         err << "trailknot: cannot open a window: " << e.what() << '\n';
         return PLAY_NO_WINDOW;
     }
     timings.Mark("window");
-    return Play(*window, options, levels, timings, out, err);
+    return Play(*window, devices, options, levels, timings, out, err);
 #else
     (void)out;
     err << "trailknot: this build has no desktop front end\n";

@@ -68,7 +68,8 @@ SdlWindow::VideoSystem::~VideoSystem() {
 void SdlWindow::Deleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 void SdlWindow::Deleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 
-SdlWindow::SdlWindow(const std::string& title) {
+SdlWindow::SdlWindow(const std::string& title, const std::function<void()>& videoStarted) {
+    if (videoStarted) videoStarted();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (Platform::PreferenceStore::Shared().GetString(FULLSCREEN_KEY) == "1") flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

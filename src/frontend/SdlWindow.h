@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -59,8 +60,9 @@ public:
     };
 
     // Opens the window. Throws SdlError when the video system cannot start or the window or its renderer cannot
-    // be made.
-    explicit SdlWindow(const std::string& title);
+    // be made. `videoStarted` runs once the video system is up, before the window and its renderer are made (they
+    // take the longest): what may start beside them (DesktopDevices::OpenInBackground).
+    explicit SdlWindow(const std::string& title, const std::function<void()>& videoStarted = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
