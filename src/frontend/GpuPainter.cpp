@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/ChangedArea.h"
 #include "drawing/Font.h"
 #include "platform/math/Mathf.h"
 
@@ -14,6 +15,10 @@ using Drawing::DrawCommand;
 using Drawing::Vector2;
 
 constexpr float FRINGE = 1.0f;  // output pixels of the soft rim
+
+bool Overlaps(Platform::Rect a, Platform::Rect b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Platform::Mathf::Clamp01(channel) * 255.0f)); }
 
@@ -35,7 +40,11 @@ SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
     return {target.x + p.x * scale, target.y + (screenHeight - p.y) * scale};
 }
 
-void GpuPainter::Paint(const Drawing::DrawList& list) {
+void GpuPainter::Paint(const Drawing::DrawList& list) { Paint(list, std::nullopt); }
+
+void GpuPainter::PaintArea(const Drawing::DrawList& list, Platform::Rect area) { Paint(list, area); }
+
+void GpuPainter::Paint(const Drawing::DrawList& list, std::optional<Platform::Rect> area) {
     if (list.width <= 0 || list.height <= 0) return;
     const float newScale = target.width / static_cast<float>(list.width);
     // Glyphs are made at output size: a new size (a resized window) makes new ones, so the old ones go.
@@ -45,16 +54,22 @@ void GpuPainter::Paint(const Drawing::DrawList& list) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color clear = ToColor(list.clearColor);
     SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, 255);
-    const SDL_FRect area{target.x, target.y, target.width, target.height};
-    SDL_RenderSetClipRect(&renderer, nullptr);
-    SDL_RenderFillRectF(&renderer, &area);
+    const SDL_FRect whole{target.x, target.y, target.width, target.height};
+    std::optional<SDL_Rect> limit;
+    if (area) limit = OutputRect(*area, true);
+    SDL_RenderSetClipRect(&renderer, limit ? &*limit : nullptr);
+    SDL_RenderFillRectF(&renderer, &whole);
     Platform::Rect clip{-1.0f, -1.0f, 0.0f, 0.0f};
+    bool clipShows = true;  // the clip leaves something of the area to draw on
     for (const DrawCommand& command : list.commands) {
+        // Outside the area nothing changes: its commands cost nothing.
+        if (area && !Overlaps(Drawing::ChangedArea::Bounds(command), *area)) continue;
         if (!(command.clip == clip)) {
             Flush();
             clip = command.clip;
-            SetClip(clip);
+            clipShows = SetClip(clip, limit);
         }
+        if (!clipShows) continue;
         const SDL_Color color = ToColor(command.color);
         if (command.kind == DrawCommand::Kind::Glyphs) {
             Flush();
@@ -69,13 +84,20 @@ void GpuPainter::Paint(const Drawing::DrawList& list) {
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
-void GpuPainter::SetClip(Platform::Rect clip) {
-    const SDL_FPoint low = ToOutput({clip.x, clip.y});
-    const SDL_FPoint high = ToOutput({clip.XMax(), clip.YMax()});
-    const SDL_Rect rect{static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(high.y)),
-                        static_cast<int>(std::lround(high.x) - std::lround(low.x)),
-                        static_cast<int>(std::lround(low.y) - std::lround(high.y))};
+SDL_Rect GpuPainter::OutputRect(Platform::Rect rect, bool outward) const {
+    const SDL_FPoint low = ToOutput({rect.x, rect.y});
+    const SDL_FPoint high = ToOutput({rect.XMax(), rect.YMax()});
+    const auto down = [outward](float v) { return static_cast<int>(outward ? std::floor(v) : std::lround(v)); };
+    const auto up = [outward](float v) { return static_cast<int>(outward ? std::ceil(v) : std::lround(v)); };
+    return {down(low.x), down(high.y), up(high.x) - down(low.x), up(low.y) - down(high.y)};
+}
+
+bool GpuPainter::SetClip(Platform::Rect clip, const std::optional<SDL_Rect>& limit) {
+    SDL_Rect rect = OutputRect(clip, false);
+    // An empty clip rectangle would switch clipping off: nothing is drawn instead.
+    if (limit && SDL_IntersectRect(&rect, &*limit, &rect) == SDL_FALSE) return false;
     SDL_RenderSetClipRect(&renderer, &rect);
+    return true;
 }
 
 void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
