@@ -118,13 +118,13 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 bool SdlWindow::Present(const Drawing::DrawList& frame) {
-    if (hasFrame && frame == shown) return false;
-    const std::optional<Platform::Rect> changed =
-        hasFrame ? Drawing::ChangedArea::Between(shown, frame) : std::optional<Platform::Rect>();
-    const bool first = !hasFrame;
+    std::optional<Platform::Rect> changed;
+    if (hasFrame) {
+        changed = Drawing::ChangedArea::Between(shown, frame);
+        if (!changed) return false;  // the same picture
+    }
     shown = frame;
     hasFrame = true;
-    if (!first && !changed) return false;  // what differs draws nothing
     Draw(changed);
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.get());
     return true;

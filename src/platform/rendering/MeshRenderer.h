@@ -27,6 +27,8 @@ public:
 
     // One material per part of the shape, in slot order. A copy: change it and set it back.
     std::vector<std::shared_ptr<Material>> GetMaterials() const { return materials; }
+    // The slots themselves, for a reader that changes nothing (the scene walk, every frame).
+    const std::vector<std::shared_ptr<Material>>& Materials() const { return materials; }
     void SetMaterials(std::vector<std::shared_ptr<Material>> value);
     // The first slot's material; null when there are no slots.
     std::shared_ptr<Material> GetMaterial() const;
