@@ -1,7 +1,6 @@
 #include "drawing/FrameDrawing.h"
 
 #include "drawing/DrawListBuilder.h"
-#include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Drawing {
