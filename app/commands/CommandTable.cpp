@@ -27,7 +27,9 @@ const std::vector<CommandEntry>& CommandTable::All() {
                       {"--frames", Kind::Whole, "N", "quit after N frames", 1, 1'000'000},
                       {"--screenshot", Kind::Text, "PATH",
                        "write the last frame shown to PATH as a PNG (- for the standard output)"},
-                      {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"}},
+                      {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"},
+                      {"--timings", Kind::Switch, nullptr,
+                       "print how long each step of the start took, to the first picture shown"}},
             .handler = RunPlayCommand,
             .bootsGame = true,
             .details =
