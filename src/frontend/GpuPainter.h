@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "drawing/OutputMesh.h"
 #include "drawing/Painter.h"
 #include "platform/math/Rect.h"
 
@@ -17,10 +18,9 @@ class Font;
 
 namespace OrcaWorks::Frontend {
 
-// Convex shapes get a one-pixel soft rim for anti-aliased edges; other shapes are cut into trapezoids between
-// their corners' heights (even-odd) and get a soft band outside their contours. Glyphs are textures made from the same
-// font bitmaps as on the CPU, at the output's pixel height. Shapes in a row with the same clip go to the renderer in
-// one call.
+// The shapes' triangles come from OutputMesh, as on every GPU back end. Glyphs are textures made from the same font
+// bitmaps as on the CPU, at the output's pixel height. Shapes in a row with the same clip go to the renderer in one
+// call.
 class GpuPainter : public Drawing::Painter {
 public:
     GpuPainter(SDL_Renderer& renderer, const Drawing::Font& font);
@@ -34,12 +34,7 @@ public:
     void Paint(const Drawing::DrawList& list) override;
 
 private:
-    SDL_FPoint ToOutput(Drawing::Vector2 p) const;
     void SetClip(Platform::Rect clip);
-    void AddConvex(const Drawing::DrawCommand& command, SDL_Color color);
-    void AddTrapezoids(const Drawing::DrawCommand& command, SDL_Color color);
-    // A one-pixel band fading outwards along every contour, for the edges of a shape cut into trapezoids.
-    void AddEdgeFringe(const Drawing::DrawCommand& command, SDL_Color color);
     void Flush();
     void DrawGlyphs(const Drawing::DrawCommand& command);
     SDL_Texture* GlyphTexture(int glyph, int pixelHeight);
@@ -49,9 +44,7 @@ private:
     const Drawing::Font& font;
     Platform::Rect target;
     float scale = 0.0f;  // output pixels per logical pixel
-    float screenHeight = 0.0f;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Drawing::OutputMesh mesh;
     std::map<std::pair<int, int>, SDL_Texture*> glyphTextures;  // (glyph, pixel height) -> texture or null
 };
 

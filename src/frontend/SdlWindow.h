@@ -16,6 +16,10 @@
 #include "platform/math/Vector2.h"
 #include "platform/storage/Image.h"
 
+namespace OrcaWorks::Drawing {
+class Letterbox;
+}
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct _SDL_GameController;
@@ -25,7 +29,6 @@ namespace OrcaWorks::Frontend {
 
 enum class GameAction;
 class GpuPainter;
-class Letterbox;
 
 // The window system refused: no display, no video driver, no renderer. The message is the system's reason.
 class SdlError : public std::runtime_error {
@@ -104,7 +107,7 @@ private:
     // In window points, the unit of mouse and finger positions (not always pixels on a high-density display).
     Platform::Vector2 WindowSize() const;
     // How window points map onto the logical screen.
-    Letterbox ScreenLetterbox() const;
+    Drawing::Letterbox ScreenLetterbox() const;
     void QueueFingerDown(std::int64_t fingerId, Platform::Vector2 windowPoint);
     void SetPausedState(bool nowMinimised, bool nowFocused);
     // Draws the frame on show again: after a new frame, a resize or an uncovered window.

@@ -35,4 +35,11 @@ void WindowWatch::Observe(double at) {
     }
 }
 
+std::vector<std::string> WindowWatch::Visible() const {
+    std::vector<std::string> names;
+    for (const auto& [window, entry] : seen)
+        if (entry.visible) names.push_back(entry.name);
+    return names;
+}
+
 }  // namespace OrcaWorks::TrailKnot::Session
