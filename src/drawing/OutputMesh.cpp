@@ -29,7 +29,9 @@ void OutputMesh::SetTarget(Platform::Rect outputRect, const DrawList& list) {
 
 Bytes OutputMesh::ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-Point OutputMesh::ToOutput(Vector2 p) const { return {target.x + p.x * scale, target.y + (screenHeight - p.y) * scale}; }
+Point OutputMesh::ToOutput(Vector2 p) const {
+    return {target.x + p.x * scale, target.y + (screenHeight - p.y) * scale};
+}
 
 OutputClip OutputMesh::ClipInOutput(Platform::Rect clip) const {
     const Point low = ToOutput({clip.x, clip.y});

@@ -44,6 +44,23 @@ public:
     static OutputVertex::Bytes ToBytes(Color color);
 
     void AddShape(const DrawCommand& command);
+    // Walks the list's commands in order: `clipChanged(clip)` before the first and whenever the clip changes (the
+    // back end draws what it gathered and sets the new clip), `glyphs(command)` for each glyph command, and every
+    // shape into the mesh.
+    template <class ClipChanged, class Glyphs>
+    void AddCommands(const DrawList& list, ClipChanged&& clipChanged, Glyphs&& glyphs) {
+        Platform::Rect clip{-1.0f, -1.0f, 0.0f, 0.0f};
+        for (const DrawCommand& command : list.commands) {
+            if (!(command.clip == clip)) {
+                clip = command.clip;
+                clipChanged(clip);
+            }
+            if (command.kind == DrawCommand::Kind::Glyphs)
+                glyphs(command);
+            else
+                AddShape(command);
+        }
+    }
     // A textured quad at output pixels, its texture coordinates from `low` (top-left) to `high` (bottom-right).
     void AddQuad(float x, float y, float width, float height, OutputVertex::Bytes color,
                  OutputVertex::Point low = {0.0f, 0.0f}, OutputVertex::Point high = {1.0f, 1.0f});

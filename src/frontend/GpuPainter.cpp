@@ -41,20 +41,16 @@ void GpuPainter::Paint(const Drawing::DrawList& list) {
     const SDL_FRect area{target.x, target.y, target.width, target.height};
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_RenderFillRectF(&renderer, &area);
-    Platform::Rect clip{-1.0f, -1.0f, 0.0f, 0.0f};
-    for (const DrawCommand& command : list.commands) {
-        if (!(command.clip == clip)) {
+    mesh.AddCommands(
+        list,
+        [this](Platform::Rect clip) {
             Flush();
-            clip = command.clip;
             SetClip(clip);
-        }
-        if (command.kind == DrawCommand::Kind::Glyphs) {
+        },
+        [this](const DrawCommand& command) {
             Flush();
             DrawGlyphs(command);
-        } else {
-            mesh.AddShape(command);
-        }
-    }
+        });
     Flush();
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

@@ -292,14 +292,14 @@ void SdlWindow::HandleFinger(const SDL_Event& event, Events& events) {
         QueueFingerDown(event.tfinger.fingerId, point);
         return;
     }
-    const auto held = fingerPointers.find(event.tfinger.fingerId);
-    if (held == fingerPointers.end()) return;
+    const auto held = fingerPointers.Find(event.tfinger.fingerId);
+    if (!held) return;
     const Vector2 onScreen = ScreenLetterbox().ToPicture(point);
     if (event.type == SDL_FINGERMOTION) {
-        TouchInput::Current().QueuePointerMove(held->second, onScreen);
+        TouchInput::Current().QueuePointerMove(*held, onScreen);
     } else {
-        TouchInput::Current().QueuePointerUp(held->second, onScreen);
-        fingerPointers.erase(held);
+        TouchInput::Current().QueuePointerUp(*held, onScreen);
+        fingerPointers.Release(event.tfinger.fingerId);
         events.pointerReleased = true;
     }
 }
@@ -307,17 +307,8 @@ void SdlWindow::HandleFinger(const SDL_Event& event, Events& events) {
 void SdlWindow::QueueFingerDown(std::int64_t fingerId, Vector2 windowPoint) {
     const Drawing::Letterbox box = ScreenLetterbox();
     if (!box.Contains(windowPoint)) return;
-    // A finger seen down again keeps its id (the touch input ends the old press first); a new one takes the
-    // lowest id no held finger uses, so ids stay small.
-    int id = MOUSE_POINTER_ID + 1;
-    if (const auto held = fingerPointers.find(fingerId); held != fingerPointers.end()) {
-        id = held->second;
-    } else {
-        const auto uses = [&id](const auto& entry) { return entry.second == id; };
-        while (std::any_of(fingerPointers.begin(), fingerPointers.end(), uses)) ++id;
-        fingerPointers.emplace(fingerId, id);
-    }
-    TouchInput::Current().QueuePointerDown(id, box.ToPicture(windowPoint));
+    // A finger seen down again keeps its id: the touch input ends the old press first.
+    TouchInput::Current().QueuePointerDown(fingerPointers.Press(fingerId), box.ToPicture(windowPoint));
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {

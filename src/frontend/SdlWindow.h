@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing/DrawList.h"
+#include "platform/input/FingerPointers.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Image.h"
 
@@ -125,7 +126,7 @@ private:
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
     std::map<int, bool> stickPushed;                  // stick axis -> pushed out, its focus step taken
     bool mouseDown = false;
-    std::map<std::int64_t, int> fingerPointers;  // touch finger -> pointer id while it is down
+    Platform::FingerPointers fingerPointers{MOUSE_POINTER_ID + 1};
     bool minimised = false;
     bool focused = true;
 };

@@ -19,9 +19,7 @@ std::string PageName::DataFolder(const std::string& name) { return IsPlain(name)
 
 std::string PageName::ReplayPath(const std::string& name) {
     if (!IsPlain(name)) throw std::invalid_argument("'" + name + "' is not the name of a shipped replay");
-    return (GameSession::DefaultContentDir() / "replays" /
-            (name + MomentPlayer::REPLAY_SUFFIX))
-        .string();
+    return (GameSession::DefaultContentDir() / "replays" / (name + MomentPlayer::REPLAY_SUFFIX)).string();
 }
 
 }  // namespace OrcaWorks::TrailKnot::Session

@@ -44,7 +44,7 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
 
 void OpenAlAudioBackend::Unlock() {
     EM_ASM({
-        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx.state !== 'running')
+        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx.state != = 'running')
             AL.currentCtx.audioCtx.resume();
     });
 }

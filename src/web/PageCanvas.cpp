@@ -17,7 +17,7 @@ namespace {
 // The page writes its CSS safe-area insets (env(safe-area-inset-*)) into custom properties of the root.
 EM_JS(void, ReadSafeAreaInsets, (double* insets), {
     const style = getComputedStyle(document.documentElement);
-    const names = ["--safe-top", "--safe-right", "--safe-bottom", "--safe-left"];
+    const names = [ "--safe-top", "--safe-right", "--safe-bottom", "--safe-left" ];
     for (let i = 0; i < 4; ++i) HEAPF64[(insets >> 3) + i] = parseFloat(style.getPropertyValue(names[i])) || 0;
 });
 
@@ -62,8 +62,8 @@ void PageCanvas::ApplyScreenShape() const {
     const float scale = box.PictureRect().width > 0.0f ? static_cast<float>(width) / box.PictureRect().width : 1.0f;
     const float top = static_cast<float>(insets[0]) * scale, right = static_cast<float>(insets[1]) * scale;
     const float bottom = static_cast<float>(insets[2]) * scale, left = static_cast<float>(insets[3]) * scale;
-    Screen::SetSafeArea({left, bottom, static_cast<float>(width) - left - right,
-                         static_cast<float>(height) - top - bottom});
+    Screen::SetSafeArea(
+        {left, bottom, static_cast<float>(width) - left - right, static_cast<float>(height) - top - bottom});
 }
 
 Drawing::Letterbox PageCanvas::CssLetterbox() const {

@@ -40,11 +40,10 @@ PageGame::PageGame(PageCanvas& canvas_) : canvas(canvas_) {
     Drawing::ColorSymbols::LoadSetting(Platform::PreferenceStore::Shared());
     canvas.ApplyScreenShape();
     // A player gets a fresh game each time; only headless runs must repeat exactly.
-    session.emplace(std::move(list), std::random_device{}(), Session::GameSession::Start::MainMenu, content,
-                    [content] {
-                        InstallPageDevices();
-                        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(content / "audio"));
-                    });
+    session.emplace(std::move(list), std::random_device{}(), Session::GameSession::Start::MainMenu, content, [content] {
+        InstallPageDevices();
+        Systems::GameAudio::Start(Content::AudioLibraryReader::Load(content / "audio"));
+    });
     Systems::GamePublishing::Start(
         Content::ProductSettingsReader::Load(content / Content::ProductSettingsReader::FILE_NAME),
         Content::RemoteConfigurationReader::LoadFor(content));
@@ -93,7 +92,7 @@ void PageGame::OnAnimationFrame(double nowMs) {
 }
 
 std::string PageGame::Status() const {
-    nlohmann::json status{{"ready", painted > 0}, {"frames", painted}, {"windows", windows.Visible()},
+    nlohmann::json status{{"ready", painted > 0},         {"frames", painted},      {"windows", windows.Visible()},
                           {"firstFrameMs", firstFrameMs}, {"levelNumber", nullptr}, {"gold", nullptr}};
     // Only systems already running are asked: the registry would make a missing one.
     if (Systems::Orca::IsRegistered<Systems::LevelSystem>())

@@ -1,6 +1,5 @@
 #include "web/PageInput.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -19,28 +18,25 @@ const char* const KEY_TARGET = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-PageInput::PageInput(const char* canvas_, std::function<Drawing::Letterbox()> letterbox_, std::function<void()> onInput_)
+PageInput::PageInput(const char* canvas_, std::function<Drawing::Letterbox()> letterbox_,
+                     std::function<void()> onInput_)
     : canvas(canvas_), letterbox(std::move(letterbox_)), onInput(std::move(onInput_)) {
-    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
-    // Moves and releases are heard on the whole window, so a drag that leaves the canvas still ends.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_keydown_callback(KEY_TARGET, this, EM_TRUE, OnKey);
+    Listen(this);
 }
 
-PageInput::~PageInput() {
-    emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(KEY_TARGET, nullptr, EM_TRUE, nullptr);
+PageInput::~PageInput() { Listen(nullptr); }
+
+void PageInput::Listen(PageInput* self) {
+    const bool on = self != nullptr;
+    emscripten_set_mousedown_callback(canvas, self, EM_TRUE, on ? OnMouse : nullptr);
+    // Moves and releases are heard on the whole window, so a drag that leaves the canvas still ends.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_touchstart_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_keydown_callback(KEY_TARGET, self, EM_TRUE, on ? OnKey : nullptr);
 }
 
 TrailKnot::Session::FrameInput PageInput::TakeFrameInput() { return std::exchange(pending, {}); }
@@ -111,13 +107,13 @@ EM_BOOL PageInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* se
             input.FingerDown(t.identifier, point);
             continue;
         }
-        const auto held = input.fingerPointers.find(t.identifier);
-        if (held == input.fingerPointers.end()) continue;
+        const auto held = input.fingerPointers.Find(t.identifier);
+        if (!held) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            TouchInput::Current().QueuePointerMove(held->second, box.ToPicture(point));
+            TouchInput::Current().QueuePointerMove(*held, box.ToPicture(point));
         } else {
-            TouchInput::Current().QueuePointerUp(held->second, box.ToPicture(point));
-            input.fingerPointers.erase(held);
+            TouchInput::Current().QueuePointerUp(*held, box.ToPicture(point));
+            input.fingerPointers.Release(t.identifier);
         }
     }
     input.onInput();
@@ -127,16 +123,8 @@ EM_BOOL PageInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* se
 
 void PageInput::FingerDown(long identifier, Vector2 cssPoint) {
     const Drawing::Letterbox box = letterbox();
-    if (!box.Contains(cssPoint)) return;
-    int id = MOUSE_POINTER_ID + 1;
-    if (const auto held = fingerPointers.find(identifier); held != fingerPointers.end()) {
-        id = held->second;
-    } else {
-        const auto uses = [&id](const auto& entry) { return entry.second == id; };
-        while (std::any_of(fingerPointers.begin(), fingerPointers.end(), uses)) ++id;
-        fingerPointers.emplace(identifier, id);
-    }
-    TouchInput::Current().QueuePointerDown(id, box.ToPicture(cssPoint));
+    if (box.Contains(cssPoint))
+        TouchInput::Current().QueuePointerDown(fingerPointers.Press(identifier), box.ToPicture(cssPoint));
 }
 
 }  // namespace OrcaWorks::Web

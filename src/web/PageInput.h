@@ -8,9 +8,9 @@
 #include <emscripten/html5.h>
 
 #include <functional>
-#include <map>
 
 #include "drawing/Letterbox.h"
+#include "platform/input/FingerPointers.h"
 #include "session/FrameInput.h"
 
 namespace OrcaWorks::Web {
@@ -38,13 +38,15 @@ private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     void FingerDown(long identifier, Platform::Vector2 cssPoint);
+    // Registers the handlers for `self`, or removes them for none.
+    void Listen(PageInput* self);
 
     const char* canvas;
     std::function<Drawing::Letterbox()> letterbox;
     std::function<void()> onInput;
     TrailKnot::Session::FrameInput pending;
     bool mouseDown = false;
-    std::map<long, int> fingerPointers;  // touch identifier -> pointer id while it is down
+    Platform::FingerPointers fingerPointers{MOUSE_POINTER_ID + 1};
 };
 
 }  // namespace OrcaWorks::Web

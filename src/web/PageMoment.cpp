@@ -31,8 +31,8 @@ void PageMoment::Show(const std::string& replayName, double at) {
 }
 
 std::string PageMoment::Status() const {
-    return nlohmann::json{{"ready", painted > 0}, {"frames", painted}, {"windows", nlohmann::json::array()},
-                          {"levelNumber", nullptr}, {"gold", nullptr}, {"firstFrameMs", firstFrameMs}}
+    return nlohmann::json{{"ready", painted > 0},   {"frames", painted}, {"windows", nlohmann::json::array()},
+                          {"levelNumber", nullptr}, {"gold", nullptr},   {"firstFrameMs", firstFrameMs}}
         .dump();
 }
 

@@ -86,11 +86,14 @@ WebGlPainter::WebGlPainter(const Drawing::Font& font_) : font(font_), atlas(font
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(OutputVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(OutputVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(OutputVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(OutputVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(OutputVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(OutputVertex, texCoord)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(OutputVertex, texCoord)));
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -159,18 +162,13 @@ void WebGlPainter::Draw(const Drawing::DrawList& list) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Platform::Rect clip{-1.0f, -1.0f, 0.0f, 0.0f};
-    for (const DrawCommand& command : list.commands) {
-        if (!(command.clip == clip)) {
+    mesh.AddCommands(
+        list,
+        [this](Platform::Rect clip) {
             Flush();
-            clip = command.clip;
             SetClip(clip);
-        }
-        if (command.kind == DrawCommand::Kind::Glyphs)
-            AddGlyphs(command);
-        else
-            mesh.AddShape(command);
-    }
+        },
+        [this](const DrawCommand& command) { AddGlyphs(command); });
     Flush();
     glDisable(GL_SCISSOR_TEST);
 }

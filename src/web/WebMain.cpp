@@ -15,10 +15,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "session/PageName.h"
 #include "web/PageCanvas.h"
 #include "web/PageGame.h"
 #include "web/PageMoment.h"
-#include "session/PageName.h"
 
 namespace {
 

@@ -17,10 +17,10 @@ TEST(PageNameTest, OnlyPlainNamesBecomeFolders) {
         std::string name;
         bool plain;
     };
-    for (const Case& c : {Case{"test-run_2", true}, Case{"TrailKnot", true}, Case{std::string(64, 'a'), true},
-                          Case{"", false}, Case{std::string(65, 'a'), false}, Case{"..", false}, Case{"../save", false},
-                          Case{"a/b", false}, Case{"/etc", false}, Case{"a b", false}, Case{"a%2Fb", false},
-                          Case{"na\xc3\xafve", false}}) {
+    for (const Case& c :
+         {Case{"test-run_2", true}, Case{"TrailKnot", true}, Case{std::string(64, 'a'), true}, Case{"", false},
+          Case{std::string(65, 'a'), false}, Case{"..", false}, Case{"../save", false}, Case{"a/b", false},
+          Case{"/etc", false}, Case{"a b", false}, Case{"a%2Fb", false}, Case{"na\xc3\xafve", false}}) {
         EXPECT_EQ(PageName::IsPlain(c.name), c.plain) << c.name;
         EXPECT_EQ(PageName::DataFolder(c.name), c.plain ? c.name : PageName::DEFAULT_DATA_FOLDER) << c.name;
     }
