@@ -3,15 +3,18 @@
 # (trailknot.wasm), the packed content (trailknot.data), the manifest, the icon and the offline cache script.
 #   bash scripts/web.sh            build
 #   bash scripts/web.sh --serve    build, then serve build/web on http://127.0.0.1:8080/ (PORT=... for another)
+#   bash scripts/web.sh --check    build, then play every shipped replay with the browser build's engine under node
 # The compiler's system libraries are built once into build/web/emcache, offline; nothing is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 serve=0
+check=0
 for arg in "$@"; do
   case "$arg" in
     --serve) serve=1 ;;
-    *) echo "usage: bash scripts/web.sh [--serve]" >&2; exit 2 ;;
+    --check) check=1 ;;
+    *) echo "usage: bash scripts/web.sh [--serve] [--check]" >&2; exit 2 ;;
   esac
 done
 
@@ -39,6 +42,11 @@ echo "web: built in $((SECONDS - start)) s into $out"
 for f in trailknot.wasm trailknot.data; do
   echo "web: $f $(stat -c %s "$out/$f") bytes, $(gzip -9 -c "$out/$f" | wc -c) gzipped"
 done
+
+if [ "$check" -eq 1 ]; then
+  # This node needs no fetch for the loader to read the module from disk.
+  (cd "$out/cmake/src/web" && node --no-experimental-fetch trailknot_replay_check.js)
+fi
 
 if [ "$serve" -eq 1 ]; then
   port="${PORT:-8080}"

@@ -10,15 +10,14 @@ namespace OrcaWorks::Web {
 
 namespace {
 
+EM_JS(int, HasVibrate, (), { return typeof navigator !== "undefined" && typeof navigator.vibrate === "function"; });
+
 EM_JS(void, Vibrate, (const int* pattern, int count),
       { navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count))); });
 
 }  // namespace
 
-bool BrowserHaptics::IsSupported() const {
-    return EM_ASM_INT(
-               { return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0; }) != 0;
-}
+bool BrowserHaptics::IsSupported() const { return HasVibrate() != 0; }
 
 void BrowserHaptics::Play(Platform::HapticPreset preset) {
     if (!IsSupported()) return;

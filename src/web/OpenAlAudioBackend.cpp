@@ -21,6 +21,12 @@ void Place(ALuint source, float volume, float pan) {
     alSource3f(source, AL_POSITION, p, 0.0f, -std::sqrt(1.0f - p * p));
 }
 
+// The browser's audio context behind OpenAL, resumed from inside a touch, a click or a key press.
+EM_JS(void, ResumeBrowserAudio, (), {
+    if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running")
+        AL.currentCtx.audioCtx.resume();
+});
+
 }  // namespace
 
 OpenAlAudioBackend::OpenAlAudioBackend() {
@@ -42,12 +48,7 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
     alcCloseDevice(device);
 }
 
-void OpenAlAudioBackend::Unlock() {
-    EM_ASM({
-        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx.state != = 'running')
-            AL.currentCtx.audioCtx.resume();
-    });
-}
+void OpenAlAudioBackend::Unlock() { ResumeBrowserAudio(); }
 
 ALuint OpenAlAudioBackend::BufferFor(const std::shared_ptr<const Platform::AudioClip>& clip) {
     if (const auto found = buffers.find(clip.get()); found != buffers.end()) return found->second.second;
