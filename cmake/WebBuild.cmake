@@ -9,6 +9,8 @@ set(TRAILKNOT_WEB_OUTPUT_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where
 add_compile_options(-fexceptions -mtail-call)
 # clang-only remarks on code gcc keeps warning-free: a tag mismatch of no effect here, and gcc's own options.
 add_compile_options(-Wno-mismatched-tags -Wno-unknown-warning-option)
+# The coroutine names the shim maps are still noted as the library's experimental ones.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 # This standard library keeps its coroutines under std::experimental: the shim maps them into std.
 include_directories(BEFORE "${PROJECT_SOURCE_DIR}/src/web/compat")

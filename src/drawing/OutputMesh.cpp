@@ -79,7 +79,7 @@ void OutputMesh::AddConvex(const DrawCommand& command, Bytes color) {
     outer.a = 0;
     const int base = static_cast<int>(vertices.size());
     // Corners in output pixels; the polygon turns clockwise there (y is flipped).
-    std::vector<Point> corners(n);
+    corners.resize(n);
     for (std::size_t i = 0; i < n; ++i) corners[i] = ToOutput(command.points[i]);
     for (std::size_t i = 0; i < n; ++i) {
         const Point prev = corners[(i + n - 1) % n], p = corners[i], next = corners[(i + 1) % n];
@@ -107,11 +107,8 @@ void OutputMesh::AddConvex(const DrawCommand& command, Bytes color) {
 }
 
 void OutputMesh::AddTrapezoids(const DrawCommand& command, Bytes color) {
-    struct Edge {
-        Vector2 low, high;
-    };
-    std::vector<Edge> edges;
-    std::vector<float> heights;
+    edges.clear();
+    heights.clear();
     std::size_t start = 0;
     for (const std::uint32_t end : command.contourEnds) {
         for (std::size_t i = start; i < end; ++i) {
@@ -128,7 +125,6 @@ void OutputMesh::AddTrapezoids(const DrawCommand& command, Bytes color) {
     const auto xAt = [](const Edge& e, float y) {
         return e.low.x + (y - e.low.y) * (e.high.x - e.low.x) / (e.high.y - e.low.y);
     };
-    std::vector<std::pair<float, const Edge*>> crossing;
     for (std::size_t h = 0; h + 1 < heights.size(); ++h) {
         const float y0 = heights[h], y1 = heights[h + 1], middle = (y0 + y1) * 0.5f;
         crossing.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "drawing/DrawList.h"
@@ -81,11 +82,20 @@ private:
     // A one-pixel band fading outwards along every contour, for the edges of a shape cut into trapezoids.
     void AddEdgeFringe(const DrawCommand& command, OutputVertex::Bytes color);
 
+    struct Edge {
+        Vector2 low, high;
+    };
+
     Platform::Rect target;
     float scale = 0.0f;
     float screenHeight = 0.0f;
     std::vector<OutputVertex> vertices;
     std::vector<int> indices;
+    // Scratch space of the shapes, kept from one shape to the next so a frame allocates once.
+    std::vector<OutputVertex::Point> corners;
+    std::vector<Edge> edges;
+    std::vector<float> heights;
+    std::vector<std::pair<float, const Edge*>> crossing;
 };
 
 }  // namespace OrcaWorks::Drawing

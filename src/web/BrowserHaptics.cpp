@@ -10,7 +10,7 @@ namespace OrcaWorks::Web {
 
 namespace {
 
-EM_JS(int, HasVibrate, (), { return typeof navigator != = "undefined" && typeof navigator.vibrate == = "function"; });
+EM_JS(int, HasVibrate, (), { return typeof navigator != "undefined" && typeof navigator.vibrate == "function"; });
 
 EM_JS(void, Vibrate, (const int* pattern, int count),
       { navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count))); });

@@ -23,7 +23,7 @@ void Place(ALuint source, float volume, float pan) {
 
 // The browser's audio context behind OpenAL, resumed from inside a touch, a click or a key press.
 EM_JS(void, ResumeBrowserAudio, (), {
-    if (typeof AL != = "undefined" && AL.currentCtx&& AL.currentCtx.audioCtx.state != = "running")
+    if (typeof AL != "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state != "running")
         AL.currentCtx.audioCtx.resume();
 });
 
