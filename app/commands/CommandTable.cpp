@@ -99,14 +99,20 @@ const std::vector<CommandEntry>& CommandTable::All() {
             .summary = "validate level files and print a summary line for each",
             .operand = "LEVEL",
             .manyOperands = true,
-            .flags = {{"--solve", Kind::Switch, nullptr, "also run the solver on each level"},
-                      {"--min-gap", Kind::Number, "S", "with --solve, the least time between two taps; default 0.5", 0,
-                       60}},
+            .flags = {{"--solve", Kind::Switch, nullptr, "also give the solver's verdict on each level"},
+                      {"--min-gap", Kind::Number, "S",
+                       "the time between two taps to prove each level at first; default 0.5", 0, 60},
+                      {"--quick", Kind::Switch, nullptr,
+                       "read and sum up only: no proof, no tap gap (unless --solve)"}},
             .handler = RunCheckCommand,
             .bootsGame = true,
             .scratchData = true,
-            .details = "LEVEL may be a folder: its .json files by name. Exit status 1 when a level has a flaw or,\n"
-                       "with --solve, is not proved winnable; 2 when a file cannot be used.",
+            .details =
+                "LEVEL may be a folder: its .json files by name. Each level is proved at --min-gap between\n"
+                "taps, then at ever shorter gaps until it is won; its line gives the winning plan's shortest gap\n"
+                "between taps, with a warning below it when that is under 0.45 s (a warning alone does not fail\n"
+                "the check). Exit status 1 when a level has a flaw or, with --solve, is not proved winnable at\n"
+                "--min-gap; 2 when a file cannot be used.",
         },
     };
     return commands;
