@@ -7,8 +7,9 @@ set(TRAILKNOT_WEB_OUTPUT_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where
 
 # Exceptions carry the game's refusals; the routines' symmetric transfer needs tail calls.
 add_compile_options(-fexceptions -mtail-call)
-# clang-only remarks on code gcc keeps warning-free: a tag mismatch of no effect here, and gcc's own options.
-add_compile_options(-Wno-mismatched-tags -Wno-unknown-warning-option)
+# clang-only remarks on code gcc keeps warning-free: a tag mismatch of no effect here, a base's overloads a system
+# hides on purpose, and gcc's own options.
+add_compile_options(-Wno-mismatched-tags -Wno-overloaded-virtual -Wno-unknown-warning-option)
 # The coroutine names the shim maps are still noted as the library's experimental ones.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
