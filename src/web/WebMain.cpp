@@ -85,9 +85,11 @@ EMSCRIPTEN_KEEPALIVE const char* trailknot_frame_times() {
 int main(int argc, char** argv) {
     Page& page = ThePage();
     try {
-        const std::string data = Argument(argc, argv, "--data");
-        Platform::DataDirectory::SetOverride("/data/" + TrailKnot::Session::PageName::DataFolder(data));
         const std::string replay = Argument(argc, argv, "--render");
+        // A render plays from the replay's own saved state, in memory: the player's saved data is not touched.
+        Platform::DataDirectory::SetOverride(
+            replay.empty() ? "/data/" + TrailKnot::Session::PageName::DataFolder(Argument(argc, argv, "--data"))
+                           : "/tmp/render");
         page.canvas = std::make_unique<Web::PageCanvas>(!replay.empty());
         if (!replay.empty()) {
             page.moment = std::make_unique<Web::PageMoment>(*page.canvas);
