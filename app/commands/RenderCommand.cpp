@@ -1,32 +1,19 @@
 #include "commands/RenderCommand.h"
 
 #include <iomanip>
-#include <optional>
-#include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "content/LevelInput.h"
-#include "content/ReplayFile.h"
 #include "drawing/CpuPainter.h"
 #include "drawing/DrawListBuilder.h"
 #include "drawing/Font.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
-#include "platform/engine/Engine.h"
 #include "platform/storage/ImageCodec.h"
 #include "platform/storage/OutputFile.h"
-#include "session/GameSession.h"
-#include "session/ReplayRunner.h"
+#include "session/MomentPlayer.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
 namespace {
-
-using Platform::Engine;
-
-constexpr std::string_view REPLAY_SUFFIX = ".replay.json";
-constexpr std::uint64_t LEVEL_SEED = 1;  // a level file names no seed; the replays' default
 
 struct RenderOptions {
     std::string file;
@@ -36,52 +23,12 @@ struct RenderOptions {
     int height = Platform::Screen::DEFAULT_HEIGHT;
 };
 
-// What to play: a replay and its level, or a level on its own.
-struct RenderInput {
-    std::optional<Content::ReplayFile> replay;
-    std::string levelPath;
-    Content::LoadedLevel level;
-};
-
-// Throws what the readers throw for a file that cannot be used.
-RenderInput ReadInput(const std::string& file) {
-    RenderInput input;
-    input.levelPath = file;
-    if (file.ends_with(REPLAY_SUFFIX)) {
-        input.replay = Content::ReplayFileReader::Read(file);
-        input.levelPath = input.replay->levelPath;
+int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output, Session::MomentPlayer& input,
+                std::ostream& out, std::ostream& err) {
+    if (const auto failure = input.PlayTo(options.at)) {
+        err << *failure << '\n';
+        return 2;
     }
-    input.level = Content::LoadLevelInput(input.levelPath);
-    return input;
-}
-
-// Plays up to `at` seconds after ready; false, with a message on `err`, when the level never became ready.
-bool PlayUntil(RenderInput& input, double at, std::ostream& err) {
-    Engine& engine = Engine::Current();
-    double reached = 0.0;
-    if (input.replay) {
-        input.replay->until = at;
-        const nlohmann::json report = Session::ReplayRunner::Run(*input.replay, input.level.data);
-        if (report.contains("error")) {
-            err << input.levelPath << ": " << report["error"].get<std::string>() << '\n';
-            return false;
-        }
-        // A replay stops where the level ends; the frames after that (flights, end screens) still play on.
-        reached = report["endedAt"].get<double>();
-    } else {
-        Session::GameSession session(input.level.data, LEVEL_SEED);
-        if (!session.RunUntilReady()) {
-            err << input.levelPath << ": the level did not become ready\n";
-            return false;
-        }
-    }
-    if (reached < at) engine.RunSeconds(at - reached);
-    return true;
-}
-
-int RenderFrame(const RenderOptions& options, const Platform::OutputFile& output, RenderInput& input, std::ostream& out,
-                std::ostream& err) {
-    if (!PlayUntil(input, options.at, err)) return 2;
     const Platform::Camera* camera = Platform::Camera::Main();
     if (camera == nullptr) {
         err << "trailknot render: the level shows no main camera\n";
@@ -112,7 +59,7 @@ int RunRenderCommand(const CommandArgs& args, std::ostream& out, std::ostream& e
     // Refused before the level is played, as is a font that cannot be used.
     const Platform::OutputFile output(options.outPath);
     Drawing::Font::Default();
-    RenderInput input = ReadInput(options.file);
+    Session::MomentPlayer input(options.file);
     // The camera frames the board for the screen's aspect when the level becomes ready.
     Platform::Screen::SetSize(options.width, options.height);
     return RenderFrame(options, output, input, out, err);

@@ -1,6 +1,7 @@
 // Places the glyphs of a UTF-8 text (bytes that are not UTF-8 are read as Latin-1) on screen pixels.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "drawing/OutputMesh.h"
 #include "drawing/Painter.h"
 #include "platform/math/Rect.h"
 
@@ -18,10 +19,9 @@ class Font;
 
 namespace OrcaWorks::Frontend {
 
-// Convex shapes get a one-pixel soft rim for anti-aliased edges; other shapes are cut into trapezoids between
-// their corners' heights (even-odd) and get a soft band outside their contours. Glyphs are textures made from the same
-// font bitmaps as on the CPU, at the output's pixel height. Shapes in a row with the same clip go to the renderer in
-// one call.
+// The shapes' triangles come from OutputMesh, as on every GPU back end. Glyphs are textures made from the same font
+// bitmaps as on the CPU, at the output's pixel height. Shapes in a row with the same clip go to the renderer in one
+// call.
 class GpuPainter : public Drawing::Painter {
 public:
     GpuPainter(SDL_Renderer& renderer, const Drawing::Font& font);
@@ -38,16 +38,9 @@ public:
     void PaintArea(const Drawing::DrawList& list, Platform::Rect area);
 
 private:
-    void Paint(const Drawing::DrawList& list, std::optional<Platform::Rect> area);
-    SDL_FPoint ToOutput(Drawing::Vector2 p) const;
-    // A rectangle of the screen in output pixels: its corners rounded to the nearest pixel, or outward.
-    SDL_Rect OutputRect(Platform::Rect rect, bool outward) const;
+    void Paint(const Drawing::DrawList& list, const std::optional<Platform::Rect>& area);
     // The command clip, inside `limit` when one is given; false when nothing of `limit` is left.
     bool SetClip(Platform::Rect clip, const std::optional<SDL_Rect>& limit);
-    void AddConvex(const Drawing::DrawCommand& command, SDL_Color color);
-    void AddTrapezoids(const Drawing::DrawCommand& command, SDL_Color color);
-    // A one-pixel band fading outwards along every contour, for the edges of a shape cut into trapezoids.
-    void AddEdgeFringe(const Drawing::DrawCommand& command, SDL_Color color);
     void Flush();
     void DrawGlyphs(const Drawing::DrawCommand& command);
     SDL_Texture* GlyphTexture(int glyph, int pixelHeight);
@@ -57,18 +50,7 @@ private:
     const Drawing::Font& font;
     Platform::Rect target;
     float scale = 0.0f;  // output pixels per logical pixel
-    float screenHeight = 0.0f;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    // Scratch of one shape at a time, kept so that a frame allocates only while its largest shape grows.
-    struct Edge {
-        Drawing::Vector2 low, high;
-    };
-    std::vector<SDL_FPoint> corners;
-    std::vector<SDL_FPoint> edgeNormals;
-    std::vector<Edge> edges;
-    std::vector<float> heights;
-    std::vector<std::pair<float, const Edge*>> crossing;
+    Drawing::OutputMesh mesh;
     std::map<std::pair<int, int>, SDL_Texture*> glyphTextures;  // (glyph, pixel height) -> texture or null
 };
 

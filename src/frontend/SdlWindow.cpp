@@ -8,9 +8,9 @@
 
 #include "drawing/ChangedArea.h"
 #include "drawing/Font.h"
+#include "drawing/Letterbox.h"
 #include "frontend/GpuPainter.h"
 #include "frontend/InputBindings.h"
-#include "frontend/Letterbox.h"
 #include "platform/camera/Screen.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
@@ -134,7 +134,7 @@ Platform::Rect SdlWindow::PictureRect() const {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
     // The same fit as the pointer mapping, so a touch lands where its pixel is shown.
-    const Letterbox box(
+    const Drawing::Letterbox box(
         {static_cast<float>(outputWidth), static_cast<float>(outputHeight)},
         {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
     const Platform::Rect r = box.PictureRect();
@@ -241,9 +241,9 @@ Vector2 SdlWindow::WindowSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-Letterbox SdlWindow::ScreenLetterbox() const {
-    return Letterbox(WindowSize(),
-                     {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
+Drawing::Letterbox SdlWindow::ScreenLetterbox() const {
+    return Drawing::Letterbox(
+        WindowSize(), {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())});
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Events& events) {
@@ -326,7 +326,7 @@ void SdlWindow::HandleMouse(const SDL_Event& event, Events& events) {
                                                          : event.button.which == SDL_TOUCH_MOUSEID;
     if (fromTouch) return;
     if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) return;
-    const Letterbox box = ScreenLetterbox();
+    const Drawing::Letterbox box = ScreenLetterbox();
     TouchInput& touch = TouchInput::Current();
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         const Vector2 point = PixelCentre(event.button.x, event.button.y);
@@ -352,32 +352,23 @@ void SdlWindow::HandleFinger(const SDL_Event& event, Events& events) {
         QueueFingerDown(event.tfinger.fingerId, point);
         return;
     }
-    const auto held = fingerPointers.find(event.tfinger.fingerId);
-    if (held == fingerPointers.end()) return;
+    const auto held = fingerPointers.Find(event.tfinger.fingerId);
+    if (!held) return;
     const Vector2 onScreen = ScreenLetterbox().ToPicture(point);
     if (event.type == SDL_FINGERMOTION) {
-        TouchInput::Current().QueuePointerMove(held->second, onScreen);
+        TouchInput::Current().QueuePointerMove(*held, onScreen);
     } else {
-        TouchInput::Current().QueuePointerUp(held->second, onScreen);
-        fingerPointers.erase(held);
+        TouchInput::Current().QueuePointerUp(*held, onScreen);
+        fingerPointers.Release(event.tfinger.fingerId);
         events.pointerReleased = true;
     }
 }
 
 void SdlWindow::QueueFingerDown(std::int64_t fingerId, Vector2 windowPoint) {
-    const Letterbox box = ScreenLetterbox();
+    const Drawing::Letterbox box = ScreenLetterbox();
     if (!box.Contains(windowPoint)) return;
-    // A finger seen down again keeps its id (the touch input ends the old press first); a new one takes the
-    // lowest id no held finger uses, so ids stay small.
-    int id = MOUSE_POINTER_ID + 1;
-    if (const auto held = fingerPointers.find(fingerId); held != fingerPointers.end()) {
-        id = held->second;
-    } else {
-        const auto uses = [&id](const auto& entry) { return entry.second == id; };
-        while (std::any_of(fingerPointers.begin(), fingerPointers.end(), uses)) ++id;
-        fingerPointers.emplace(fingerId, id);
-    }
-    TouchInput::Current().QueuePointerDown(id, box.ToPicture(windowPoint));
+    // A finger seen down again keeps its id: the touch input ends the old press first.
+    TouchInput::Current().QueuePointerDown(fingerPointers.Press(fingerId), box.ToPicture(windowPoint));
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_Event& event) {

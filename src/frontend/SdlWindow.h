@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "drawing/DrawList.h"
+#include "platform/input/FingerPointers.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Image.h"
+
+namespace OrcaWorks::Drawing {
+class Letterbox;
+}
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +33,6 @@ namespace OrcaWorks::Frontend {
 
 enum class GameAction;
 class GpuPainter;
-class Letterbox;
 
 // The window system refused: no display, no video driver, no renderer. The message is the system's reason.
 class SdlError : public std::runtime_error {
@@ -111,7 +115,7 @@ private:
     // In window points, the unit of mouse and finger positions (not always pixels on a high-density display).
     Platform::Vector2 WindowSize() const;
     // How window points map onto the logical screen.
-    Letterbox ScreenLetterbox() const;
+    Drawing::Letterbox ScreenLetterbox() const;
     void QueueFingerDown(std::int64_t fingerId, Platform::Vector2 windowPoint);
     void SetPausedState(bool nowMinimised, bool nowFocused);
     // Draws the frame on show again: after a resize or an uncovered window.
@@ -137,7 +141,7 @@ private:
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
     std::map<int, bool> stickPushed;                  // stick axis -> pushed out, its focus step taken
     bool mouseDown = false;
-    std::map<std::int64_t, int> fingerPointers;  // touch finger -> pointer id while it is down
+    Platform::FingerPointers fingerPointers{MOUSE_POINTER_ID + 1};
     bool minimised = false;
     bool focused = true;
 };

@@ -450,6 +450,7 @@ void SaveSystem::SaveToDisk() {
         Log::Error("Saving to disk failed, nothing was written: " + TextExcerpt(e.what(), 200));
     }
     PreferenceStore::Shared().Flush();
+    DataDirectory::NotifySaved();
 }
 
 void SaveSystem::OnApplicationPause(bool paused) {

@@ -44,4 +44,11 @@ nlohmann::json WindowWatch::Changes() const {
     return noted;
 }
 
+std::vector<std::string> WindowWatch::Visible() const {
+    std::vector<std::string> names;
+    for (const auto& [window, entry] : seen)
+        if (entry.visible) names.push_back(entry.name);
+    return names;
+}
+
 }  // namespace OrcaWorks::TrailKnot::Session

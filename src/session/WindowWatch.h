@@ -16,6 +16,8 @@ public:
     void Observe(double at);
     // Each change: {"window": short class name, "shown" or "hidden": seconds}, in the order seen.
     nlohmann::json Changes() const;
+    // The short class names of the windows shown at the last Observe, in no particular order.
+    std::vector<std::string> Visible() const;
 
 private:
     struct Seen {

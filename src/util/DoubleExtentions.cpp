@@ -98,7 +98,8 @@ std::string DoubleExtentions::AbbrivateNum(double num) {
 
     // The largest power of one thousand not above `num`; at least 1 here.
     const auto& powers = PowersOfThousand();
-    const auto exponent = static_cast<std::size_t>(std::ranges::upper_bound(powers, num) - powers.begin() - 1);
+    const auto exponent =
+        static_cast<std::size_t>(std::upper_bound(powers.begin(), powers.end(), num) - powers.begin() - 1);
 
     // The first four characters of the two-decimal text: "999.999" formats as "1000.00" and keeps "1000";
     // "123.456" keeps "123." and loses the dot. The text always starts with a digit, so only a trailing dot

@@ -42,7 +42,8 @@ public:
                                                        int& index) {
         std::vector<std::size_t> eligible;
         for (std::size_t i = 0; i < std::ranges::size(list); ++i)
-            if (std::ranges::find(notIncludedIndexes, static_cast<int>(i)) == notIncludedIndexes.end())
+            if (std::find(notIncludedIndexes.begin(), notIncludedIndexes.end(), static_cast<int>(i)) ==
+                notIncludedIndexes.end())
                 eligible.push_back(i);
         index = DrawIndex(eligible.size());
         return std::ranges::begin(list)[static_cast<std::ptrdiff_t>(eligible[static_cast<std::size_t>(index)])];

@@ -20,8 +20,8 @@
 #include "board/GridManager.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "drawing/Letterbox.h"
 #include "drawing/Painter.h"
-#include "frontend/Letterbox.h"
 #include "frontend/SdlWindow.h"
 #include "frontend/WindowPainter.h"
 #include "persistence/SaveSystem.h"
@@ -119,9 +119,9 @@ private:
 
     // A mouse event at the pixel of the window (at its first size) that shows `screen`.
     static void Push(Uint32 type, Vector2 screen) {
-        const Frontend::Letterbox box({static_cast<float>(Frontend::SdlWindow::DEFAULT_WIDTH),
-                                       static_cast<float>(Frontend::SdlWindow::DEFAULT_HEIGHT)},
-                                      {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+        const Drawing::Letterbox box({static_cast<float>(Frontend::SdlWindow::DEFAULT_WIDTH),
+                                      static_cast<float>(Frontend::SdlWindow::DEFAULT_HEIGHT)},
+                                     {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
         const Rect picture = box.PictureRect();
         const float scale = picture.width / static_cast<float>(Screen::Width());
         SDL_Event event{};

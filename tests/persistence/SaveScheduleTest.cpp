@@ -7,6 +7,7 @@
 #include "persistence/KeeperSystem.h"
 #include "persistence/SaveSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/storage/FileSizeLimit.h"
 #include "platform/storage/FileSystem.h"
 
@@ -58,6 +59,20 @@ TEST_F(SaveScheduleTest, PausingWritesEverySystemToDiskAtOnce) {
     ASSERT_TRUE(SaveSystem::HasSave());
     EXPECT_EQ(std::get<int>(ReadSaveFile().at(KeeperSystem::LEVEL_KEY)), 5);
     EXPECT_TRUE(FileSystem::FileExists(PreferenceFile()));
+}
+
+TEST_F(SaveScheduleTest, ThePlatformHearsOfEachSaveOnceItsFilesAreWritten) {
+    // A platform that keeps the data directory elsewhere too copies it then: everything must already be there.
+    Keeper().level = 7;
+    std::vector<bool> filesThere;
+    Platform::DataDirectory::SetSavedListener(
+        [&] { filesThere.push_back(SaveSystem::HasSave() && FileSystem::FileExists(PreferenceFile())); });
+    RunFrames(90 * 60 - 1);
+    EXPECT_TRUE(filesThere.empty()) << "nothing was saved yet";
+    RunFrames(1);
+    Pause();
+    Platform::DataDirectory::SetSavedListener({});
+    EXPECT_EQ(filesThere, (std::vector<bool>{true, true})) << "the periodic save, then the pause's";
 }
 
 TEST_F(SaveScheduleTest, TheFirstResumeIsSkippedAndLaterOnesReloadAndRestartTheCount) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/storage/FileSystem.h"
 
@@ -18,6 +19,11 @@ namespace {
 std::optional<std::string>& Override() {
     static std::optional<std::string> path;
     return path;
+}
+
+std::function<void()>& SavedListener() {
+    static std::function<void()> listener;
+    return listener;
 }
 
 std::optional<std::string> Variable(const char* name) {
@@ -74,5 +80,11 @@ void DataDirectory::SetOverride(const std::string& path) {
 }
 
 void DataDirectory::ClearOverride() { Override().reset(); }
+
+void DataDirectory::SetSavedListener(std::function<void()> listener) { SavedListener() = std::move(listener); }
+
+void DataDirectory::NotifySaved() {
+    if (SavedListener()) SavedListener()();
+}
 
 }  // namespace OrcaWorks::Platform

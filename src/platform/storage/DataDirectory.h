@@ -1,6 +1,7 @@
 // Where the application keeps its own writable files (save file, preferences, screenshots).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,12 @@ public:
     // for an empty path.
     static void SetOverride(const std::string& path);
     static void ClearOverride();
+
+    // Told each time the application has finished writing its saved state here (the save file, its own files,
+    // the preferences), so that a platform keeping the directory elsewhere as well (the browser's database) can
+    // copy it there. One listener, none by default; an empty function removes it.
+    static void SetSavedListener(std::function<void()> listener);
+    static void NotifySaved();
 };
 
 }  // namespace OrcaWorks::Platform

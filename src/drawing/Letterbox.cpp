@@ -1,8 +1,8 @@
-#include "frontend/Letterbox.h"
+#include "drawing/Letterbox.h"
 
 #include <algorithm>
 
-namespace OrcaWorks::Frontend {
+namespace OrcaWorks::Drawing {
 
 using Platform::Vector2;
 
@@ -24,4 +24,4 @@ Vector2 Letterbox::ToPicture(Vector2 windowPoint) const {
     return {x, y};
 }
 
-}  // namespace OrcaWorks::Frontend
+}  // namespace OrcaWorks::Drawing

@@ -4,7 +4,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
-namespace OrcaWorks::Frontend {
+namespace OrcaWorks::Drawing {
 
 // The picture is scaled to fit the window whole and centred; the rest of the window is bars, left and right or
 // above and below. Window points count from the top-left corner with y down, as windows do; picture points
@@ -27,4 +27,4 @@ private:
     float scale = 1.0f;  // window pixels per picture pixel
 };
 
-}  // namespace OrcaWorks::Frontend
+}  // namespace OrcaWorks::Drawing

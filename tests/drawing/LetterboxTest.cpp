@@ -1,10 +1,10 @@
-#include "frontend/Letterbox.h"
+#include "drawing/Letterbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace OrcaWorks::Frontend {
+namespace OrcaWorks::Drawing {
 namespace {
 
 using Platform::Rect;
@@ -68,4 +68,4 @@ TEST(LetterboxTest, DegenerateSizesStayFinite) {
 }
 
 }  // namespace
-}  // namespace OrcaWorks::Frontend
+}  // namespace OrcaWorks::Drawing
