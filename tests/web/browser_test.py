@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""The web build played in headless Chromium through chromedriver, as a player would.
+
+    browser_test.py [--build DIR] [--native DIR] [--out DIR] [--phone]
+
+Boots the page (the first frame must come within FIRST_FRAME_GOAL_MS of navigation), reaches the main menu, presses
+Play, plays a shipped replay's taps as pointer events (a touch for the first, a mouse for the rest), reaches the won
+screen with the level number and gold the native game reaches, reloads and finds both kept; kills the browser as the
+won level's save is being written and finds the game booting with the old or the new save, never a broken one;
+reads frames back from the canvas in render mode and matches them against the native renderer's; prints the
+figures. --phone plays the same at 390x844 with touch emulation and writes a screenshot. Exit status 1 on failure.
+"""
+
+import argparse
+import base64
+import json
+import pathlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import png_image
+from static_server import StaticServer
+from webdriver_client import BrowserSession, ChromeDriver, WebDriverError
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+# Headless with WebGL on the CPU (SwiftShader through ANGLE); as root Chromium only runs without its sandbox.
+CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
+                  "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
+                  "--no-default-browser-check", "--disable-extensions", "--mute-audio",
+                  "--autoplay-policy=no-user-gesture-required"]
+DESKTOP_WINDOW = (540, 1100)
+PHONE = {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True}
+
+# The replay whose taps are played: the first level of a new game, the one Play starts.
+PLAYED_REPLAY = "level01"
+# The frames read back in render mode: (replay, seconds after ready): the menu under the loading curtain in the
+# tour from the main menu, and the board with walks in flight.
+RENDERED_MOMENTS = [("tour", 1.2), (PLAYED_REPLAY, 3.0)]
+# Kill trials: how long after the won level's save has begun to write the browser is killed, in seconds.
+KILL_DELAYS = [0.0, 0.03]
+
+FIRST_FRAME_GOAL_MS = 1500.0
+TEST_SECONDS = 600  # the whole run; a hang anywhere fails it
+BOOT_SECONDS = 20.0
+LOAD_SECONDS = 20.0
+LEVEL_END_SECONDS = 60.0
+SAVE_SECONDS = 15.0
+POLL_SECONDS = 0.05
+# The loading curtain fades out a little after the level is ready and takes the presses until then; the first tap
+# waits this long after the curtain is gone.
+FIRST_TAP_DELAY = 0.3
+
+MENU = "MainMenuWindow"
+CURTAIN = "LoadingWindow"
+IN_LEVEL = ("TapHandTutorial", "GamePlayWindow")
+WON = "GameWonWindow"
+
+# Notes in the page every write to IndexedDB as it begins, before the page's own scripts run, so that the test can
+# kill the browser while a save is in flight.
+SAVE_WATCH = """
+(() => {
+  window.__saveWrites = [];
+  const open = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+    if (mode === 'readwrite') window.__saveWrites.push(performance.now());
+    return open.call(this, stores, mode, ...rest);
+  };
+})();
+"""
+
+
+class Failure(Exception):
+    """The step that failed and why."""
+
+
+class Steps:
+    """Prints each step as it starts, so that a failure shows where the run was."""
+
+    def __init__(self):
+        self.current = "start"
+        self.figures = []
+
+    def __call__(self, text):
+        self.current = text
+        print(f"web test: {text}", flush=True)
+
+    def figure(self, text):
+        self.figures.append(text)
+        print(f"web test:   {text}", flush=True)
+
+
+step = Steps()
+
+
+def wait_for(what, probe, seconds, poll=POLL_SECONDS):
+    """Polls `probe` until it returns something true and returns that; Failure naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(poll)
+    raise Failure(f"{what} did not happen within {seconds:.0f} s")
+
+
+class NativeGame:
+    """The native build's tools: the headless renderer and the tap points of a level at a screen size."""
+
+    def __init__(self, folder):
+        self.trailknot = folder / "app" / "trailknot"
+        self.tap_points = folder / "tests" / "web" / "trailknot_tap_points"
+        for tool in (self.trailknot, self.tap_points):
+            if not tool.is_file():
+                raise Failure(f"{tool} is missing: build the native tools first (scripts/web-test.sh does)")
+
+    def _run(self, *args):
+        done = subprocess.run([str(a) for a in args], capture_output=True, timeout=120, check=False)
+        if done.returncode != 0:
+            raise Failure(f"{pathlib.Path(args[0]).name} {' '.join(map(str, args[1:]))} failed: "
+                          f"{done.stderr.decode(errors='replace').strip()}")
+        return done.stdout
+
+    def points(self, level, width, height):
+        return json.loads(self._run(self.tap_points, level, "--width", width, "--height", height))
+
+    def render(self, replay, at, width, height, out):
+        self._run(self.trailknot, "render", replay, "--at", at, "--width", width, "--height", height, "--out", out)
+        return png_image.decode(out.read_bytes())
+
+    def replay_report(self, replay):
+        return json.loads(self._run(self.trailknot, "replay", replay).decode().splitlines()[-1])
+
+
+class Browser:
+    """chromedriver, one Chromium on a profile folder, and the page's own calls."""
+
+    def __init__(self, profile, log, phone):
+        self.profile, self.log, self.phone = profile, log, phone
+        self.driver = ChromeDriver(CHROMEDRIVER, log)
+        options = {"binary": CHROMIUM, "args": CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]}
+        if phone:
+            options["mobileEmulation"] = {"deviceMetrics": PHONE}
+        else:
+            options["args"].append(f"--window-size={DESKTOP_WINDOW[0]},{DESKTOP_WINDOW[1]}")
+        try:
+            self.session = BrowserSession(self.driver, options)
+            self.session.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": SAVE_WATCH})
+        except BaseException:
+            self.driver.stop()
+            raise
+
+    def status(self):
+        return self.session.run("return window.trailKnot ? window.trailKnot.status() : null")
+
+    def windows(self):
+        status = self.status()
+        return status["windows"] if status else []
+
+    def open(self, url):
+        self.session.navigate(url)
+        return wait_for("the page's game (window.trailKnot.status().ready)",
+                        lambda: (s := self.status()) and s.get("ready") and s.get("frames", 0) > 0 and s,
+                        BOOT_SECONDS)
+
+    def canvas(self):
+        """The canvas's size in pixels and where it lies in the viewport (CSS pixels)."""
+        return self.session.run("""
+            const c = document.getElementById('game'); const r = c.getBoundingClientRect();
+            return {width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height};
+        """)
+
+    def tap_screen(self, canvas, screen, pointer):
+        """A tap at a game screen point (pixels, origin bottom-left), as the game maps window pixels to it."""
+        x = canvas["left"] + (screen[0] - 0.5) * canvas["cssWidth"] / canvas["width"]
+        y = canvas["top"] + (canvas["height"] - screen[1] - 0.5) * canvas["cssHeight"] / canvas["height"]
+        self.session.tap(x, y, pointer)
+
+    def now_ms(self):
+        return self.session.run("return performance.now()")
+
+    def kill(self):
+        """Ends the browser and its driver at once, every process of them, as a power cut would."""
+        self.driver.kill()
+
+    def close(self):
+        self.session.close()
+        self.driver.stop()
+
+
+def play_to_won(browser, server, data, native, points_cache, touch_first):
+    """Boots the page on data folder `data`, presses Play and plays the replay's taps; the status at the won
+    screen and the page time it was seen."""
+    step(f"open the page (?data={data}) and reach the main menu")
+    started = time.monotonic()
+    status = browser.open(f"{server.url}/index.html?data={data}")
+    wait_for("the main menu", lambda: MENU in browser.windows(), BOOT_SECONDS)
+    canvas = browser.canvas()
+    key = (canvas["width"], canvas["height"])
+    if key not in points_cache:
+        points_cache[key] = native.points(ROOT / "content" / "levels" / f"{PLAYED_REPLAY}.json", *key)
+    points = points_cache[key]
+    cells = {tuple(c["cell"]): c["screen"] for c in points["cells"]}
+    pointer = "touch" if browser.phone else "mouse"
+
+    step(f"press Play ({pointer}) and wait for the level behind the curtain")
+    browser.tap_screen(canvas, points["play"], pointer)
+    wait_for("the level in play after Play",
+             lambda: (w := browser.windows()) and any(n in w for n in IN_LEVEL) and CURTAIN not in w and MENU not in w,
+             LOAD_SECONDS)
+
+    replay = json.loads((ROOT / "content" / "replays" / f"{PLAYED_REPLAY}.replay.json").read_text())
+    taps = replay["taps"]
+    step(f"play the {len(taps)} taps of {PLAYED_REPLAY}.replay.json at their times")
+    origin = time.monotonic() + FIRST_TAP_DELAY - taps[0]["at"]
+    busy = None
+    for index, tap in enumerate(taps):
+        time.sleep(max(0.0, origin + tap["at"] - time.monotonic()))
+        kind = "touch" if browser.phone or (touch_first and index == 0) else "mouse"
+        if tuple(tap["cell"]) not in cells:
+            raise Failure(f"the replay taps cell {tap['cell']}, which the level's board does not have")
+        browser.tap_screen(canvas, cells[tuple(tap["cell"])], kind)
+        if index == 2:
+            busy = browser.session.run("return window.trailKnot.frameTimes()")
+    won = wait_for("the won screen", lambda: (s := browser.status()) and WON in s["windows"] and s,
+                   LEVEL_END_SECONDS)
+    won_at = browser.now_ms()
+    print(f"web test:   won after {time.monotonic() - started:.1f} s: level number {won['levelNumber']}, "
+          f"gold {won['gold']}", flush=True)
+    return status, won, won_at, busy
+
+
+def saved_after(browser, moment_ms):
+    return lambda: (browser.session.run("return window.trailKnot.lastSaveMs()") or 0) > moment_ms
+
+
+def write_started_after(browser, moment_ms):
+    return lambda: any(at > moment_ms for at in browser.session.run("return window.__saveWrites || []"))
+
+
+def frame_figures(times):
+    if not times:
+        return "no frames timed"
+    ordered = sorted(times)
+    median = ordered[len(ordered) // 2]
+    return (f"script time of the last {len(times)} frames while walks were in flight: median {median:.2f} ms, "
+            f"busiest {ordered[-1]:.2f} ms")
+
+
+def check_first_frame(status):
+    first = status["firstFrameMs"]
+    step.figure(f"first frame {first:.0f} ms after navigation (goal {FIRST_FRAME_GOAL_MS:.0f} ms)")
+    if first > FIRST_FRAME_GOAL_MS:
+        raise Failure(f"the first frame came {first:.0f} ms after navigation, over the {FIRST_FRAME_GOAL_MS:.0f} ms "
+                      f"goal")
+
+
+def desktop_run(server, native, work, out):
+    points_cache = {}
+    expected = native.replay_report(ROOT / "content" / "replays" / "tour.replay.json")
+    browser = Browser(work / "profile", out / "chromedriver.log", phone=False)
+    try:
+        status, won, won_at, busy = play_to_won(browser, server, "play", native, points_cache, touch_first=True)
+        check_first_frame(status)
+        step.figure(frame_figures(busy))
+        if (won["levelNumber"], won["gold"]) != (expected["currentLevelNumber"], expected["gold"]):
+            raise Failure(f"the won level left level number {won['levelNumber']} and gold {won['gold']}; the native "
+                          f"game leaves {expected['currentLevelNumber']} and {expected['gold']}")
+
+        step("hide the page (the game pauses and saves) and wait for the save to reach IndexedDB")
+        browser.session.hide()
+        wait_for("a completed save after the page was hidden", saved_after(browser, won_at), SAVE_SECONDS)
+        browser.session.show(*DESKTOP_WINDOW)
+        step("reload: the level number and the gold are kept")
+        kept = browser.open(f"{server.url}/index.html?data=play")
+        if (kept["levelNumber"], kept["gold"]) != (won["levelNumber"], won["gold"]):
+            raise Failure(f"after the reload the game shows level number {kept['levelNumber']} and gold "
+                          f"{kept['gold']}, not the saved {won['levelNumber']} and {won['gold']}")
+        wait_for("the main menu after the reload", lambda: MENU in browser.windows(), BOOT_SECONDS)
+
+        for replay, at in RENDERED_MOMENTS:
+            check_rendered_frame(browser, server, native, replay, at, out / f"native-{replay}-{at}.png")
+    except BaseException:
+        save_failure_screenshot(browser, out)
+        browser.close()
+        raise
+    browser.close()
+
+    for trial, delay in enumerate(KILL_DELAYS):
+        kill_trial(server, native, work, out, points_cache, trial, delay)
+
+
+def check_rendered_frame(browser, server, native, replay, at, native_png):
+    step(f"render mode: {replay} at {at} s read back from the canvas against the native renderer")
+    browser.open(f"{server.url}/index.html?render={replay}&at={at}")
+    canvas = browser.canvas()
+    url = browser.session.run("return document.getElementById('game').toDataURL('image/png')")
+    shown = png_image.decode(base64.b64decode(url.split(",", 1)[1]))
+    headless = native.render(ROOT / "content" / "replays" / f"{replay}.replay.json", at, canvas["width"],
+                             canvas["height"], native_png)
+    same, mean, off = png_image.matches(shown, headless)
+    step.figure(f"{replay} at {at} s, {canvas['width']}x{canvas['height']}: mean difference {mean:.2f} per channel, "
+                f"{off} pixels far off")
+    if not same:
+        native_png.with_name(native_png.stem.replace("native", "canvas") + ".png").write_bytes(
+            base64.b64decode(url.split(",", 1)[1]))
+        raise Failure(f"the canvas's frame of {replay} at {at} s differs from the native renderer's: mean "
+                      f"{mean:.2f} (limit {png_image.MAX_MEAN_DIFFERENCE}), {off} pixels far off (limit "
+                      f"{shown[0] * shown[1] // png_image.OFF_SHARE}); both pictures are in {native_png.parent}")
+
+
+def kill_trial(server, native, work, out, points_cache, trial, delay):
+    data = f"kill-{trial}"
+    profile = work / f"kill-profile-{trial}"
+    step(f"kill trial {trial + 1}: win a new game, kill the browser {delay * 1000:.0f} ms into the save")
+    browser = Browser(profile, out / "chromedriver.log", phone=False)
+    try:
+        booted, won, won_at, _ = play_to_won(browser, server, data, native, points_cache, touch_first=False)
+        old, new = (booted["levelNumber"], booted["gold"]), (won["levelNumber"], won["gold"])
+        browser.session.hide()
+        wait_for("a write to IndexedDB after the page was hidden", write_started_after(browser, won_at),
+                 SAVE_SECONDS, poll=0)
+        time.sleep(delay)
+        completed = saved_after(browser, won_at)()
+    except BaseException:
+        save_failure_screenshot(browser, out)
+        browser.close()
+        raise
+    browser.kill()
+    step(f"kill trial {trial + 1}: restart the browser on the same profile; the game boots with a whole save")
+    browser = Browser(profile, out / "chromedriver.log", phone=False)
+    try:
+        booted = browser.open(f"{server.url}/index.html?data={data}")
+        wait_for("the main menu after the kill", lambda: MENU in browser.windows(), BOOT_SECONDS)
+        found = (booted["levelNumber"], booted["gold"])
+        if found not in (old, new):
+            raise Failure(f"after the kill the game shows level number {found[0]} and gold {found[1]}: neither the "
+                          f"old save {old} nor the new {new}")
+        step.figure(f"kill {delay * 1000:.0f} ms after the write began (the save had "
+                    f"{'completed' if completed else 'not completed'} when last seen): booted with the "
+                    f"{'new' if found == new else 'old'} save")
+    except BaseException:
+        save_failure_screenshot(browser, out)
+        raise
+    finally:
+        browser.close()
+
+
+def phone_run(server, native, work, out):
+    browser = Browser(work / "phone-profile", out / "chromedriver.log", phone=True)
+    try:
+        status, won, _, busy = play_to_won(browser, server, "phone", native, {}, touch_first=True)
+        step.figure(f"phone: first frame {status['firstFrameMs']:.0f} ms after navigation")
+        step.figure(f"phone: {frame_figures(busy)}")
+        (out / "phone.png").write_bytes(browser.session.screenshot_png())
+        step.figure(f"phone: the won screen is in {out / 'phone.png'}")
+    except BaseException:
+        save_failure_screenshot(browser, out)
+        raise
+    finally:
+        browser.close()
+
+
+def save_failure_screenshot(browser, out):
+    try:
+        (out / "failure.png").write_bytes(browser.session.screenshot_png())
+        print(f"web test:   the page at the failure is in {out / 'failure.png'}", flush=True)
+    except (WebDriverError, OSError):
+        pass
+
+
+def on_alarm(signum, frame):
+    raise Failure(f"the run took over {TEST_SECONDS} s")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build" / "web",
+                        help="the web build's folder (index.html, .js, .wasm, .data); default build/web")
+    parser.add_argument("--native", type=pathlib.Path, default=ROOT / "build" / "default",
+                        help="the native build with app/trailknot and tests/web/trailknot_tap_points")
+    parser.add_argument("--out", type=pathlib.Path, default=ROOT / "build" / "web-test",
+                        help="where the screenshots and logs go; default build/web-test")
+    parser.add_argument("--phone", action="store_true", help="play at 390x844 with touch emulation")
+    args = parser.parse_args()
+
+    signal.signal(signal.SIGALRM, on_alarm)
+    signal.alarm(TEST_SECONDS)
+    args.out.mkdir(parents=True, exist_ok=True)
+    work = pathlib.Path(tempfile.mkdtemp(prefix="trailknot-web-test-"))
+    server = None
+    began = time.monotonic()
+    try:
+        if not (args.build / "index.html").is_file():
+            raise Failure(f"{args.build / 'index.html'} is missing: build the web version first (bash scripts/web.sh)")
+        for tool in (CHROMIUM, CHROMEDRIVER):
+            if not pathlib.Path(tool).is_file():
+                raise Failure(f"{tool} is missing: install chromium and chromium-driver (scripts/setup.sh --web)")
+        native = NativeGame(args.native)
+        server = StaticServer(args.build)
+        step(f"serving {args.build} at {server.url}")
+        (phone_run if args.phone else desktop_run)(server, native, work, args.out)
+    except (Failure, WebDriverError, png_image.PngError, subprocess.TimeoutExpired) as error:
+        print(f"web test: FAILED at \"{step.current}\": {error}", file=sys.stderr, flush=True)
+        return 1
+    finally:
+        signal.alarm(0)
+        if server is not None:
+            server.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"web test: passed in {time.monotonic() - began:.1f} s", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
