@@ -164,9 +164,13 @@ class Browser:
 
     def open(self, url):
         self.session.navigate(url)
-        return wait_for("the page's game (window.trailKnot.status().ready)",
-                        lambda: (s := self.status()) and s.get("ready") and s.get("frames", 0) > 0 and s,
-                        BOOT_SECONDS)
+        try:
+            return wait_for("the page's game (window.trailKnot.status().ready)",
+                            lambda: (s := self.status()) and s.get("ready") and s.get("frames", 0) > 0 and s,
+                            BOOT_SECONDS)
+        except Failure as failure:
+            shown = " ".join((self.session.run("return document.body ? document.body.innerText : ''") or "").split())
+            raise Failure(f"{failure}; the page shows: {shown[:300] or 'no text'}") from None
 
     def canvas(self):
         """The canvas's size in pixels and where it lies in the viewport (CSS pixels)."""
@@ -218,15 +222,14 @@ def play_to_won(browser, server, data, native, points_cache, touch_first):
     taps = replay["taps"]
     step(f"play the {len(taps)} taps of {PLAYED_REPLAY}.replay.json at their times")
     origin = time.monotonic() + FIRST_TAP_DELAY - taps[0]["at"]
-    busy = None
     for index, tap in enumerate(taps):
         time.sleep(max(0.0, origin + tap["at"] - time.monotonic()))
         kind = "touch" if browser.phone or (touch_first and index == 0) else "mouse"
         if tuple(tap["cell"]) not in cells:
             raise Failure(f"the replay taps cell {tap['cell']}, which the level's board does not have")
         browser.tap_screen(canvas, cells[tuple(tap["cell"])], kind)
-        if index == 2:
-            busy = browser.session.run("return window.trailKnot.frameTimes()")
+    # The two seconds of play up to the last tap: walks in flight and a group flying off.
+    busy = browser.session.run("return window.trailKnot.frameTimes()")
     won = wait_for("the won screen", lambda: (s := browser.status()) and WON in s["windows"] and s,
                    LEVEL_END_SECONDS)
     won_at = browser.now_ms()
@@ -248,7 +251,7 @@ def frame_figures(times):
         return "no frames timed"
     ordered = sorted(times)
     median = ordered[len(ordered) // 2]
-    return (f"script time of the last {len(times)} frames while walks were in flight: median {median:.2f} ms, "
+    return (f"script time of the last {len(times)} painted frames up to the last tap: median {median:.2f} ms, "
             f"busiest {ordered[-1]:.2f} ms")
 
 
