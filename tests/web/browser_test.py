@@ -23,6 +23,7 @@ import tempfile
 import time
 
 import png_image
+from page_screen import PageScreen
 from static_server import StaticServer
 from webdriver_client import BrowserSession, ChromeDriver, WebDriverError
 
@@ -173,17 +174,11 @@ class Browser:
             raise Failure(f"{failure}; the page shows: {shown[:300] or 'no text'}") from None
 
     def canvas(self):
-        """The canvas's size in pixels and where it lies in the viewport (CSS pixels)."""
+        """The canvas's size in pixels and its box in the viewport (CSS pixels)."""
         return self.session.run("""
             const c = document.getElementById('game'); const r = c.getBoundingClientRect();
             return {width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height};
         """)
-
-    def tap_screen(self, canvas, screen, pointer):
-        """A tap at a game screen point (pixels, origin bottom-left), as the game maps window pixels to it."""
-        x = canvas["left"] + (screen[0] - 0.5) * canvas["cssWidth"] / canvas["width"]
-        y = canvas["top"] + (canvas["height"] - screen[1] - 0.5) * canvas["cssHeight"] / canvas["height"]
-        self.session.tap(x, y, pointer)
 
     def now_ms(self):
         return self.session.run("return performance.now()")
@@ -204,16 +199,16 @@ def play_to_won(browser, server, data, native, points_cache, touch_first):
     started = time.monotonic()
     status = browser.open(f"{server.url}/index.html?data={data}")
     wait_for("the main menu", lambda: MENU in browser.windows(), BOOT_SECONDS)
-    canvas = browser.canvas()
-    key = (canvas["width"], canvas["height"])
-    if key not in points_cache:
-        points_cache[key] = native.points(ROOT / "content" / "levels" / f"{PLAYED_REPLAY}.json", *key)
-    points = points_cache[key]
+    screen = PageScreen(browser.canvas())
+    if screen.size() not in points_cache:
+        points_cache[screen.size()] = native.points(ROOT / "content" / "levels" / f"{PLAYED_REPLAY}.json",
+                                                    *screen.size())
+    points = points_cache[screen.size()]
     cells = {tuple(c["cell"]): c["screen"] for c in points["cells"]}
     pointer = "touch" if browser.phone else "mouse"
 
     step(f"press Play ({pointer}) and wait for the level behind the curtain")
-    browser.tap_screen(canvas, points["play"], pointer)
+    browser.session.tap(*screen.to_page(points["play"]), pointer)
     wait_for("the level in play after Play",
              lambda: (w := browser.windows()) and any(n in w for n in IN_LEVEL) and CURTAIN not in w and MENU not in w,
              LOAD_SECONDS)
@@ -227,7 +222,7 @@ def play_to_won(browser, server, data, native, points_cache, touch_first):
         kind = "touch" if browser.phone or (touch_first and index == 0) else "mouse"
         if tuple(tap["cell"]) not in cells:
             raise Failure(f"the replay taps cell {tap['cell']}, which the level's board does not have")
-        browser.tap_screen(canvas, cells[tuple(tap["cell"])], kind)
+        browser.session.tap(*screen.to_page(cells[tuple(tap["cell"])]), kind)
     # The two seconds of play up to the last tap: walks in flight and a group flying off.
     busy = browser.session.run("return window.trailKnot.frameTimes()")
     won = wait_for("the won screen", lambda: (s := browser.status()) and WON in s["windows"] and s,
