@@ -1,7 +1,8 @@
 // trailknot_tap_points LEVEL --width W --height H: where a player's taps land on a W x H screen as the game frames
 // LEVEL after a new game, printed as JSON: {"width", "height", "play": [x, y] (the main menu's Play button),
-// "cells": [{"cell": [x, y], "screen": [x, y]}, ...]}; screen points in pixels, origin bottom-left. The browser test
-// turns a replay's cells into pointer positions with it, so that its taps go where the game would put them.
+// "playSettleSeconds" (how long after the button shows it takes a press), "cells": [{"cell": [x, y], "screen":
+// [x, y]}, ...]}; screen points in pixels, origin bottom-left. The browser test turns a replay's cells into pointer
+// positions with it, so that its taps go where the game would put them.
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -42,14 +43,22 @@ std::optional<int> PositiveWhole(std::string_view text) {
 
 nlohmann::json Point(Vector2 point) { return nlohmann::json::array({point.x, point.y}); }
 
-// The Play button once the main menu takes a press, or null when it never did.
-Platform::Button* PlayButtonOnTheMenu(Session::GameSession& session) {
+struct MenuPlay {
+    Platform::Button* button = nullptr;
+    double settleSeconds = 0.0;  // from the frame the button shows to the first that takes a press (the menu appears)
+};
+
+// The Play button once the main menu takes a press; none when it never did.
+MenuPlay PlayButtonOnTheMenu(Session::GameSession& session) {
+    std::optional<double> shown;
     for (double waited = 0.0; waited < MENU_SECONDS; waited += Platform::Engine::FIXED_DELTA_TIME) {
-        Platform::Button* play = Session::VisibleButtons::Find("Play");
-        if (play != nullptr && Session::VisibleButtons::TakesAPressNow(*play)) return play;
+        if (Platform::Button* play = Session::VisibleButtons::Find("Play")) {
+            if (!shown) shown = waited;
+            if (Session::VisibleButtons::TakesAPressNow(*play)) return {play, waited - *shown};
+        }
         session.Tick();
     }
-    return nullptr;
+    return {};
 }
 
 int Run(const std::string& levelPath, int width, int height) {
@@ -59,12 +68,12 @@ int Run(const std::string& levelPath, int width, int height) {
     // place, as a replay from the menu has it.
     std::vector<std::shared_ptr<Systems::LevelData>> levels(Systems::LevelSystem::LOOP_LEVEL_INDEX + 1, level.data);
     Session::GameSession session(levels, 1, Session::GameSession::Start::MainMenu);
-    Platform::Button* play = PlayButtonOnTheMenu(session);
-    if (play == nullptr) {
+    const MenuPlay play = PlayButtonOnTheMenu(session);
+    if (play.button == nullptr) {
         std::cerr << "trailknot_tap_points: the main menu never offered Play\n";
         return 1;
     }
-    const Vector2 playPoint = Session::VisibleButtons::ScreenPointOf(*play);
+    const Vector2 playPoint = Session::VisibleButtons::ScreenPointOf(*play.button);
     Platform::TouchInput::Current().QueuePointerDown(POINTER_ID, playPoint);
     session.Tick();
     Platform::TouchInput::Current().QueuePointerUp(POINTER_ID, playPoint);
@@ -76,7 +85,11 @@ int Run(const std::string& levelPath, int width, int height) {
     for (const auto& [at, cell] : session.Board()->GetGridElements())
         if (cell.Get() != nullptr)
             cells.push_back({{"cell", {at.x, at.y}}, {"screen", Point(session.ScreenPointOfCell(*cell.Get()))}});
-    const nlohmann::json points{{"width", width}, {"height", height}, {"play", Point(playPoint)}, {"cells", cells}};
+    const nlohmann::json points{{"width", width},
+                                {"height", height},
+                                {"play", Point(playPoint)},
+                                {"playSettleSeconds", play.settleSeconds},
+                                {"cells", cells}};
     std::cout << points.dump() << '\n';
     return 0;
 }

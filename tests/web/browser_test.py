@@ -20,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 import png_image
@@ -43,8 +44,10 @@ PLAYED_REPLAY = "level01"
 # The frames read back in render mode: (replay, seconds after ready): the menu under the loading curtain in the
 # tour from the main menu, and the board with walks in flight.
 RENDERED_MOMENTS = [("tour", 1.2), (PLAYED_REPLAY, 3.0)]
-# Kill trials: how long after the won level's save has begun to write the browser is killed, in seconds.
-KILL_DELAYS = [0.0, 0.03]
+# Kill trials: when the browser is killed, as the won level's save goes into IndexedDB: at its first record, in
+# the middle of the transaction (RECORD), or this many seconds after the test saw the write begin.
+RECORD = "record"
+KILL_MOMENTS = [RECORD, 0.0]
 
 FIRST_FRAME_GOAL_MS = 1500.0
 TEST_SECONDS = 600  # the whole run; a hang anywhere fails it
@@ -56,6 +59,7 @@ POLL_SECONDS = 0.05
 # The loading curtain fades out a little after the level is ready and takes the presses until then; the first tap
 # waits this long after the curtain is gone.
 FIRST_TAP_DELAY = 0.3
+MENU_SETTLE_MARGIN = 0.2  # past the moment the main menu takes a press
 
 MENU = "MainMenuWindow"
 CURTAIN = "LoadingWindow"
@@ -63,17 +67,30 @@ IN_LEVEL = ("TapHandTutorial", "GamePlayWindow")
 WON = "GameWonWindow"
 
 # Notes in the page every write to IndexedDB as it begins, before the page's own scripts run, so that the test can
-# kill the browser while a save is in flight.
+# kill the browser while a save is in flight; with window.__killAtRecord set to a path of the test's server, the
+# first record put into the database fetches it synchronously, and the test kills the browser right there, in the
+# middle of the save's transaction.
 SAVE_WATCH = """
 (() => {
   window.__saveWrites = [];
-  const open = IDBDatabase.prototype.transaction;
+  const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
     if (mode === 'readwrite') window.__saveWrites.push(performance.now());
-    return open.call(this, stores, mode, ...rest);
+    return transaction.call(this, stores, mode, ...rest);
+  };
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    const result = put.apply(this, args);
+    if (window.__killAtRecord) {
+      const ask = new XMLHttpRequest();
+      ask.open('GET', window.__killAtRecord, false);
+      try { ask.send(); } catch (e) {}
+    }
+    return result;
   };
 })();
 """
+KILL_PATH = "/__kill-browser"
 
 
 class Failure(Exception):
@@ -199,6 +216,7 @@ def play_to_won(browser, server, data, native, points_cache, touch_first):
     started = time.monotonic()
     status = browser.open(f"{server.url}/index.html?data={data}")
     wait_for("the main menu", lambda: MENU in browser.windows(), BOOT_SECONDS)
+    menu_seen = time.monotonic()
     screen = PageScreen(browser.canvas())
     if screen.size() not in points_cache:
         points_cache[screen.size()] = native.points(ROOT / "content" / "levels" / f"{PLAYED_REPLAY}.json",
@@ -207,7 +225,9 @@ def play_to_won(browser, server, data, native, points_cache, touch_first):
     cells = {tuple(c["cell"]): c["screen"] for c in points["cells"]}
     pointer = "touch" if browser.phone else "mouse"
 
-    step(f"press Play ({pointer}) and wait for the level behind the curtain")
+    step(f"press Play ({pointer}) once the menu takes a press, and wait for the level behind the curtain")
+    # The menu takes no press while it appears.
+    time.sleep(max(0.0, menu_seen + points["playSettleSeconds"] + MENU_SETTLE_MARGIN - time.monotonic()))
     browser.session.tap(*screen.to_page(points["play"]), pointer)
     wait_for("the level in play after Play",
              lambda: (w := browser.windows()) and any(n in w for n in IN_LEVEL) and CURTAIN not in w and MENU not in w,
@@ -289,8 +309,8 @@ def desktop_run(server, native, work, out):
         raise
     browser.close()
 
-    for trial, delay in enumerate(KILL_DELAYS):
-        kill_trial(server, native, work, out, points_cache, trial, delay)
+    for trial, moment in enumerate(KILL_MOMENTS):
+        kill_trial(server, native, work, out, points_cache, trial, moment)
 
 
 def check_rendered_frame(browser, server, native, replay, at, native_png):
@@ -312,24 +332,48 @@ def check_rendered_frame(browser, server, native, replay, at, native_png):
                       f"{shown[0] * shown[1] // png_image.OFF_SHARE}); both pictures are in {native_png.parent}")
 
 
-def kill_trial(server, native, work, out, points_cache, trial, delay):
+def moment_name(moment):
+    if moment == RECORD:
+        return "at the save's first record, inside its transaction"
+    return f"{moment * 1000:.0f} ms after the save's write was seen to begin"
+
+
+def kill_during_save(browser, server, won_at, moment):
+    """Hides the page, so the game saves, and kills the browser at `moment` of the save; whether the save had
+    completed when the page was last asked."""
+    if moment != RECORD:
+        browser.session.hide()
+        wait_for("a write to IndexedDB after the page was hidden", write_started_after(browser, won_at),
+                 SAVE_SECONDS, poll=0)
+        time.sleep(moment)
+        completed = saved_after(browser, won_at)()
+        browser.kill()
+        return completed
+    killed = threading.Event()
+    server.hook(KILL_PATH, lambda: (browser.kill(), killed.set()))
+    browser.session.run(f"window.__killAtRecord = '{KILL_PATH}'")
+    try:
+        browser.session.hide()
+    except WebDriverError:
+        pass  # the browser may be gone before it answers
+    if not killed.wait(SAVE_SECONDS):
+        raise Failure(f"no record of the save went into IndexedDB within {SAVE_SECONDS:.0f} s of hiding the page")
+    return False
+
+
+def kill_trial(server, native, work, out, points_cache, trial, moment):
     data = f"kill-{trial}"
     profile = work / f"kill-profile-{trial}"
-    step(f"kill trial {trial + 1}: win a new game, kill the browser {delay * 1000:.0f} ms into the save")
+    step(f"kill trial {trial + 1}: win a new game, hide the page and kill the browser {moment_name(moment)}")
     browser = Browser(profile, out / "chromedriver.log", phone=False)
     try:
         booted, won, won_at, _ = play_to_won(browser, server, data, native, points_cache, touch_first=False)
         old, new = (booted["levelNumber"], booted["gold"]), (won["levelNumber"], won["gold"])
-        browser.session.hide()
-        wait_for("a write to IndexedDB after the page was hidden", write_started_after(browser, won_at),
-                 SAVE_SECONDS, poll=0)
-        time.sleep(delay)
-        completed = saved_after(browser, won_at)()
+        completed = kill_during_save(browser, server, won_at, moment)
     except BaseException:
         save_failure_screenshot(browser, out)
         browser.close()
         raise
-    browser.kill()
     step(f"kill trial {trial + 1}: restart the browser on the same profile; the game boots with a whole save")
     browser = Browser(profile, out / "chromedriver.log", phone=False)
     try:
@@ -339,9 +383,8 @@ def kill_trial(server, native, work, out, points_cache, trial, delay):
         if found not in (old, new):
             raise Failure(f"after the kill the game shows level number {found[0]} and gold {found[1]}: neither the "
                           f"old save {old} nor the new {new}")
-        step.figure(f"kill {delay * 1000:.0f} ms after the write began (the save had "
-                    f"{'completed' if completed else 'not completed'} when last seen): booted with the "
-                    f"{'new' if found == new else 'old'} save")
+        step.figure(f"killed {moment_name(moment)} (the save had {'' if completed else 'not '}completed when last "
+                    f"seen): booted with the {'new' if found == new else 'old'} save")
     except BaseException:
         save_failure_screenshot(browser, out)
         raise

@@ -1,4 +1,5 @@
-"""A static file server on a free port of 127.0.0.1, run in a thread of the test and stopped with it."""
+"""A static file server on a free port of 127.0.0.1, run in a thread of the test and stopped with it; a path may
+be hooked to a call of the test, which the page can reach at a moment of its choosing."""
 
 import functools
 import http.server
@@ -15,6 +16,18 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-store")
         super().end_headers()
 
+    def do_GET(self):  # noqa: N802 - the base class names it so
+        hook = self.server.hooks.get(self.path.split("?", 1)[0])
+        if hook is None:
+            super().do_GET()
+            return
+        hook()
+        try:
+            self.send_response(204)
+            self.end_headers()
+        except OSError:
+            pass  # the hook may have ended the asking browser
+
     def log_message(self, format, *args):  # noqa: A002 - the base class names it so
         pass
 
@@ -26,9 +39,14 @@ class StaticServer:
         handler = functools.partial(_QuietHandler, directory=str(folder))
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
+        self._server.hooks = {}
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}"
         self._thread = threading.Thread(target=self._server.serve_forever, name="static-server", daemon=True)
         self._thread.start()
+
+    def hook(self, path, call):
+        """Runs `call` (in the server's thread) when `path` is fetched, instead of serving a file."""
+        self._server.hooks[path] = call
 
     def stop(self):
         self._server.shutdown()
