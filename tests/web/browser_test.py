@@ -31,9 +31,10 @@ from webdriver_client import BrowserSession, ChromeDriver, WebDriverError
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-# Headless with WebGL on the CPU (SwiftShader through ANGLE); as root Chromium only runs without its sandbox.
+# Headless with WebGL on the CPU (SwiftShader through ANGLE); as root Chromium only runs without its sandbox, and
+# in a container its shared memory goes to /tmp, as /dev/shm there is small.
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-                  "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
+                  "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--disable-dev-shm-usage", "--no-first-run",
                   "--no-default-browser-check", "--disable-extensions", "--mute-audio",
                   "--autoplay-policy=no-user-gesture-required"]
 DESKTOP_WINDOW = (540, 1100)
@@ -296,6 +297,7 @@ def desktop_run(server, native, work, out):
         browser.session.show(*DESKTOP_WINDOW)
         step("reload: the level number and the gold are kept")
         kept = browser.open(f"{server.url}/index.html?data=play")
+        step.figure(f"first frame {kept['firstFrameMs']:.0f} ms after navigation on the reload")
         if (kept["levelNumber"], kept["gold"]) != (won["levelNumber"], won["gold"]):
             raise Failure(f"after the reload the game shows level number {kept['levelNumber']} and gold "
                           f"{kept['gold']}, not the saved {won['levelNumber']} and {won['gold']}")
