@@ -266,9 +266,9 @@ def frame_figures(times):
     if not times:
         return "no frames timed"
     ordered = sorted(times)
-    median = ordered[len(ordered) // 2]
+    median, high = ordered[len(ordered) // 2], ordered[min(len(ordered) - 1, len(ordered) * 95 // 100)]
     return (f"script time of the last {len(times)} painted frames up to the last tap: median {median:.2f} ms, "
-            f"busiest {ordered[-1]:.2f} ms")
+            f"95th percentile {high:.2f} ms, busiest {ordered[-1]:.2f} ms")
 
 
 def check_first_frame(status):
