@@ -170,6 +170,11 @@ class Browser:
         try:
             self.session = BrowserSession(self.driver, options)
             self.session.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": SAVE_WATCH})
+            # The browser's own start-up is not the page's: its GPU process starts with the first WebGL context,
+            # as it has in a browser the player already runs. The page's caches stay empty.
+            self.session.navigate("about:blank")
+            if not self.session.run("return !!document.createElement('canvas').getContext('webgl2')"):
+                raise Failure("this Chromium offers no WebGL 2 (the flags ask for SwiftShader through ANGLE)")
         except BaseException:
             self.driver.stop()
             raise
@@ -210,12 +215,15 @@ class Browser:
         self.driver.stop()
 
 
-def play_to_won(browser, server, data, native, points_cache, touch_first):
-    """Boots the page on data folder `data`, presses Play and plays the replay's taps; the status at the won
-    screen and the page time it was seen."""
+def play_to_won(browser, server, data, native, points_cache, touch_first, first_frame_goal=False):
+    """Boots the page on data folder `data` (checking the first frame's time against the goal when asked), presses
+    Play and plays the replay's taps; the status at boot and at the won screen, the page time the won screen was
+    seen, and the frame times up to the last tap."""
     step(f"open the page (?data={data}) and reach the main menu")
     started = time.monotonic()
     status = browser.open(f"{server.url}/index.html?data={data}")
+    if first_frame_goal:
+        check_first_frame(status)
     wait_for("the main menu", lambda: MENU in browser.windows(), BOOT_SECONDS)
     menu_seen = time.monotonic()
     screen = PageScreen(browser.canvas())
@@ -284,8 +292,8 @@ def desktop_run(server, native, work, out):
     expected = native.replay_report(ROOT / "content" / "replays" / "tour.replay.json")
     browser = Browser(work / "profile", out / "chromedriver.log", phone=False)
     try:
-        status, won, won_at, busy = play_to_won(browser, server, "play", native, points_cache, touch_first=True)
-        check_first_frame(status)
+        _, won, won_at, busy = play_to_won(browser, server, "play", native, points_cache, touch_first=True,
+                                           first_frame_goal=True)
         step.figure(frame_figures(busy))
         if (won["levelNumber"], won["gold"]) != (expected["currentLevelNumber"], expected["gold"]):
             raise Failure(f"the won level left level number {won['levelNumber']} and gold {won['gold']}; the native "
