@@ -32,11 +32,12 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 # Headless with WebGL on the CPU (SwiftShader through ANGLE); as root Chromium only runs without its sandbox, and
-# in a container its shared memory goes to /tmp, as /dev/shm there is small.
+# in a container its shared memory goes to /tmp, as /dev/shm there is small. Nothing is fetched in the background
+# (chromedriver turns off the background networking; the component updates are off here).
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
-                  "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--disable-dev-shm-usage", "--no-first-run",
-                  "--no-default-browser-check", "--disable-extensions", "--mute-audio",
-                  "--autoplay-policy=no-user-gesture-required"]
+                  "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--disable-dev-shm-usage",
+                  "--disable-component-update", "--no-first-run", "--no-default-browser-check",
+                  "--disable-extensions", "--mute-audio", "--autoplay-policy=no-user-gesture-required"]
 DESKTOP_WINDOW = (540, 1100)
 PHONE = {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True}
 
@@ -461,6 +462,7 @@ def main():
         return 1
     finally:
         signal.alarm(0)
+        ChromeDriver.stop_all()
         if server is not None:
             server.stop()
         shutil.rmtree(work, ignore_errors=True)

@@ -31,6 +31,8 @@ def free_port():
 class ChromeDriver:
     """A chromedriver process on a free port of 127.0.0.1, stopped with all it started."""
 
+    _running = set()  # every driver not yet stopped, so that a run can stop what a failure left behind
+
     def __init__(self, executable, log_path):
         self.port = free_port()
         self.url = f"http://127.0.0.1:{self.port}"
@@ -38,6 +40,7 @@ class ChromeDriver:
         # A process group of its own, so that stopping it also stops the browser it started.
         self.process = subprocess.Popen([executable, f"--port={self.port}", "--allowed-ips=127.0.0.1"],
                                         stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+        ChromeDriver._running.add(self)
         deadline = time.monotonic() + DRIVER_START_SECONDS
         while True:
             try:
@@ -71,6 +74,12 @@ class ChromeDriver:
             pass
         self.process.wait(timeout=5)
         self._log.close()
+        ChromeDriver._running.discard(self)
+
+    @classmethod
+    def stop_all(cls):
+        for driver in list(cls._running):
+            driver.stop()
 
 
 def request(method, url, body=None, timeout=REQUEST_SECONDS):
