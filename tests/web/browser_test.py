@@ -8,11 +8,13 @@ Play, plays a shipped replay's taps as pointer events (a touch for the first, a 
 screen with the level number and gold the native game reaches, reloads and finds both kept; kills the browser as the
 won level's save is being written and finds the game booting with the old or the new save, never a broken one;
 reads frames back from the canvas in render mode and matches them against the native renderer's; prints the
-figures. --phone plays the same at 390x844 with touch emulation and writes a screenshot. Exit status 1 on failure.
+figures. --phone plays the level at 390x844 with touch emulation and writes a screenshot of the won screen. Exit
+status 1 on failure.
 """
 
 import argparse
 import base64
+import contextlib
 import json
 import pathlib
 import shutil
@@ -104,14 +106,12 @@ class Steps:
 
     def __init__(self):
         self.current = "start"
-        self.figures = []
 
     def __call__(self, text):
         self.current = text
         print(f"web test: {text}", flush=True)
 
     def figure(self, text):
-        self.figures.append(text)
         print(f"web test:   {text}", flush=True)
 
 
@@ -161,7 +161,7 @@ class Browser:
     """chromedriver, one Chromium on a profile folder, and the page's own calls."""
 
     def __init__(self, profile, log, phone):
-        self.profile, self.log, self.phone = profile, log, phone
+        self.phone = phone
         self.driver = ChromeDriver(CHROMEDRIVER, log)
         options = {"binary": CHROMIUM, "args": CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]}
         if phone:
@@ -258,8 +258,7 @@ def play_to_won(browser, server, data, native, points_cache, touch_first, first_
     won = wait_for("the won screen", lambda: (s := browser.status()) and WON in s["windows"] and s,
                    LEVEL_END_SECONDS)
     won_at = browser.now_ms()
-    print(f"web test:   won after {time.monotonic() - started:.1f} s: level number {won['levelNumber']}, "
-          f"gold {won['gold']}", flush=True)
+    step.figure(f"won after {time.monotonic() - started:.1f} s: level number {won['levelNumber']}, gold {won['gold']}")
     return status, won, won_at, busy
 
 
@@ -291,8 +290,7 @@ def check_first_frame(status):
 def desktop_run(server, native, work, out):
     points_cache = {}
     expected = native.replay_report(ROOT / "content" / "replays" / "tour.replay.json")
-    browser = Browser(work / "profile", out / "chromedriver.log", phone=False)
-    try:
+    with browser_on(work / "profile", out) as browser:
         _, won, won_at, busy = play_to_won(browser, server, "play", native, points_cache, touch_first=True,
                                            first_frame_goal=True)
         step.figure(frame_figures(busy))
@@ -314,11 +312,6 @@ def desktop_run(server, native, work, out):
 
         for replay, at in RENDERED_MOMENTS:
             check_rendered_frame(browser, server, native, replay, at, out / f"native-{replay}-{at}.png")
-    except BaseException:
-        save_failure_screenshot(browser, out)
-        browser.close()
-        raise
-    browser.close()
 
     for trial, moment in enumerate(KILL_MOMENTS):
         kill_trial(server, native, work, out, points_cache, trial, moment)
@@ -376,18 +369,12 @@ def kill_trial(server, native, work, out, points_cache, trial, moment):
     data = f"kill-{trial}"
     profile = work / f"kill-profile-{trial}"
     step(f"kill trial {trial + 1}: win a new game, hide the page and kill the browser {moment_name(moment)}")
-    browser = Browser(profile, out / "chromedriver.log", phone=False)
-    try:
+    with browser_on(profile, out) as browser:
         booted, won, won_at, _ = play_to_won(browser, server, data, native, points_cache, touch_first=False)
         old, new = (booted["levelNumber"], booted["gold"]), (won["levelNumber"], won["gold"])
         completed = kill_during_save(browser, server, won_at, moment)
-    except BaseException:
-        save_failure_screenshot(browser, out)
-        browser.close()
-        raise
     step(f"kill trial {trial + 1}: restart the browser on the same profile; the game boots with a whole save")
-    browser = Browser(profile, out / "chromedriver.log", phone=False)
-    try:
+    with browser_on(profile, out) as browser:
         booted = browser.open(f"{server.url}/index.html?data={data}")
         wait_for("the main menu after the kill", lambda: MENU in browser.windows(), BOOT_SECONDS)
         found = (booted["levelNumber"], booted["gold"])
@@ -396,21 +383,23 @@ def kill_trial(server, native, work, out, points_cache, trial, moment):
                           f"old save {old} nor the new {new}")
         step.figure(f"killed {moment_name(moment)} (the save had {'' if completed else 'not '}completed when last "
                     f"seen): booted with the {'new' if found == new else 'old'} save")
-    except BaseException:
-        save_failure_screenshot(browser, out)
-        raise
-    finally:
-        browser.close()
 
 
 def phone_run(server, native, work, out):
-    browser = Browser(work / "phone-profile", out / "chromedriver.log", phone=True)
-    try:
+    with browser_on(work / "phone-profile", out, phone=True) as browser:
         status, won, _, busy = play_to_won(browser, server, "phone", native, {}, touch_first=True)
         step.figure(f"phone: first frame {status['firstFrameMs']:.0f} ms after navigation")
         step.figure(f"phone: {frame_figures(busy)}")
         (out / "phone.png").write_bytes(browser.session.screenshot_png())
         step.figure(f"phone: the won screen is in {out / 'phone.png'}")
+
+
+@contextlib.contextmanager
+def browser_on(profile, out, phone=False):
+    """A browser on `profile`, closed at the end; on a failure inside, the page is saved as a screenshot first."""
+    browser = Browser(profile, out / "chromedriver.log", phone)
+    try:
+        yield browser
     except BaseException:
         save_failure_screenshot(browser, out)
         raise
