@@ -69,6 +69,7 @@ MENU = "MainMenuWindow"
 CURTAIN = "LoadingWindow"
 IN_LEVEL = ("TapHandTutorial", "GamePlayWindow")
 WON = "GameWonWindow"
+FAILED = "GameFailedWindow"
 
 # Notes in the page every write to IndexedDB as it begins, before the page's own scripts run, so that the test can
 # kill the browser while a save is in flight; with window.__killAtRecord set to a path of the test's server, the
@@ -255,8 +256,10 @@ def play_to_won(browser, server, data, native, points_cache, touch_first, first_
         browser.session.tap(*screen.to_page(cells[tuple(tap["cell"])]), kind)
     # The two seconds of play up to the last tap: walks in flight and a group flying off.
     busy = browser.session.run("return window.trailKnot.frameTimes()")
-    won = wait_for("the won screen", lambda: (s := browser.status()) and WON in s["windows"] and s,
-                   LEVEL_END_SECONDS)
+    ended = lambda: (s := browser.status()) and (WON in s["windows"] or FAILED in s["windows"]) and s  # noqa: E731
+    won = wait_for("the won screen", ended, LEVEL_END_SECONDS)
+    if WON not in won["windows"]:
+        raise Failure(f"the level was failed where its replay wins it (windows on show: {won['windows']})")
     won_at = browser.now_ms()
     step.figure(f"won after {time.monotonic() - started:.1f} s: level number {won['levelNumber']}, gold {won['gold']}")
     return status, won, won_at, busy
