@@ -65,6 +65,10 @@ POLL_SECONDS = 0.05
 FIRST_TAP_DELAY = 0.3
 MENU_SETTLE_MARGIN = 0.2  # past the moment the main menu takes a press
 
+# What the game logs when its save file cannot be read (it then starts from the defaults, which could pass for an
+# old save of a new game).
+SAVE_READ_ERROR = "Reading error: "
+
 MENU = "MainMenuWindow"
 CURTAIN = "LoadingWindow"
 IN_LEVEL = ("TapHandTutorial", "GamePlayWindow")
@@ -381,6 +385,9 @@ def kill_trial(server, native, work, out, points_cache, trial, moment):
         booted = browser.open(f"{server.url}/index.html?data={data}")
         wait_for("the main menu after the kill", lambda: MENU in browser.windows(), BOOT_SECONDS)
         found = (booted["levelNumber"], booted["gold"])
+        broken = [line for line in browser.session.browser_log() if SAVE_READ_ERROR in line]
+        if broken:
+            raise Failure(f"after the kill the game could not read its save: {broken[0]}")
         if found not in (old, new):
             raise Failure(f"after the kill the game shows level number {found[0]} and gold {found[1]}: neither the "
                           f"old save {old} nor the new {new}")

@@ -148,6 +148,10 @@ class BrowserSession:
         """Restores the window at this size: the page is visible again."""
         request("POST", f"{self.url}/window/rect", {"width": width, "height": height})
 
+    def browser_log(self):
+        """The console's messages since the last call (chromedriver's log of the browser), oldest first."""
+        return [entry.get("message", "") for entry in request("POST", f"{self.url}/se/log", {"type": "browser"})]
+
     def screenshot_png(self):
         return base64.b64decode(request("GET", f"{self.url}/screenshot"))
 
