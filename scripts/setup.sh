@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the desktop front end need; with --web also the browser
-# build's compiler (scripts/web.sh asks for it).
+# build's compiler (scripts/web.sh asks for it) and the browser its test plays the page in (scripts/web-test.sh).
 set -euo pipefail
 
 packages=(
@@ -11,8 +11,9 @@ packages=(
   # the fuzz targets (clang with libFuzzer and its symbolizer), the corpus seeding and the static checks
   clang-14 libclang-rt-14-dev llvm-14 python3 clang-format-14 clang-tidy-14
 )
-# The browser build: emscripten (its clang, node and the JSON headers above); no ports, nothing downloaded.
-web_packages=(emscripten)
+# The browser build: emscripten (its clang, node and the JSON headers above); no ports, nothing downloaded. Its
+# test: headless Chromium and its WebDriver server.
+web_packages=(emscripten chromium chromium-driver)
 if [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 fi
