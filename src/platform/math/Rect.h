@@ -22,7 +22,9 @@ struct Rect {
     constexpr float YMax() const { return y + height; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     // Whether the two share some area (touching edges do not).
-    constexpr bool Overlaps(const Rect& o) const { return x < o.XMax() && o.x < XMax() && y < o.YMax() && o.y < YMax(); }
+    constexpr bool Overlaps(const Rect& o) const {
+        return x < o.XMax() && o.x < XMax() && y < o.YMax() && o.y < YMax();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
