@@ -41,7 +41,7 @@ std::string Mix(const ObstacleMix& mix) {
 
 std::string NoteOf(const LevelRequest& request, const Difficulty& difficulty) {
     std::ostringstream note;
-    note << "Generated: " << request.width << "x" << request.height << ' '
+    note << "Generated from seed " << request.seed << ": " << request.width << "x" << request.height << ' '
          << (request.kind == Content::LevelFile::CharacterKind::Snake ? "snakes" : "base characters") << " in "
          << request.colours << " colours, groups of " << request.groupSize << ", " << Mix(request.obstacles)
          << "; difficulty " << std::lround(difficulty.score) << " (" << std::lround(difficulty.winShare * 100.0)
