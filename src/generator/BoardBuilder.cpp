@@ -1,6 +1,7 @@
 #include "generator/BoardBuilder.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "board/OrcaConstants.h"
@@ -223,7 +224,7 @@ bool Cover(LevelFile& file, const Placement& placement, int count, Random& rando
 }
 }  // namespace
 
-std::optional<LevelFile> BoardBuilder::Build(const LevelRequest& request, Random& random) {
+BoardDraw BoardBuilder::Build(const LevelRequest& request, Random& random) {
     const bool base = request.kind == LevelFile::CharacterKind::Base;
     LevelFile file;
     file.gridSize = {request.width, request.height};
@@ -243,7 +244,8 @@ std::optional<LevelFile> BoardBuilder::Build(const LevelRequest& request, Random
 
     Placement placement(request, random);
     placement.DigHoles(request.obstacles.holes);
-    if (!placement.PlanPipes(request.obstacles.pipes, characters) || !placement.Place(characters)) return std::nullopt;
+    if (!placement.PlanPipes(request.obstacles.pipes, characters)) return {{}, "a pipe found no place"};
+    if (!placement.Place(characters)) return {{}, "a character found no place with a route"};
 
     for (int x = 0; x < request.width; ++x)
         for (int y = 0; y < request.height; ++y) {
@@ -265,26 +267,26 @@ std::optional<LevelFile> BoardBuilder::Build(const LevelRequest& request, Random
 
     using LevelElements::LevelElementType;
     const ObstacleMix& mix = request.obstacles;
-    const bool covered =
-        Cover(
+    if (!Cover(
             file, placement, mix.ice, random,
             [&](Vector2Int cell, int place) { return placement.VacatedBefore(cell, place) >= 2; },
-            [](LevelFile::Cell& c, Vector2Int) { c.element = LevelElementType::Ice; }) &&
-        Cover(
+            [](LevelFile::Cell& c, Vector2Int) { c.element = LevelElementType::Ice; }))
+        return {{}, "too few characters have two neighbours that leave before them, for the ice"};
+    if (!Cover(
             file, placement, mix.barrels, random,
             [&](Vector2Int cell, int place) { return placement.VacatedBefore(cell, place) >= 1; },
-            [](LevelFile::Cell& c, Vector2Int) { c.element = LevelElementType::Barrel; }) &&
-        Cover(
-            file, placement, mix.bombs, random,
-            [&](Vector2Int, int place) { return place >= characters / 4; },
+            [](LevelFile::Cell& c, Vector2Int) { c.element = LevelElementType::Barrel; }))
+        return {{}, "too few characters have a neighbour that leaves before them, for the barrels"};
+    if (!Cover(
+            file, placement, mix.bombs, random, [&](Vector2Int, int place) { return place >= characters / 4; },
             [&](LevelFile::Cell& c, Vector2Int cell) {
                 c.element = LevelElementType::Bomb;
                 c.bombTurnCount = placement.leaver[placement.Index(cell)] + random.Range(1, EXTRA_BOMB_MOVES + 1);
-            });
-    if (!covered) return std::nullopt;
+            }))
+        return {{}, "too few characters leave late enough to carry the bombs"};
     if (mix.drone)
         file.drone = LevelFile::Drone{{0.5f * static_cast<float>(request.width) + 1.5f, 0.0f, 0.0f}};
-    return file;
+    return {std::move(file), {}};
 }
 
 }  // namespace OrcaWorks::TrailKnot::Generator

@@ -5,12 +5,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "content/LevelFile.h"
 #include "generator/LevelRequest.h"
 #include "platform/random/Random.h"
 
 namespace OrcaWorks::TrailKnot::Generator {
+
+struct BoardDraw {
+    std::optional<Content::LevelFile> level;
+    std::string problem;  // without a level: what found no place
+};
 
 class BoardBuilder {
 public:
@@ -22,9 +28,9 @@ public:
 
     BoardBuilder() = delete;
 
-    // A level without name, note or final time limit (the generator sets them once it is proved); nothing when the
-    // draw left a character, an obstacle or a pipe without a place.
-    static std::optional<Content::LevelFile> Build(const LevelRequest& request, Platform::Random& random);
+    // A level without name, note or final time limit (the generator sets them once it is proved), or what the draw
+    // left without a place: a character, a pipe or an obstacle.
+    static BoardDraw Build(const LevelRequest& request, Platform::Random& random);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Generator

@@ -76,8 +76,9 @@ std::optional<GeneratedLevel> LevelGenerator::Next(int maxCandidates, const Prog
 
 std::optional<std::string> LevelGenerator::Try(std::uint64_t seed, GeneratedLevel& level, const Progress& progress) {
     Platform::Random random(seed);
-    std::optional<Content::LevelFile> file = BoardBuilder::Build(request, random);
-    if (!file) return "a character found no place with a route";
+    BoardDraw draw = BoardBuilder::Build(request, random);
+    if (!draw.level) return draw.problem;
+    std::optional<Content::LevelFile>& file = draw.level;
     file->name = LevelNames::Choose(seed, taken);
     const std::filesystem::path path = levelsDir / (file->name + ".json");
     const Solver::LevelSolver::Progress searching = [&](long states, std::size_t depth) {

@@ -51,7 +51,7 @@ class BoardBuilderTest : public ::testing::TestWithParam<Case> {};
 std::optional<LevelFile> FirstBuilt(const LevelRequest& request, std::uint64_t& seed) {
     for (seed = 1; seed < 50; ++seed) {
         Platform::Random random(seed);
-        if (auto file = BoardBuilder::Build(request, random)) return file;
+        if (BoardDraw draw = BoardBuilder::Build(request, random); draw.level) return draw.level;
     }
     return std::nullopt;
 }
@@ -89,12 +89,12 @@ TEST_P(BoardBuilderTest, MakesWhatWasAskedAndReadsBackAsAPlayableLevel) {
     }
 
     Platform::Random again(seed);
-    std::optional<LevelFile> twin = BoardBuilder::Build(request, again);
+    std::optional<LevelFile> twin = BoardBuilder::Build(request, again).level;
     ASSERT_TRUE(twin);
     twin->name = "drawn";
     EXPECT_EQ(GeneratedLevelWriter::Format(*twin), text) << "the same seed drew another board";
     Platform::Random other(seed + 1000);
-    std::optional<LevelFile> different = BoardBuilder::Build(request, other);
+    std::optional<LevelFile> different = BoardBuilder::Build(request, other).level;
     if (different) {
         different->name = "drawn";
         EXPECT_NE(GeneratedLevelWriter::Format(*different), text);
@@ -103,6 +103,39 @@ TEST_P(BoardBuilderTest, MakesWhatWasAskedAndReadsBackAsAPlayableLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Requests, BoardBuilderTest, ::testing::ValuesIn(CASES),
                          [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace OrcaWorks::TrailKnot::Generator
+
+namespace OrcaWorks::TrailKnot::Generator {
+namespace {
+
+TEST(BoardBuilderRefusalTest, SaysWhatFoundNoPlace) {
+    // The first character to leave has no neighbour that left before it, so ice or a barrel cannot be on every
+    // one; the first quarter to leave carries no bomb.
+    struct Row {
+        ObstacleMix mix;
+        int groupSize;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {{.ice = 3}, 3, "too few characters have two neighbours that leave before them, for the ice"},
+        {{.barrels = 3}, 3, "too few characters have a neighbour that leaves before them, for the barrels"},
+        {{.bombs = 4}, 4, "too few characters leave late enough to carry the bombs"},
+        {{.pipes = 9}, 3, "a pipe found no place"},
+    };
+    for (const Row& row : rows) {
+        LevelRequest request;
+        request.width = request.height = 3;
+        request.colours = request.groups = 1;
+        request.groupSize = row.groupSize;
+        request.obstacles = row.mix;
+        Platform::Random random(1);
+        const BoardDraw draw = BoardBuilder::Build(request, random);
+        EXPECT_FALSE(draw.level);
+        EXPECT_EQ(draw.problem, row.problem);
+    }
+}
 
 }  // namespace
 }  // namespace OrcaWorks::TrailKnot::Generator
