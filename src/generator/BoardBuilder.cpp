@@ -19,6 +19,9 @@ constexpr int NOBODY = -1;
 // How much likelier a cell on an already placed character's route is picked than any other: such a character then
 // waits for the one placed later, which is what makes the order matter.
 constexpr int TANGLE_WEIGHT = 4;
+// The bottom row is this much likelier than the top one, rows between in proportion: the routes placed first
+// lead up through the top rows, which would otherwise draw every later character there and leave the bottom bare.
+constexpr int DEPTH_WEIGHT = 3;
 constexpr float PIPE_TAKES_SHARE = 0.35f;  // chance that a pipe takes the next character it may take
 constexpr int EXTRA_BOMB_MOVES = 3;        // a bomb allows its carrier's turn plus 1 to this many moves
 constexpr float PROOF_TIMER = 600.0f;      // the generator sets the real limit once a plan has been played
@@ -152,7 +155,8 @@ public:
             std::vector<Vector2Int> choices;
             for (const Vector2Int cell : FreeCells(false)) {
                 if (!HasRoute(grid, cell)) continue;
-                const int weight = onRoute[Index(cell)] ? TANGLE_WEIGHT : 1;
+                const int depth = height > 1 ? (DEPTH_WEIGHT - 1) * (height - 1 - cell.y) / (height - 1) : 0;
+                const int weight = (onRoute[Index(cell)] ? TANGLE_WEIGHT : 1) * (1 + depth);
                 for (int w = 0; w < weight; ++w) choices.push_back(cell);
             }
             if (choices.empty()) return false;
