@@ -182,11 +182,15 @@ public:
         return {leaver[Index(cell)]};
     }
 
-    // How often a neighbour of `cell` is vacated before the character at `place` leaves.
+    // How many neighbours of `cell` are vacated before the character at `place` leaves. A pipe's spawn cell counts
+    // once, however often it is vacated: so the level checker, which counts the neighbours that ever hold a
+    // character, agrees that the cover comes off.
     int VacatedBefore(Vector2Int cell, int place) const {
         int count = 0;
-        for (const Vector2Int step : STEPS)
-            for (const int other : LeaversOf(cell + step)) count += other < place ? 1 : 0;
+        for (const Vector2Int step : STEPS) {
+            const std::vector<int> leavers = LeaversOf(cell + step);
+            count += std::any_of(leavers.begin(), leavers.end(), [&](int other) { return other < place; }) ? 1 : 0;
+        }
         return count;
     }
 

@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commands/CheckCommand.h"
 #include "content/LevelLoader.h"
+#include "generator/BoardBuilder.h"
 #include "content/ReplayFile.h"
 #include "session/ReplayRunner.h"
 #include "support/FrameworkTest.h"
@@ -49,6 +51,23 @@ TEST_F(GenerateCommandTest, WritesLevelsTheGameLoadsWithReplaysThatWinThem) {
         RestartApplication();
     }
     EXPECT_EQ(files, 2);
+}
+
+TEST(GeneratedBoardTest, TheLevelCheckFindsNoFlawInAnyDrawnBoard) {
+    // Ice beside a pipe's spawn cell is where the generator and the check could disagree.
+    Generator::LevelRequest request;
+    request.width = 7;
+    request.height = 8;
+    request.obstacles = {.ice = 4, .barrels = 2, .pipes = 2};
+    int drawn = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        Platform::Random random(seed);
+        const Generator::BoardDraw draw = Generator::BoardBuilder::Build(request, random);
+        if (!draw.level) continue;
+        ++drawn;
+        EXPECT_EQ(FindLevelFlaws(*draw.level), std::vector<std::string>{}) << "seed " << seed;
+    }
+    EXPECT_GT(drawn, 10);
 }
 
 TEST_F(GenerateCommandTest, RefusesARequestThatCannotBeMetAsBadInput) {
