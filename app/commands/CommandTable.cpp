@@ -120,8 +120,7 @@ const std::vector<CommandEntry>& CommandTable::All() {
                       {"--kind", Kind::Text, "KIND", "base or snake; default snake"},
                       {"--colours", Kind::Whole, "N", "character colours; default 3", 1, 5},
                       {"--group-size", Kind::Whole, "N", "slots of each target group; default 3", 1, 5},
-                      {"--groups", Kind::Whole, "N", "target groups; default as many as fill half the board", 1,
-                       100},
+                      {"--groups", Kind::Whole, "N", "target groups; default as many as fill half the board", 1, 100},
                       {"--waiting", Kind::Whole, "N", "waiting slots; default 5", 1, 20},
                       {"--ice", Kind::Whole, "N", "characters under ice", 0, 100},
                       {"--barrels", Kind::Whole, "N", "characters in barrels", 0, 100},
@@ -132,8 +131,7 @@ const std::vector<CommandEntry>& CommandTable::All() {
                       {"--difficulty", Kind::Text, "MIN-MAX", "keep levels whose difficulty (0-100) is in the band"},
                       {"--time-factor", Kind::Number, "X",
                        "the time limit over the human-paced replay's time; default 2", 1, 20},
-                      {"--seed", Kind::Whole, "N", "the same seed makes the same levels; default 1", 0,
-                       2'000'000'000},
+                      {"--seed", Kind::Whole, "N", "the same seed makes the same levels; default 1", 0, 2'000'000'000},
                       {"--min-gap", Kind::Number, "S", "the least time between two taps; default 0.5", 0, 60},
                       {"--max-candidates", Kind::Whole, "N", "give up after N rejected candidates in a row; default 50",
                        1, 100'000},
@@ -144,10 +142,9 @@ const std::vector<CommandEntry>& CommandTable::All() {
             .handler = RunGenerateCommand,
             .bootsGame = true,
             .scratchData = true,
-            .details =
-                "Writes DIR/NAME.json and NAME.replay.json for each level, under a name no level of DIR has.\n"
-                "With --judge prints each level's difficulty beside the share of the random human-paced bot's\n"
-                "runs that win, and their rank correlation. Exit status 1 when the candidates ran out first.",
+            .details = "Writes DIR/NAME.json and NAME.replay.json for each level, under a name no level of DIR has.\n"
+                       "With --judge prints each level's difficulty beside the share of the random human-paced bot's\n"
+                       "runs that win, and their rank correlation. Exit status 1 when the candidates ran out first.",
         },
     };
     return commands;

@@ -50,10 +50,10 @@ private:
 
 void ReadSize(const std::string& text, LevelRequest& request) {
     const std::size_t x = text.find('x');
-    const auto width = x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x), 3,
-                                                                                LevelRequest::MAX_COLUMNS);
-    const auto height = x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1), 3,
-                                                                                 LevelRequest::MAX_ROWS);
+    const auto width =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x), 3, LevelRequest::MAX_COLUMNS);
+    const auto height =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1), 3, LevelRequest::MAX_ROWS);
     if (!width || !height)
         Refuse("--size must be COLUMNSxROWS with 3 to " + std::to_string(LevelRequest::MAX_COLUMNS) +
                " columns and 3 to " + std::to_string(LevelRequest::MAX_ROWS) + " rows (what fits on the screen), " +
@@ -76,9 +76,12 @@ LevelRequest RequestOf(const CommandArgs& args) {
     LevelRequest request;
     if (const auto size = args.Text("--size")) ReadSize(*size, request);
     if (const auto kind = args.Text("--kind")) {
-        if (*kind == "base") request.kind = Content::LevelFile::CharacterKind::Base;
-        else if (*kind != "snake") Refuse("--kind must be 'base' or 'snake'; got '" + *kind + "'");
-        else request.kind = Content::LevelFile::CharacterKind::Snake;
+        if (*kind == "base")
+            request.kind = Content::LevelFile::CharacterKind::Base;
+        else if (*kind != "snake")
+            Refuse("--kind must be 'base' or 'snake'; got '" + *kind + "'");
+        else
+            request.kind = Content::LevelFile::CharacterKind::Snake;
     }
     request.colours = args.Whole("--colours", request.colours);
     request.groupSize = args.Whole("--group-size", request.groupSize);
@@ -155,17 +158,16 @@ int Generate(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         seconds += level->seconds;
         const Generator::Difficulty& d = level->difficulty;
         out << level->file.name << ": " << request.width << "x" << request.height << ' ' << KindName(request.kind)
-            << ", difficulty " << std::lround(d.score) << " (" << std::lround(100 * d.winShare)
-            << " % of orders win, " << d.states << " positions), won at " << std::fixed << std::setprecision(1)
-            << d.solutionSeconds << " s of " << std::setprecision(0) << level->file.timer << " s; "
-            << level->candidates << (level->candidates == 1 ? " candidate" : " candidates") << " in "
-            << std::setprecision(1) << level->seconds << " s; wrote " << levelPath.string() << " and "
-            << replayPath.string() << '\n';
+            << ", difficulty " << std::lround(d.score) << " (" << std::lround(100 * d.winShare) << " % of orders win, "
+            << d.states << " positions), won at " << std::fixed << std::setprecision(1) << d.solutionSeconds << " s of "
+            << std::setprecision(0) << level->file.timer << " s; " << level->candidates
+            << (level->candidates == 1 ? " candidate" : " candidates") << " in " << std::setprecision(1)
+            << level->seconds << " s; wrote " << levelPath.string() << " and " << replayPath.string() << '\n';
     }
     out << "made " << made << " of " << count << " levels from " << generator.CandidatesDrawn() << " candidates";
     if (made > 0)
-        out << " (" << std::setprecision(2) << static_cast<double>(generator.CandidatesDrawn()) / made
-            << " per level, " << std::setprecision(1) << seconds / made << " s per level)";
+        out << " (" << std::setprecision(2) << static_cast<double>(generator.CandidatesDrawn()) / made << " per level, "
+            << std::setprecision(1) << seconds / made << " s per level)";
     out << '\n';
     return made == count ? ExitStatus::OK : ExitStatus::FAILED;
 }
@@ -192,12 +194,12 @@ int Judge(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         const Generator::JudgedLevel judged =
             Generator::LevelJudge::Judge(level, path, runs, [&] { progress("judging " + level.file.name); });
         const Generator::Difficulty& d = judged.difficulty;
-        out << std::left << std::setw(14) << judged.name << std::right << std::fixed << " gap "
-            << std::setprecision(1) << judged.minGap << (judged.proved ? "" : " (not proved)") << "  difficulty "
-            << std::setw(3) << std::setprecision(0) << d.score << "  orders won " << std::setw(3)
-            << 100 * d.winShare << " %  bot won " << std::setw(3) << 100 * judged.botWinRate << " %  positions "
-            << d.states << "  dead ends " << d.deadEnds << "  won at " << std::setprecision(1) << d.solutionSeconds
-            << " s of " << std::setprecision(0) << d.timer << " s\n";
+        out << std::left << std::setw(14) << judged.name << std::right << std::fixed << " gap " << std::setprecision(1)
+            << judged.minGap << (judged.proved ? "" : " (not proved)") << "  difficulty " << std::setw(3)
+            << std::setprecision(0) << d.score << "  orders won " << std::setw(3) << 100 * d.winShare << " %  bot won "
+            << std::setw(3) << 100 * judged.botWinRate << " %  positions " << d.states << "  dead ends " << d.deadEnds
+            << "  won at " << std::setprecision(1) << d.solutionSeconds << " s of " << std::setprecision(0) << d.timer
+            << " s\n";
         allProved = allProved && judged.proved;
         scores.push_back(d.score);
         botWins.push_back(judged.botWinRate);

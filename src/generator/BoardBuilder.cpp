@@ -10,9 +10,9 @@
 
 namespace OrcaWorks::TrailKnot::Generator {
 
+using Content::LevelFile;
 using Platform::Random;
 using Platform::Vector2Int;
-using Content::LevelFile;
 
 namespace {
 constexpr int NOBODY = -1;
@@ -67,9 +67,12 @@ struct PlannedPipe {
 class Placement {
 public:
     Placement(const LevelRequest& request, Random& random)
-        : random(random), width(request.width), height(request.height),
+        : random(random),
+          width(request.width),
+          height(request.height),
           leaver(static_cast<std::size_t>(width * height), NOBODY),
-          open(static_cast<std::size_t>(width * height), true), reserved(open.size(), false),
+          open(static_cast<std::size_t>(width * height), true),
+          reserved(open.size(), false),
           onRoute(open.size(), false) {}
 
     std::size_t Index(Vector2Int c) const { return static_cast<std::size_t>(c.x * height + c.y); }
@@ -162,8 +165,8 @@ public:
             if (choices.empty()) return false;
             const Vector2Int cell = Pick(choices, random);
             leaver[Index(cell)] = place;
-            if (const auto route = Grids::PathFinderWithMaxTurn::FindShortestPath(grid, cell,
-                                                                                   OrcaConstants::MAX_TURN_COUNT))
+            if (const auto route =
+                    Grids::PathFinderWithMaxTurn::FindShortestPath(grid, cell, OrcaConstants::MAX_TURN_COUNT))
                 for (const Vector2Int step : *route) onRoute[Index(step)] = true;
         }
         for (PlannedPipe& pipe : pipesPlanned) {
@@ -227,7 +230,8 @@ bool Cover(LevelFile& file, const Placement& placement, int count, Random& rando
         }
     if (static_cast<int>(cells.size()) < count) return false;
     Shuffle(cells, random);
-    for (int i = 0; i < count; ++i) lay(file.At(cells[static_cast<std::size_t>(i)]), cells[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i)
+        lay(file.At(cells[static_cast<std::size_t>(i)]), cells[static_cast<std::size_t>(i)]);
     return true;
 }
 }  // namespace
@@ -292,8 +296,7 @@ BoardDraw BoardBuilder::Build(const LevelRequest& request, Random& random) {
                 c.bombTurnCount = placement.leaver[placement.Index(cell)] + random.Range(1, EXTRA_BOMB_MOVES + 1);
             }))
         return {{}, "too few characters leave late enough to carry the bombs"};
-    if (mix.drone)
-        file.drone = LevelFile::Drone{{0.5f * static_cast<float>(request.width) + 1.5f, 0.0f, 0.0f}};
+    if (mix.drone) file.drone = LevelFile::Drone{{0.5f * static_cast<float>(request.width) + 1.5f, 0.0f, 0.0f}};
     return {std::move(file), {}};
 }
 

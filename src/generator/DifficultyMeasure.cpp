@@ -15,8 +15,8 @@ namespace {
 // The taps a careful player picks from: those into the group in front when there are any, else all.
 std::vector<Platform::Vector2Int> Preferred(const Content::LevelFile& level, const SolverState& state,
                                             std::vector<Platform::Vector2Int> taps) {
-    const bool groupTakes = state.readyAt <= state.now && !state.full &&
-                            static_cast<std::size_t>(state.group) < level.targets.size();
+    const bool groupTakes =
+        state.readyAt <= state.now && !state.full && static_cast<std::size_t>(state.group) < level.targets.size();
     if (!groupTakes) return taps;
     const int type = level.targets[static_cast<std::size_t>(state.group)];
     std::vector<Platform::Vector2Int> into;
@@ -29,8 +29,8 @@ std::vector<Platform::Vector2Int> Preferred(const Content::LevelFile& level, con
 bool PlayOrder(const Content::LevelFile& level, const Solver::LevelSolver& solver, Session::BotPace pace,
                Platform::Random& random) {
     const auto gap = [&] {
-        return SolverPace::Frames(random.Range(static_cast<float>(pace.minGap),
-                                               static_cast<float>(std::max(pace.minGap, pace.maxGap))));
+        return SolverPace::Frames(
+            random.Range(static_cast<float>(pace.minGap), static_cast<float>(std::max(pace.minGap, pace.maxGap))));
     };
     SolverState state = solver.Start();
     int nextTap = gap();
@@ -65,8 +65,8 @@ double DifficultyMeasure::WinShare(const Content::LevelFile& level, Session::Bot
 }
 
 double DifficultyMeasure::Score(double winShare, long states) {
-    const double search = std::min(1.0, std::log10(1.0 + static_cast<double>(std::max(states, 0L))) /
-                                            FULL_SEARCH_DIGITS);
+    const double search =
+        std::min(1.0, std::log10(1.0 + static_cast<double>(std::max(states, 0L))) / FULL_SEARCH_DIGITS);
     return SHARE_WEIGHT * (1.0 - std::clamp(winShare, 0.0, 1.0)) + SEARCH_WEIGHT * search;
 }
 

@@ -40,8 +40,7 @@ public:
     static double Score(double winShare, long states);
     // The level's difficulty from its proof (searched at the shortest gap of `pace`), with the model's orders at
     // `pace`.
-    static Difficulty Measure(const Content::LevelFile& level, const Session::LevelProof& proof,
-                              Session::BotPace pace);
+    static Difficulty Measure(const Content::LevelFile& level, const Session::LevelProof& proof, Session::BotPace pace);
 };
 
 }  // namespace OrcaWorks::TrailKnot::Generator

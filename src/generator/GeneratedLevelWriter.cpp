@@ -18,8 +18,8 @@ namespace {
 std::string Token(const LevelFile& level, Vector2Int at) {
     const LevelFile::Cell& cell = level.At(at);
     // A pipe's cell is closed until the pipe has emptied; the file writes it as the floor it becomes.
-    const bool pipe = std::any_of(level.pipes.begin(), level.pipes.end(),
-                                  [&](const LevelFile::Pipe& p) { return p.cell == at; });
+    const bool pipe =
+        std::any_of(level.pipes.begin(), level.pipes.end(), [&](const LevelFile::Pipe& p) { return p.cell == at; });
     if (pipe) return ".";
     if (!cell.walkable) return "#";
     if (!cell.characterType) return ".";
@@ -59,11 +59,10 @@ std::string GeneratedLevelWriter::Format(const LevelFile& level) {
     std::ostringstream out;
     out << "{\n";
     if (!level.note.empty()) out << "  \"note\": " << nlohmann::json(level.note).dump() << ",\n";
-    out << "  \"gridScaleSize\": [" << Number(level.gridScaleSize.x) << ", " << Number(level.gridScaleSize.y)
-        << "],\n";
+    out << "  \"gridScaleSize\": [" << Number(level.gridScaleSize.x) << ", " << Number(level.gridScaleSize.y) << "],\n";
     out << "  \"timer\": " << Number(level.timer) << ",\n";
-    out << "  \"characterKind\": \""
-        << (level.characterKind == LevelFile::CharacterKind::Snake ? "snake" : "base") << "\",\n";
+    out << "  \"characterKind\": \"" << (level.characterKind == LevelFile::CharacterKind::Snake ? "snake" : "base")
+        << "\",\n";
     out << "  \"targets\": " << List(level.targets) << ",\n";
     out << "  \"slots\": {\"waiting\": " << level.slots.waiting << ", \"targetSlots\": " << level.slots.targetSlots
         << "},\n";

@@ -63,8 +63,8 @@ std::optional<GeneratedLevel> LevelGenerator::Next(int maxCandidates, const Prog
         const std::uint64_t seed = CandidateSeed(request.seed, drawn++);
         const std::optional<std::string> rejected = Try(seed, level, progress);
         if (progress)
-            progress("candidate " + std::to_string(drawn) + (rejected ? " dropped: " + *rejected : " accepted: " +
-                                                                                                    level.file.name));
+            progress("candidate " + std::to_string(drawn) +
+                     (rejected ? " dropped: " + *rejected : " accepted: " + level.file.name));
         if (rejected) continue;
         level.candidates = candidate;
         level.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -90,8 +90,8 @@ std::optional<std::string> LevelGenerator::Try(std::uint64_t seed, GeneratedLeve
         const Session::LevelProof first =
             Session::LevelProver::Prove(Content::LevelLoader::Build(*file), path, pace, MAX_STATES, searching);
         if (!first.proved) return "not proved: " + Session::LevelProver::DescribeSearch(first);
-        file->timer = static_cast<float>(
-            std::ceil(request.timeFactor * first.run.endedAt / ROUND_TIMER_TO) * ROUND_TIMER_TO);
+        file->timer =
+            static_cast<float>(std::ceil(request.timeFactor * first.run.endedAt / ROUND_TIMER_TO) * ROUND_TIMER_TO);
         // The measure plays its orders against the final limit.
         level.difficulty = DifficultyMeasure::Measure(*file, first, BotPaceOf(pace));
         if (!request.band.Holds(level.difficulty.score))

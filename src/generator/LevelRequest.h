@@ -27,7 +27,7 @@ struct DifficultyBand {
 struct LevelRequest {
     static constexpr int MAX_COLUMNS = 11;  // what fits on the screen with a fingertip per cell
     static constexpr int MAX_ROWS = 12;
-    static constexpr int MAX_COLOURS = 5;   // the default palette
+    static constexpr int MAX_COLOURS = 5;  // the default palette
 
     int width = 6;
     int height = 7;

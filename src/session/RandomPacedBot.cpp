@@ -56,8 +56,7 @@ std::string RandomPacedBot::Play(const Content::LoadedLevel& level, BotPace pace
     if (!session.RunUntilReady()) return "unfinished";
     const bool baseCharacters = level.file.characterKind == Content::LevelFile::CharacterKind::Base;
     const double readyAt = engine.GetClock().unscaledTime;
-    const double stopAt =
-        std::min<double>(level.file.timer + OVERTIME_SECONDS, ReplayRunner::MAX_SECONDS) + readyAt;
+    const double stopAt = std::min<double>(level.file.timer + OVERTIME_SECONDS, ReplayRunner::MAX_SECONDS) + readyAt;
     const auto ended = [&] { return session.IsWon() || session.IsFailed(); };
     const auto gap = [&] {
         return engine.GetClock().unscaledTime +

@@ -13,8 +13,8 @@
 
 #include "commands/CheckCommand.h"
 #include "content/LevelLoader.h"
-#include "generator/BoardBuilder.h"
 #include "content/ReplayFile.h"
+#include "generator/BoardBuilder.h"
 #include "session/ReplayRunner.h"
 #include "support/FrameworkTest.h"
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "RequestCase.h"
 #include "content/LevelFileReader.h"
 #include "generator/GeneratedLevelWriter.h"
 
@@ -17,32 +18,17 @@ namespace {
 using Content::LevelFile;
 using LevelElements::LevelElementType;
 
-struct Case {
-    const char* name;
-    LevelRequest request;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-LevelRequest Request(int width, int height, LevelFile::CharacterKind kind, int colours, int groupSize,
-                     ObstacleMix mix = {}) {
-    LevelRequest request;
-    request.width = width;
-    request.height = height;
-    request.kind = kind;
-    request.colours = colours;
-    request.groupSize = groupSize;
-    request.obstacles = mix;
-    return request;
-}
+using Case = RequestCase;
 
 const Case CASES[] = {
     {"snakes", Request(6, 7, LevelFile::CharacterKind::Snake, 3, 3)},
     {"base_pairs", Request(5, 6, LevelFile::CharacterKind::Base, 2, 2)},
     {"ice_and_barrels", Request(7, 8, LevelFile::CharacterKind::Snake, 4, 3, {.ice = 3, .barrels = 3})},
     {"bombs", Request(6, 7, LevelFile::CharacterKind::Base, 3, 3, {.bombs = 2})},
-    {"pipes_holes_drone", Request(8, 10, LevelFile::CharacterKind::Snake, 5, 3, {.pipes = 2, .holes = 4, .drone = true})},
-    {"largest", Request(11, 12, LevelFile::CharacterKind::Snake, 5, 3, {.ice = 4, .barrels = 4, .bombs = 1, .pipes = 2})},
+    {"pipes_holes_drone",
+     Request(8, 10, LevelFile::CharacterKind::Snake, 5, 3, {.pipes = 2, .holes = 4, .drone = true})},
+    {"largest",
+     Request(11, 12, LevelFile::CharacterKind::Snake, 5, 3, {.ice = 4, .barrels = 4, .bombs = 1, .pipes = 2})},
 };
 
 class BoardBuilderTest : public ::testing::TestWithParam<Case> {};
@@ -71,7 +57,8 @@ TEST_P(BoardBuilderTest, MakesWhatWasAskedAndReadsBackAsAPlayableLevel) {
     EXPECT_EQ(read.characterKind, request.kind);
     EXPECT_EQ(read.slots.targetSlots, request.groupSize);
     EXPECT_EQ(static_cast<int>(read.targets.size()), request.GroupCount());
-    EXPECT_EQ(std::set<int>(read.targets.begin(), read.targets.end()).size(), static_cast<std::size_t>(request.colours));
+    EXPECT_EQ(std::set<int>(read.targets.begin(), read.targets.end()).size(),
+              static_cast<std::size_t>(request.colours));
     const auto count = [&](LevelElementType element) {
         return std::count_if(read.cells.begin(), read.cells.end(),
                              [&](const LevelFile::Cell& c) { return c.characterType && c.element == element; });

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RequestCase.h"
 #include "content/LevelLoader.h"
 #include "generator/GeneratedLevelWriter.h"
 #include "session/ReplayRunner.h"
@@ -16,31 +17,15 @@ namespace {
 
 using Content::LevelFile;
 
-struct Case {
-    const char* name;
-    LevelRequest request;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-LevelRequest Request(int width, int height, LevelFile::CharacterKind kind, int groupSize, ObstacleMix mix = {}) {
-    LevelRequest request;
-    request.width = width;
-    request.height = height;
-    request.kind = kind;
-    request.colours = 3;
-    request.groupSize = groupSize;
-    request.obstacles = mix;
-    request.seed = 7;
-    return request;
-}
+using Case = RequestCase;
 
 // Base groups of three at half a second between taps are the case the game's burst makes hard.
 const Case CASES[] = {
-    {"snakes_with_ice", Request(5, 6, LevelFile::CharacterKind::Snake, 3, {.ice = 2})},
-    {"base_triples", Request(5, 6, LevelFile::CharacterKind::Base, 3)},
-    {"base_pairs_with_barrels_and_bomb", Request(6, 6, LevelFile::CharacterKind::Base, 2, {.barrels = 2, .bombs = 1})},
-    {"snakes_with_pipe_and_drone", Request(6, 7, LevelFile::CharacterKind::Snake, 3, {.pipes = 1, .drone = true})},
+    {"snakes_with_ice", Request(5, 6, LevelFile::CharacterKind::Snake, 3, 3, {.ice = 2})},
+    {"base_triples", Request(5, 6, LevelFile::CharacterKind::Base, 3, 3)},
+    {"base_pairs_with_barrels_and_bomb",
+     Request(6, 6, LevelFile::CharacterKind::Base, 3, 2, {.barrels = 2, .bombs = 1})},
+    {"snakes_with_pipe_and_drone", Request(6, 7, LevelFile::CharacterKind::Snake, 3, 3, {.pipes = 1, .drone = true})},
 };
 
 class LevelGeneratorTest : public Testing::FrameworkTest, public ::testing::WithParamInterface<Case> {};
@@ -70,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, LevelGeneratorTest, ::testing::ValuesIn(CASES
 using LevelGeneratorDeterminismTest = Testing::FrameworkTest;
 
 TEST_F(LevelGeneratorDeterminismTest, TheSameRequestMakesTheSameLevelsUnderFreshNames) {
-    const LevelRequest request = Request(5, 5, LevelFile::CharacterKind::Snake, 3);
+    const LevelRequest request = Request(5, 5, LevelFile::CharacterKind::Snake, 3, 3);
     const auto make = [&] {
         LevelGenerator generator(request, TempDir(), {"acorn"});
         std::vector<std::string> texts;
@@ -87,8 +72,8 @@ TEST_F(LevelGeneratorDeterminismTest, TheSameRequestMakesTheSameLevelsUnderFresh
 }
 
 TEST_F(LevelGeneratorDeterminismTest, ABandNoCandidateMeetsEndsAfterTheCandidatesAllowed) {
-    LevelRequest request = Request(4, 4, LevelFile::CharacterKind::Snake, 1);
-    request.colours = 1;  // one colour: every order wins, so no level reaches the top of the scale
+    // One colour: every order wins, so no level reaches the top of the scale.
+    LevelRequest request = Request(4, 4, LevelFile::CharacterKind::Snake, 1, 1);
     request.band = {99.0, 100.0};
     LevelGenerator generator(request, TempDir(), {});
     EXPECT_FALSE(generator.Next(3));
