@@ -6,11 +6,11 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
-#include "board/OrcaConstants.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/random/Random.h"
 #include "session/GameSession.h"
+#include "session/LeavingCharacter.h"
 #include "session/PlanPlayer.h"
 #include "session/ReplayRunner.h"
 #include "slots/SlotsHandler.h"
@@ -23,24 +23,22 @@ using namespace Platform;
 namespace {
 constexpr int POINTER_ID = 0;
 
-// The characters a tap sends off now: selectable, with a route and a free waiting slot; those of the ready group's
-// colour when there are any, and for base characters only those.
+// The characters a tap sends off now; those of the ready group's colour when there are any, and for base
+// characters only those.
 std::vector<const Grids::GridElement*> Leavers(GameSession& session, bool baseCharacters) {
     std::vector<const Grids::GridElement*> found;
     const Grids::GridManager* board = session.Board();
     const Slots::SlotsHandler* slots = board != nullptr ? board->GetSlotsHandler() : nullptr;
-    if (slots == nullptr || board->IsGameEnd() || slots->IsGameEnd() || slots->GetEmptySlot() == nullptr) return found;
+    if (slots == nullptr) return found;
     const Slots::TargetSlotsHandler* group = slots->GetTargetSlotsHandler();
     const bool groupTakes = group != nullptr && group->IsReady() && !group->IsFull();
     if (baseCharacters && !groupTakes) return found;
     std::vector<const Grids::GridElement*> intoGroup;
     for (const auto& [at, ref] : board->GetGridElements()) {
         const Grids::GridElement* cell = ref.Get();
-        const Characters::Character* character = cell != nullptr ? cell->GetCharacter() : nullptr;
-        if (character == nullptr || !character->IsSelectAvailable()) continue;
-        const bool ofGroup = groupTakes && character->Type() == group->CharacterType();
+        if (cell == nullptr || !CanLeaveNow(*board, *cell)) continue;
+        const bool ofGroup = groupTakes && cell->GetCharacter()->Type() == group->CharacterType();
         if (baseCharacters && !ofGroup) continue;
-        if (!board->FindAnyPath(cell, OrcaConstants::MAX_TURN_COUNT)) continue;
         found.push_back(cell);
         if (ofGroup) intoGroup.push_back(cell);
     }
