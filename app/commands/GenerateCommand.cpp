@@ -1,6 +1,5 @@
 #include "commands/GenerateCommand.h"
 
-#include <chrono>
 #include <filesystem>
 #include <iomanip>
 #include <set>
@@ -10,6 +9,7 @@
 
 #include "commands/ExitStatus.h"
 #include "commands/ParseNumber.h"
+#include "commands/ProgressLine.h"
 #include "commands/SolveCommand.h"
 #include "content/LevelInput.h"
 #include "content/ReplayFileWriter.h"
@@ -25,26 +25,6 @@ namespace {
 using Generator::LevelRequest;
 using Platform::InputError;
 namespace fs = std::filesystem;
-
-constexpr double PROGRESS_SECONDS = 1.0;  // the least time between two progress lines
-
-// Writes a progress line when a second has passed since the last one.
-class ProgressLine {
-public:
-    explicit ProgressLine(std::ostream& err) : err(err) {}
-    void operator()(const std::string& status) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last < std::chrono::duration<double>(PROGRESS_SECONDS)) return;
-        last = now;
-        err << "trailknot generate: " << status << " (" << std::fixed << std::setprecision(0)
-            << std::chrono::duration<double>(now - started).count() << " s)\n";
-    }
-
-private:
-    std::ostream& err;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point last = started;
-};
 
 [[noreturn]] void Refuse(const std::string& what) { throw InputError("trailknot generate: " + what); }
 
@@ -140,7 +120,7 @@ int Generate(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const int count = args.Whole("--count", 1);
     const int maxCandidates = args.Whole("--max-candidates", 50);
     Generator::LevelGenerator generator(request, levels, LevelNamesIn(levels), PaceOf(args));
-    ProgressLine progress(err);
+    ProgressLine progress("generate", err);
     int made = 0;
     double seconds = 0.0;
     for (; made < count; ++made) {
@@ -187,7 +167,7 @@ int Judge(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const int runs = args.Whole("--bot-runs", Generator::LevelJudge::BOT_RUNS);
     std::vector<double> scores;
     std::vector<double> botWins;
-    ProgressLine progress(err);
+    ProgressLine progress("generate", err);
     bool allProved = true;
     for (const fs::path& path : LevelsToJudge(*args.Text("--judge"))) {
         const Content::LoadedLevel level = Content::LoadLevelInput(path);
