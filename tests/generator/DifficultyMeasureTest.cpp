@@ -43,6 +43,26 @@ TEST_F(DifficultyMeasureTest, AgreesWithTheBotOnWhichLevelIsHarder) {
     EXPECT_LT(Session::RandomPacedBot::WinRate(hard, pace, 10), 1.0);
 }
 
+// Three base characters whose walks last two thirds of a second fill their group only with taps closer than half
+// a second: such a level is judged at the quicker pace it is won at.
+const char* QUICK_TAPS = R"({"gridScaleSize": [1, 1], "characterKind": "base", "targets": [0],
+    "tuning": {"runSpeed": 6}, "slots": {"targetSlots": 3}, "board": ["0 0 0"]})";
+
+TEST_F(DifficultyMeasureTest, TheJudgeProvesAtTheHumanPaceOrElseAtTheQuickerOne) {
+    struct Row {
+        const char* level;
+        double gap;
+    };
+    for (const Row row : {Row{ANY_ORDER, LevelJudge::HUMAN_GAP}, Row{QUICK_TAPS, LevelJudge::QUICK_GAP}}) {
+        const Content::LoadedLevel level = Level(row.level);
+        const JudgedLevel judged = LevelJudge::Judge(level, TempDir() / "judged.json", 5);
+        EXPECT_TRUE(judged.proved) << row.level;
+        EXPECT_EQ(judged.minGap, row.gap) << row.level;
+        EXPECT_GT(judged.botWinRate, 0.0) << row.level;
+        EXPECT_GT(judged.difficulty.solutionSeconds, 0.0) << row.level;
+    }
+}
+
 TEST(DifficultyScoreTest, TheShareOfLosingOrdersCarriesTheScoreAndTheSearchSeparatesTheRest) {
     struct Row {
         double share;
