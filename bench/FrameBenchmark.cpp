@@ -1,5 +1,6 @@
 // What a frame of the game costs: an idle snake board, a busy one, a whole level that runs to its time-out,
-// one tap, and the idle frame against the board's size.
+// one tap, the idle frame against the board's size, the still board framed through the loop with a painter, and
+// level 1 while only the tutorial's hand moves.
 //
 // The boards are square snake levels with one character type per column (four types) and target groups of
 // four, so a column drains from the top into its groups. "Idle" is the board after one character has walked
@@ -21,10 +22,13 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "drawing/DrawListBuilder.h"
+#include "drawing/NullPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "session/FrameLoop.h"
 #include "session/GameSession.h"
 #include "session/ReplayRunner.h"
 
@@ -105,6 +109,54 @@ void SetFrameCounter(benchmark::State& state, double framesPerIteration) {
     state.counters["per_frame"] = benchmark::Counter(framesPerIteration * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The window's frame of that board through the frame loop with a painter: a step, and a picture only when
+// something drawn changed (the countdown's text, once a second). "painted" is the share of frames that built and
+// painted a draw list.
+void BM_StillFrameThroughLoop12x12(benchmark::State& state) {
+    constexpr int SIZE = 12;
+    Board board(SIZE, FRAME_BENCH_TIMER);
+    board.Tap({0, SIZE - 1});
+    Engine::Current().RunSeconds(5.0);
+    TrailKnot::Session::FrameLoop loop(*board.session);
+    Drawing::NullPainter painter;
+    long painted = 0;
+    for (auto _ : state) painted += loop.Frame(Platform::Engine::FIXED_DELTA_TIME, {}, &painter).painted ? 1 : 0;
+    SetFrameCounter(state, 1.0);
+    state.counters["painted"] = static_cast<double>(painted) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StillFrameThroughLoop12x12)->Unit(benchmark::kMicrosecond);
+
+// Level 1 waiting for its first touch, when only the tutorial's hand moves: a frame through the loop, which keeps
+// the scene's commands and walks only the screens again, against the whole draw list built every frame.
+void HandOnlyFrame(benchmark::State& state, bool throughLoop) {
+    QuietLogAndScratchData();
+    Engine::Reset();
+    {
+        GameSession session(
+            TrailKnot::Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/level01.json").data, 1);
+        if (!session.RunUntilReady()) throw std::runtime_error("level 1 did not become ready");
+        Engine::Current().RunSeconds(1.0);  // the hand is up
+        TrailKnot::Session::FrameLoop loop(session);
+        Drawing::NullPainter painter;
+        for (auto _ : state) {
+            if (throughLoop) {
+                loop.Frame(Platform::Engine::FIXED_DELTA_TIME, {}, &painter);
+            } else {
+                session.Tick();
+                painter.Paint(Drawing::DrawListBuilder::Build(session.MainCamera()));
+            }
+        }
+        SetFrameCounter(state, 1.0);
+        state.counters["painted"] = static_cast<double>(painter.Frames()) / static_cast<double>(state.iterations());
+    }
+    Engine::Reset();
+}
+
+void BM_HandOnlyFrameThroughLoop(benchmark::State& state) { HandOnlyFrame(state, true); }
+BENCHMARK(BM_HandOnlyFrameThroughLoop)->Unit(benchmark::kMicrosecond);
+void BM_HandOnlyFrameWholeBuild(benchmark::State& state) { HandOnlyFrame(state, false); }
+BENCHMARK(BM_HandOnlyFrameWholeBuild)->Unit(benchmark::kMicrosecond);
 
 // One frame of a board on which one character has walked off and nothing moves any more.
 void IdleFrame(benchmark::State& state) {

@@ -1,11 +1,12 @@
-// The window's back end on one frame of a busy level: the CPU time to hand a 1080x1920 command list to the
-// renderer and present it. Uses the display when there is one (run under `xvfb-run -a` for a virtual one), else
-// SDL's invisible dummy driver with its software renderer.
+// The window's back end on one frame of a busy level and of a full 12x12 snake board: the CPU time to hand a
+// 1080x1920 command list to the renderer and present it. Uses the display when there is one (run under `xvfb-run -a`
+// for a virtual one), else SDL's invisible dummy driver with its software renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "content/LevelLoader.h"
 #include "drawing/DrawListBuilder.h"
@@ -21,10 +22,10 @@ namespace {
 
 using namespace OrcaWorks;
 
-Drawing::DrawList BusyFrame() {
+Drawing::DrawList BusyFrame(const std::string& levelPath) {
     Platform::Log::SetConsoleEnabled(false);
     Platform::Engine::Reset();
-    const auto level = TrailKnot::Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/content/levels/level02.json");
+    const auto level = TrailKnot::Content::LevelLoader::Load(levelPath);
     Platform::Instantiate(level.data->LevelTemplate, Platform::Vector3::Zero(), Platform::Quaternion::Identity());
     Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
     auto* camera = cameraObject->AddComponent<Platform::Camera>();
@@ -39,13 +40,13 @@ Drawing::DrawList BusyFrame() {
     return list;
 }
 
-void BM_GpuPainter(benchmark::State& state) {
+void BM_GpuPainter(benchmark::State& state, const std::string& levelPath) {
     if (std::getenv("DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    const Drawing::DrawList list = BusyFrame();
+    const Drawing::DrawList list = BusyFrame(levelPath);
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (renderer == nullptr) {
@@ -68,7 +69,17 @@ void BM_GpuPainter(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 // The calling thread's time, then the whole process's (a software GL driver draws on threads of its own).
-BENCHMARK(BM_GpuPainter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GpuPainter)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+const std::string SHIPPED_LEVEL = TRAILKNOT_SOURCE_DIR "/content/levels/level02.json";
+const std::string BOARD_12X12 = TRAILKNOT_SOURCE_DIR "/bench/fixtures/snake12.json";
+BENCHMARK_CAPTURE(BM_GpuPainter, level02, SHIPPED_LEVEL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GpuPainter, snake12x12, BOARD_12X12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GpuPainter, level02, SHIPPED_LEVEL)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GpuPainter, snake12x12, BOARD_12X12)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

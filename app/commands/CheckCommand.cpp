@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -14,7 +15,7 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelInput.h"
 #include "platform/log/Log.h"
-#include "session/LevelProver.h"
+#include "session/LevelPaceFinder.h"
 
 namespace OrcaWorks::TrailKnot::App {
 
@@ -92,6 +93,38 @@ std::string Summary(const LevelFile& level) {
          << (level.drone ? "drone" : "no drone") << ", timer " << std::setprecision(4) << level.timer << " s";
     return line.str();
 }
+
+std::string Hundredths(double seconds) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << seconds;
+    return text.str();
+}
+
+std::string Seconds(double seconds) { return Hundredths(seconds) + " s"; }
+
+// The gaps tried before the winning one (all of them when none won), as "0.50, 0.45 s".
+std::string FailedGaps(const Session::LevelPace& pace) {
+    std::string text;
+    const std::size_t failed = pace.proofs.size() - (pace.Won() ? 1 : 0);
+    for (std::size_t i = 0; i < failed; ++i) text += (i > 0 ? ", " : "") + Hundredths(pace.proofs[i].pace.minGap);
+    return text + " s";
+}
+
+std::string DescribePace(const Session::LevelPace& pace) {
+    if (const std::optional<double> gap = pace.ShortestGap()) return "shortest tap gap " + Seconds(*gap);
+    return "no win at any tap gap tried";
+}
+
+// A level that asks for taps quicker than a player keeps up is flagged, though it may still be won.
+std::optional<std::string> PaceWarning(const Session::LevelPace& pace) {
+    const std::optional<double> gap = pace.ShortestGap();
+    if (!gap) return "warning: not won at any gap between taps tried (" + FailedGaps(pace) + ")";
+    if (*gap >= Session::LevelPaceFinder::PLAYER_GAP - 1e-9) return std::nullopt;
+    std::string warning = "warning: won only with taps " + Seconds(*gap) + " apart, quicker than the " +
+                          Seconds(Session::LevelPaceFinder::PLAYER_GAP) + " a player keeps";
+    if (pace.proofs.size() > 1) warning += "; not won at " + FailedGaps(pace);
+    return warning;
+}
 }  // namespace
 
 std::vector<std::string> FindLevelFlaws(const LevelFile& level) {
@@ -142,6 +175,7 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     // The game's own log, from the runs through the game, would bury the verdict.
     Platform::Log::SetConsoleEnabled(false);
     const bool solve = args.Has("--solve");
+    const bool findPace = solve || !args.Has("--quick");
     const std::vector<std::string>& names = args.operands;
     bool bad = false, flawed = false;
     for (const std::filesystem::path& file : LevelFiles(names, err, bad)) {
@@ -154,18 +188,24 @@ int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
             continue;
         }
         out << file.string() << ": " << Summary(level.file);
-        if (solve) {
-            const Session::LevelProof proof = Session::LevelProver::Prove(level, file, PaceOf(args));
-            out << "; solver: " << Session::LevelProver::DescribeSearch(proof);
-            if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
-                out << (proof.proved
-                            ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
-                            : ", but not in the game: " + proof.run.problem);
-            flawed = flawed || !proof.proved;
+        std::vector<std::string> findings = FindLevelFlaws(level.file);
+        flawed = flawed || !findings.empty();
+        if (findPace) {
+            const Session::LevelPace pace = Session::LevelPaceFinder::Find(level, file, PaceOf(args).minGap);
+            out << ", " << DescribePace(pace);
+            if (const std::optional<std::string> warning = PaceWarning(pace)) findings.push_back(*warning);
+            if (solve) {
+                const Session::LevelProof& proof = pace.First();
+                out << "; solver: " << Session::LevelProver::DescribeSearch(proof);
+                if (proof.search.outcome == Solver::SolverResult::Outcome::Won)
+                    out << (proof.proved
+                                ? ", won in the game at " + std::to_string(static_cast<int>(proof.run.endedAt)) + " s"
+                                : ", but not in the game: " + proof.run.problem);
+                flawed = flawed || !proof.proved;
+            }
         }
         out << '\n';
-        for (const std::string& flaw : FindLevelFlaws(level.file)) out << "  " << file.string() << ": " << flaw << '\n';
-        flawed = flawed || !FindLevelFlaws(level.file).empty();
+        for (const std::string& finding : findings) out << "  " << file.string() << ": " << finding << '\n';
     }
     return bad ? 2 : flawed ? 1 : 0;
 }

@@ -15,11 +15,12 @@ namespace OrcaWorks::TrailKnot::App {
 // per finding, located by cell and board row.
 std::vector<std::string> FindLevelFlaws(const Content::LevelFile& level);
 
-// LEVEL... (a folder stands for its ".json" files by name), and --solve. Writes one line
-// per level on `out` (size, kind, characters per type against the groups, obstacles, slots, time limit, and
-// with --solve the solver's result), each flaw on a line of its own below it, and every unusable file's located
-// error on `err`. Returns 2 when any file cannot be used, otherwise 1 when any level has a flaw or (with --solve)
-// is not proved winnable, otherwise 0.
+// LEVEL... (a folder stands for its ".json" files by name), --solve, --min-gap S and --quick. Writes one line per
+// level on `out` (size, kind, characters per type against the groups, obstacles, slots, time limit, the winning
+// plan's shortest gap between taps unless --quick, and with --solve the solver's result at the least gap), each
+// flaw and pace warning on a line of its own below it, and every unusable file's located error on `err`. Returns 2
+// when any file cannot be used, otherwise 1 when any level has a flaw or (with --solve) is not proved winnable at
+// the least gap, otherwise 0: a pace warning alone does not fail the check.
 int RunCheckCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace OrcaWorks::TrailKnot::App

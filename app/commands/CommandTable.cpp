@@ -28,7 +28,9 @@ const std::vector<CommandEntry>& CommandTable::All() {
                       {"--frames", Kind::Whole, "N", "quit after N frames", 1, 1'000'000},
                       {"--screenshot", Kind::Text, "PATH",
                        "write the last frame shown to PATH as a PNG (- for the standard output)"},
-                      {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"}},
+                      {"--record", Kind::Text, "FILE", "write the level played last to FILE as a replay"},
+                      {"--timings", Kind::Switch, nullptr,
+                       "print how long each step of the start took, to the first picture shown"}},
             .handler = RunPlayCommand,
             .bootsGame = true,
             .details =
@@ -88,7 +90,8 @@ const std::vector<CommandEntry>& CommandTable::All() {
             .operand = "LEVEL",
             .flags = {{"--out", Kind::Text, "REPLAY",
                        "write the winning replay (or the run that did not win) here (- for the standard output)"},
-                      {"--max-states", Kind::Whole, "N", "give up after examining N positions", 1, 1'000'000'000},
+                      {"--max-states", Kind::Whole, "N",
+                       "give up after examining N positions, the drone's replans included", 1, 1'000'000'000},
                       {"--min-gap", Kind::Number, "S", "the least time between two taps; default 0.5", 0, 60}},
             .handler = RunSolveCommand,
             .bootsGame = true,
@@ -100,14 +103,20 @@ const std::vector<CommandEntry>& CommandTable::All() {
             .summary = "validate level files and print a summary line for each",
             .operand = "LEVEL",
             .manyOperands = true,
-            .flags = {{"--solve", Kind::Switch, nullptr, "also run the solver on each level"},
-                      {"--min-gap", Kind::Number, "S", "with --solve, the least time between two taps; default 0.5", 0,
-                       60}},
+            .flags = {{"--solve", Kind::Switch, nullptr, "also give the solver's verdict on each level"},
+                      {"--min-gap", Kind::Number, "S",
+                       "the time between two taps to prove each level at first; default 0.5", 0, 60},
+                      {"--quick", Kind::Switch, nullptr,
+                       "read and sum up only: no proof, no tap gap (unless --solve)"}},
             .handler = RunCheckCommand,
             .bootsGame = true,
             .scratchData = true,
-            .details = "LEVEL may be a folder: its .json files by name. Exit status 1 when a level has a flaw or,\n"
-                       "with --solve, is not proved winnable; 2 when a file cannot be used.",
+            .details =
+                "LEVEL may be a folder: its .json files by name. Each level is proved at --min-gap between\n"
+                "taps, then at ever shorter gaps until it is won; its line gives the winning plan's shortest gap\n"
+                "between taps, with a warning below it when that is under 0.45 s (a warning alone does not fail\n"
+                "the check). Exit status 1 when a level has a flaw or, with --solve, is not proved winnable at\n"
+                "--min-gap; 2 when a file cannot be used.",
         },
         {
             .name = "generate",

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "commands/StartTimings.h"
 #include "content/AudioLibraryReader.h"
 #include "content/LevelCatalogue.h"
 #include "content/LevelLoader.h"
@@ -41,6 +42,7 @@ struct PlayOptions {
     std::optional<int> frames;
     std::optional<OutputFile> screenshot;
     std::optional<std::filesystem::path> record;  // the replay file the level played last is recorded into
+    bool timings = false;                         // print where the start's time went
 };
 
 #if TRAILKNOT_HAS_FRONTEND
@@ -62,8 +64,8 @@ int WriteRecording(Session::SessionRecording& recording, Session::LevelOutcome o
 }
 
 // The frame loop, from the first level until the player quits or the frames run out.
-int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vector<Content::LoadedLevel>& levels,
-         std::ostream& out, std::ostream& err) {
+int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const PlayOptions& options,
+         const std::vector<Content::LoadedLevel>& levels, StartTimings& timings, std::ostream& out, std::ostream& err) {
     using Clock = std::chrono::steady_clock;
     Engine& engine = Engine::Current();
     std::vector<std::shared_ptr<Systems::LevelData>> list;
@@ -73,15 +75,20 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
     Session::GameSession session(
-        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options] {
-            Frontend::InstallDesktopDevices();
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir,
+        [&options, &devices, &timings] {
+            timings.Mark("systems");
+            devices.Install();
+            timings.Mark("devices");
             Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
+            timings.Mark("sounds");
         });
     Systems::GamePublishing::Start(
         Content::ProductSettingsReader::Load(options.contentDir / Content::ProductSettingsReader::FILE_NAME),
         Content::RemoteConfigurationReader::LoadFor(options.contentDir));
     std::optional<Session::SessionRecording> recording;
     if (options.record) recording.emplace(*options.record, seed, levels);
+    timings.Mark("session");
     engine.SetApplicationPaused(false);  // the platform reports one resume at start-up
     int status = 0;
     Session::FrameLoop loop(session);
@@ -107,10 +114,14 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
             loop.Frame(std::chrono::duration<double>(frameStart - last).count(), input, &painter);
         if (result.closeRequested) break;  // back, from the main menu: out of the game
         last = frameStart;
+        if (shown == 0) {
+            timings.Mark("first frame");
+            if (options.timings) timings.Print(err);
+        }
         if (recording && result.outcome != Session::LevelOutcome::Playing)
             status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, painter.ShowedNew());
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted && painter.ShowedNew());
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
@@ -140,7 +151,9 @@ int Play(Frontend::SdlWindow& window, const PlayOptions& options, const std::vec
 }  // namespace
 
 int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    StartTimings timings(StartTimings::Clock::now());
     PlayOptions options;
+    options.timings = args.Has("--timings");
     options.contentDir = args.Text("--content").value_or(options.contentDir.string());
     if (args.Has("--frames")) options.frames = args.Whole("--frames", 0);
     // Outputs and the font are refused before the window opens, not after a session played.
@@ -151,16 +164,20 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     if (std::filesystem::exists(options.contentDir / Drawing::Font::DEFAULT_FILE))
         Drawing::Font::SetContentDirectory(options.contentDir);
     Drawing::Font::Default();
+    timings.Mark("content");
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
+    // The sound device opens while the window's renderer is made; the game installs it as it starts.
+    Frontend::DesktopDevices devices;
     try {
-        window = std::make_unique<Frontend::SdlWindow>("Trail Knot");
+        window = std::make_unique<Frontend::SdlWindow>("Trail Knot", [&devices] { devices.OpenInBackground(); });
     } catch (const Frontend::SdlError& e) {
         err << "trailknot: cannot open a window: " << e.what() << '\n';
         return PLAY_NO_WINDOW;
     }
-    return Play(*window, options, levels, out, err);
+    timings.Mark("window");
+    return Play(*window, devices, options, levels, timings, out, err);
 #else
     (void)out;
     err << "trailknot: this build has no desktop front end\n";

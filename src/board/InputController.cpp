@@ -1,5 +1,7 @@
 #include "board/InputController.h"
 
+#include <optional>
+
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridElementTapEvent.h"
@@ -9,10 +11,13 @@
 #include "flow/LevelLoadedEvent.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Finger.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "rewards/StarCollector.h"
 
 namespace OrcaWorks::TrailKnot::Inputs {
 
@@ -25,15 +30,19 @@ void InputController::OnEnabled() {
 void InputController::OnDisabled() { subscriptions.Clear(); }
 
 void InputController::OnPointerDownEvent(const Systems::PointerDownEvent& e) {
+    const Platform::Finger& finger = e.GetFinger();
+    Platform::Camera* camera = mainCamera();
+    const std::optional<Platform::RaycastHit> hit =
+        camera != nullptr ? Platform::Physics::Raycast(finger.GetRay(*camera)) : std::nullopt;
+    if (StarCollector* stars = starCollector()) stars->Press(finger, hit);
+
     if (!isInputActive) return;
     const Systems::GameStateSystem* states = gameStateSystem();
     if (states != nullptr && (states->IsGameFailed() || states->IsGameWon())) return;
-    Platform::Camera* camera = mainCamera();
     if (camera == nullptr) {
         Platform::Log::Warning("There is no main camera to cast the touch from; the touch is ignored.");
         return;
     }
-    const auto hit = Platform::Physics::Raycast(e.GetFinger().GetRay(*camera));
     if (!hit) return;
     auto* character = hit->collider->GetGameObject().GetComponent<Characters::Character>();
     // A character that was never put on a cell has nothing to tap.
@@ -50,6 +59,11 @@ void InputController::OnLevelLoadedEvent(const Systems::LevelLoadedEvent& /*e*/)
 Platform::Camera* InputController::mainCamera() {
     if (!_mainCamera) _mainCamera = Platform::Camera::FindByTag(Platform::Camera::MAIN_CAMERA_TAG);
     return _mainCamera.Get();
+}
+
+StarCollector* InputController::starCollector() {
+    if (!_starCollector) _starCollector = Platform::Engine::Current().Scenes().FindComponent<StarCollector>(true);
+    return _starCollector.Get();
 }
 
 Systems::GameStateSystem* InputController::gameStateSystem() {

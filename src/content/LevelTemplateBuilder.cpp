@@ -1,5 +1,6 @@
 #include "content/LevelTemplateBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/rendering/Material.h"
 #include "platform/rendering/MeshRenderer.h"
+#include "services/GameCameras.h"
 #include "slots/SlotsHandler.h"
 
 namespace OrcaWorks::TrailKnot::Content {
@@ -77,6 +79,27 @@ void CheckFits(const LevelFile& level, int typeCount) {
     if (level.slots.waiting < 1 || level.slots.targetSlots < 1) refuse("the slot area needs waiting and target slots");
 }
 
+// How far the next group waits behind the front one when in line, in slot spacings: a group's depth and half
+// of it again as the gap between them.
+constexpr float NEXT_GROUP_RISE_SLOTS = 1.5f;
+
+// The next group waits in line behind the front one when that lets the board be drawn larger than with the next
+// group beside it, where it widens the frame to its side: on a board narrower than the two groups side by side
+// that is short enough to take the height. A tall board keeps the next group beside, as wide as it is anyway.
+float NextGroupRise(const LevelFile& level) {
+    const float slotSpacing = level.slots.slotSpacing;
+    const float groupHalf = 0.5f * static_cast<float>(level.slots.targetSlots - 1) * slotSpacing;
+    const float rowsHalf = std::max(0.5f * static_cast<float>(level.slots.waiting - 1) * slotSpacing, groupHalf);
+    const float boardHalf = 0.5f * static_cast<float>(level.gridSize.x - 1) * level.gridScaleSize.x;
+    const float depth = level.TargetRowZ() + level.TopRowZ();  // from the bottom row's centre to the front group
+    const float rise = NEXT_GROUP_RISE_SLOTS * slotSpacing;
+    const float beside = Systems::GameCameras::DefaultScreenScale(
+        std::max({boardHalf, rowsHalf, level.GroupSpacing() + groupHalf}), depth, level.gridScaleSize);
+    const float inLine =
+        Systems::GameCameras::DefaultScreenScale(std::max(boardHalf, rowsHalf), depth + rise, level.gridScaleSize);
+    return inLine > beside ? rise : 0.0f;
+}
+
 }  // namespace
 
 SlotAreaLayout LevelTemplateBuilder::SlotAreaLayoutOf(const LevelFile& level,
@@ -89,6 +112,7 @@ SlotAreaLayout LevelTemplateBuilder::SlotAreaLayoutOf(const LevelFile& level,
     layout.slotSpacing = level.slots.slotSpacing;
     layout.entranceLength = level.slots.entranceLength;
     layout.targetSlotsHandlersSpace = level.GroupSpacing();
+    layout.nextGroupRise = NextGroupRise(level);
     layout.characterDatas = std::move(characterDatas);
     return layout;
 }

@@ -127,6 +127,7 @@ Slots::SlotsHandler* SlotAreaBuilder::Build(GameObject& levelRoot, const SlotAre
     parts.targetSlotsHandlerParent = targets;
     parts.targetSlotsHandlerTemplate = BuildGroupTemplate(layout);
     parts.targetSlotsHandlersSpace = layout.targetSlotsHandlersSpace;
+    parts.targetSlotsHandlersRise = layout.nextGroupRise;
     return area->AddComponent<Slots::SlotsHandler>(std::move(parts));
 }
 

@@ -37,6 +37,8 @@ struct SlotAreaLayout {
     float slotSpacing = 1.0f;               // x distance between neighbouring slots of a row; rows are centred on x = 0
     float entranceLength = 1.0f;            // a slot's path runs this far straight in from the board's side (-z)
     float targetSlotsHandlersSpace = 5.0f;  // the queue of groups extends to -x
+    // Above 0: the next group waits in line behind the front one, this far up (+z), instead of beside it.
+    float nextGroupRise = 0.0f;
     // Supplies the groups' type colours; the default palette when empty.
     std::shared_ptr<Characters::CharacterDatas> characterDatas;
 };

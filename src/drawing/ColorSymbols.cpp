@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/Geometry.h"
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/StarPolygon.h"
@@ -46,10 +47,10 @@ std::vector<Vector2> Heart(Vector2 centre, float radius) {
 }  // namespace
 
 bool ColorSymbols::Enabled() { return enabled(); }
-void ColorSymbols::SetEnabled(bool value) { enabled() = value; }
+void ColorSymbols::SetEnabled(bool value) { Platform::DrawnChanges::Assign(enabled(), value); }
 
 void ColorSymbols::LoadSetting(const Platform::PreferenceStore& store) {
-    enabled() = store.GetString(SETTING_KEY, "1") != "0";
+    Platform::DrawnChanges::Assign(enabled(), store.GetString(SETTING_KEY, "1") != "0");
 }
 
 std::vector<std::vector<Vector2>> ColorSymbols::Contours(std::string_view textureName, Vector2 centre, float radius) {

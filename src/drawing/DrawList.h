@@ -48,6 +48,9 @@ struct DrawList {
     int height = 0;
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    // Shows something that changes with game time alone (a burst in flight): the next frame differs even when no
+    // setter changed anything.
+    bool movesWithTime = false;
 
     // A convex counter-clockwise polygon; fewer than 3 points adds nothing.
     void AddConvex(std::vector<Vector2> points, Color color, Rect clip);

@@ -17,6 +17,10 @@ public:
     // then scene order), then the camera and world canvases and the overlays over the whole screen, in the
     // canvases' draw order. The camera's matrices are built once for the frame.
     static DrawList Build(const Platform::Camera& camera);
+    // Build in two parts: the camera's background and the scene's meshes, labels and bursts, then the canvases
+    // over them.
+    static DrawList BuildScene(const Platform::Camera& camera);
+    static void AddScreens(DrawList& list);
     // Only the overlays, over black: a screen with no camera.
     static DrawList BuildOverlays();
 };

@@ -307,7 +307,7 @@ void DrawMesh(std::vector<SceneItem>& items, const ScreenProjection& projection,
 
     SceneItem item{mesh.SortingOrder(), projection.Project(transform.Position()).z, {}};
     const float pixelsPerUnit = projection.PixelsPerUnit(transform.Position());
-    const std::vector<std::shared_ptr<Material>> materials = mesh.GetMaterials();
+    const std::vector<std::shared_ptr<Material>>& materials = mesh.Materials();
     if (model != nullptr && !model->flatContour.empty()) {
         const Material* material = materials.empty() ? nullptr : materials.front().get();
         if (material == nullptr) return;

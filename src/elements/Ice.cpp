@@ -24,8 +24,10 @@ void Ice::Show() {
     LevelElementBase::Show();
     SetPartActive(topPiece, true);
     SetCharacterAnimationSpeed(0.0f);
-    // The ice takes on the colour of the character frozen in it, so the board's colours can be read through it.
-    TintWithCharacter(topPiece, TINT_SHARE);
+    // The ice takes on the colour of the character frozen in it, so the board's colours can be read through it,
+    // and the top piece, which hides the character while it stands, its symbol, so they can be told apart
+    // without their colours too. Once the top has broken the character shows its own.
+    TintWithCharacter(topPiece, TINT_SHARE, true);
     TintWithCharacter(bottomPiece, TINT_SHARE);
 }
 

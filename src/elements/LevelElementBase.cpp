@@ -1,6 +1,7 @@
 #include "elements/LevelElementBase.h"
 
 #include <memory>
+#include <vector>
 
 #include "audio/SoundComponent.h"
 #include "board/Character.h"
@@ -25,12 +26,15 @@ void LevelElementBase::TintWithCharacter(const Platform::Ref<Platform::GameObjec
     Platform::GameObject* object = piece.Get();
     Platform::MeshRenderer* renderer = object != nullptr ? object->GetComponent<Platform::MeshRenderer>() : nullptr;
     if (!bodyLook || renderer == nullptr || !renderer->GetMaterial()) return;
-    auto tinted = std::make_shared<Platform::Material>(*renderer->GetMaterial());
-    const float alpha = tinted->color.a;
-    tinted->color = Platform::Color::Lerp(tinted->color, bodyLook->color, share);
-    tinted->color.a = alpha;
-    if (withSymbol) tinted->textureName = bodyLook->textureName;
-    renderer->SetMaterial(std::move(tinted));
+    std::vector<std::shared_ptr<Platform::Material>> looks = renderer->GetMaterials();
+    for (std::shared_ptr<Platform::Material>& look : looks)
+        if (look) look = std::make_shared<Platform::Material>(*look);
+    Platform::Material& tinted = *looks.front();
+    const float alpha = tinted.color.a;
+    tinted.color = Platform::Color::Lerp(tinted.color, bodyLook->color, share);
+    tinted.color.a = alpha;
+    if (withSymbol && looks.back()) looks.back()->textureName = bodyLook->textureName;
+    renderer->SetMaterials(std::move(looks));
 }
 
 void LevelElementBase::Hide() {

@@ -43,7 +43,8 @@ protected:
 
     // Moves the colour of `piece`'s own look `share` of the way to the colour of the character the element sits
     // on, keeping the piece's transparency; the look is copied first, as a template's looks are shared. With
-    // `withSymbol` the piece also wears the character's colour symbol, for a piece that hides the character.
+    // `withSymbol` the piece also wears the character's colour symbol, for a piece that hides the character: on
+    // its innermost look (copied too), the one a symbol is drawn on, so the symbols' setting rules it as any.
     void TintWithCharacter(const Platform::Ref<Platform::GameObject>& piece, float share,
                            bool withSymbol = false) const;
 

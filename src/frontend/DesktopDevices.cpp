@@ -1,7 +1,5 @@
 #include "frontend/DesktopDevices.h"
 
-#include <memory>
-
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/SdlHaptics.h"
 #include "frontend/SdlWebPageOpener.h"
@@ -13,17 +11,46 @@
 
 namespace OrcaWorks::Frontend {
 
-void InstallDesktopDevices() {
+DesktopDevices::DesktopDevices() = default;
+
+DesktopDevices::~DesktopDevices() {
+    if (opener.joinable()) opener.join();
+}
+
+void DesktopDevices::OpenInBackground() {
+    if (installed || opener.joinable()) return;
+    opener = std::thread([this] { Open(); });
+}
+
+// Touches neither the engine nor the log, so that it may run beside the game's start.
+void DesktopDevices::Open() {
     try {
-        Platform::AudioEngine::Current().SetBackend(std::make_unique<SdlAudioBackend>());
+        audio = std::make_unique<SdlAudioBackend>();
     } catch (const SdlError& e) {
-        Platform::Log::Warning(std::string("Sound: ") + e.what() + "; the game goes on silent.");
+        audioProblem = e.what();
     }
     try {
-        Platform::HapticsEngine::Current().SetBackend(std::make_unique<SdlHaptics>());
+        haptics = std::make_unique<SdlHaptics>();
     } catch (const SdlError& e) {
-        Platform::Log::Warning(std::string("Haptics: ") + e.what() + "; vibration is not available.");
+        hapticsProblem = e.what();
     }
+}
+
+void DesktopDevices::Install() {
+    if (installed) return;
+    installed = true;
+    if (opener.joinable())
+        opener.join();
+    else
+        Open();
+    if (audio)
+        Platform::AudioEngine::Current().SetBackend(std::move(audio));
+    else
+        Platform::Log::Warning("Sound: " + audioProblem + "; the game goes on silent.");
+    if (haptics)
+        Platform::HapticsEngine::Current().SetBackend(std::move(haptics));
+    else
+        Platform::Log::Warning("Haptics: " + hapticsProblem + "; vibration is not available.");
     Platform::WebPage::SetOpener(std::make_unique<SdlWebPageOpener>());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/ChangedArea.h"
 #include "drawing/Font.h"
 #include "platform/math/Mathf.h"
 
@@ -14,6 +15,10 @@ using Drawing::DrawCommand;
 using Drawing::Vector2;
 
 constexpr float FRINGE = 1.0f;  // output pixels of the soft rim
+
+bool Overlaps(Platform::Rect a, Platform::Rect b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Platform::Mathf::Clamp01(channel) * 255.0f)); }
 
@@ -35,7 +40,11 @@ SDL_FPoint GpuPainter::ToOutput(Vector2 p) const {
     return {target.x + p.x * scale, target.y + (screenHeight - p.y) * scale};
 }
 
-void GpuPainter::Paint(const Drawing::DrawList& list) {
+void GpuPainter::Paint(const Drawing::DrawList& list) { Paint(list, std::nullopt); }
+
+void GpuPainter::PaintArea(const Drawing::DrawList& list, Platform::Rect area) { Paint(list, area); }
+
+void GpuPainter::Paint(const Drawing::DrawList& list, std::optional<Platform::Rect> area) {
     if (list.width <= 0 || list.height <= 0) return;
     const float newScale = target.width / static_cast<float>(list.width);
     // Glyphs are made at output size: a new size (a resized window) makes new ones, so the old ones go.
@@ -45,16 +54,22 @@ void GpuPainter::Paint(const Drawing::DrawList& list) {
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color clear = ToColor(list.clearColor);
     SDL_SetRenderDrawColor(&renderer, clear.r, clear.g, clear.b, 255);
-    const SDL_FRect area{target.x, target.y, target.width, target.height};
-    SDL_RenderSetClipRect(&renderer, nullptr);
-    SDL_RenderFillRectF(&renderer, &area);
+    const SDL_FRect whole{target.x, target.y, target.width, target.height};
+    std::optional<SDL_Rect> limit;
+    if (area) limit = OutputRect(*area, true);
+    SDL_RenderSetClipRect(&renderer, limit ? &*limit : nullptr);
+    SDL_RenderFillRectF(&renderer, &whole);
     Platform::Rect clip{-1.0f, -1.0f, 0.0f, 0.0f};
+    bool clipShows = true;  // the clip leaves something of the area to draw on
     for (const DrawCommand& command : list.commands) {
+        // Outside the area nothing changes: its commands cost nothing.
+        if (area && !Overlaps(Drawing::ChangedArea::Bounds(command), *area)) continue;
         if (!(command.clip == clip)) {
             Flush();
             clip = command.clip;
-            SetClip(clip);
+            clipShows = SetClip(clip, limit);
         }
+        if (!clipShows) continue;
         const SDL_Color color = ToColor(command.color);
         if (command.kind == DrawCommand::Kind::Glyphs) {
             Flush();
@@ -69,13 +84,20 @@ void GpuPainter::Paint(const Drawing::DrawList& list) {
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
-void GpuPainter::SetClip(Platform::Rect clip) {
-    const SDL_FPoint low = ToOutput({clip.x, clip.y});
-    const SDL_FPoint high = ToOutput({clip.XMax(), clip.YMax()});
-    const SDL_Rect rect{static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(high.y)),
-                        static_cast<int>(std::lround(high.x) - std::lround(low.x)),
-                        static_cast<int>(std::lround(low.y) - std::lround(high.y))};
+SDL_Rect GpuPainter::OutputRect(Platform::Rect rect, bool outward) const {
+    const SDL_FPoint low = ToOutput({rect.x, rect.y});
+    const SDL_FPoint high = ToOutput({rect.XMax(), rect.YMax()});
+    const auto down = [outward](float v) { return static_cast<int>(outward ? std::floor(v) : std::lround(v)); };
+    const auto up = [outward](float v) { return static_cast<int>(outward ? std::ceil(v) : std::lround(v)); };
+    return {down(low.x), down(high.y), up(high.x) - down(low.x), up(low.y) - down(high.y)};
+}
+
+bool GpuPainter::SetClip(Platform::Rect clip, const std::optional<SDL_Rect>& limit) {
+    SDL_Rect rect = OutputRect(clip, false);
+    // An empty clip rectangle would switch clipping off: nothing is drawn instead.
+    if (limit && SDL_IntersectRect(&rect, &*limit, &rect) == SDL_FALSE) return false;
     SDL_RenderSetClipRect(&renderer, &rect);
+    return true;
 }
 
 void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
@@ -85,16 +107,18 @@ void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
     outer.a = 0;
     const int base = static_cast<int>(vertices.size());
     // Corners in output pixels; the polygon turns clockwise there (y is flipped).
-    std::vector<SDL_FPoint> corners(n);
-    for (std::size_t i = 0; i < n; ++i) corners[i] = ToOutput(command.points[i]);
+    corners.clear();
+    for (const Vector2 point : command.points) corners.push_back(ToOutput(point));
+    // The outward normal of each edge, from corner i to i + 1 (clockwise in y-down output: outward is (-dy, dx)),
+    // once: every corner shares its two edges with its neighbours.
+    edgeNormals.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const SDL_FPoint prev = corners[(i + n - 1) % n], p = corners[i], next = corners[(i + 1) % n];
-        // Outward normals of the two edges at this corner (clockwise in y-down output: outward is (-dy, dx)).
-        const auto normal = [](SDL_FPoint a, SDL_FPoint b) {
-            const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
-            return length > 0.0f ? SDL_FPoint{-dy / length, dx / length} : SDL_FPoint{0.0f, 0.0f};
-        };
-        const SDL_FPoint n0 = normal(prev, p), n1 = normal(p, next);
+        const SDL_FPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
+        const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+        edgeNormals.push_back(length > 0.0f ? SDL_FPoint{-dy / length, dx / length} : SDL_FPoint{0.0f, 0.0f});
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint p = corners[i], n0 = edgeNormals[(i + n - 1) % n], n1 = edgeNormals[i];
         SDL_FPoint m{(n0.x + n1.x) * 0.5f, (n0.y + n1.y) * 0.5f};
         const float squared = std::max(m.x * m.x + m.y * m.y, 0.25f);  // a sharp tip moves at most twice as far
         m = {m.x / squared * FRINGE * 0.5f, m.y / squared * FRINGE * 0.5f};
@@ -113,11 +137,8 @@ void GpuPainter::AddConvex(const DrawCommand& command, SDL_Color color) {
 }
 
 void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
-    struct Edge {
-        Vector2 low, high;
-    };
-    std::vector<Edge> edges;
-    std::vector<float> heights;
+    edges.clear();
+    heights.clear();
     std::size_t start = 0;
     for (const std::uint32_t end : command.contourEnds) {
         for (std::size_t i = start; i < end; ++i) {
@@ -134,7 +155,6 @@ void GpuPainter::AddTrapezoids(const DrawCommand& command, SDL_Color color) {
     const auto xAt = [](const Edge& e, float y) {
         return e.low.x + (y - e.low.y) * (e.high.x - e.low.x) / (e.high.y - e.low.y);
     };
-    std::vector<std::pair<float, const Edge*>> crossing;
     for (std::size_t h = 0; h + 1 < heights.size(); ++h) {
         const float y0 = heights[h], y1 = heights[h + 1], middle = (y0 + y1) * 0.5f;
         crossing.clear();

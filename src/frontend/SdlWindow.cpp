@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "drawing/ChangedArea.h"
 #include "drawing/Font.h"
 #include "frontend/GpuPainter.h"
 #include "frontend/InputBindings.h"
@@ -67,8 +68,10 @@ SdlWindow::VideoSystem::~VideoSystem() {
 
 void SdlWindow::Deleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 void SdlWindow::Deleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+void SdlWindow::Deleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
-SdlWindow::SdlWindow(const std::string& title) {
+SdlWindow::SdlWindow(const std::string& title, const std::function<void()>& videoStarted) {
+    if (videoStarted) videoStarted();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (Platform::PreferenceStore::Shared().GetString(FULLSCREEN_KEY) == "1") flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -87,6 +90,7 @@ SdlWindow::~SdlWindow() {
     RememberPlacement();
     for (const auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
     painter.reset();  // its textures go before the renderer
+    kept.reset();
 }
 
 void SdlWindow::RememberPlacement() const {
@@ -114,10 +118,14 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 bool SdlWindow::Present(const Drawing::DrawList& frame) {
-    if (hasFrame && frame == shown) return false;
+    std::optional<Platform::Rect> changed;
+    if (hasFrame) {
+        changed = Drawing::ChangedArea::Between(shown, frame);
+        if (!changed) return false;  // the same picture
+    }
     shown = frame;
     hasFrame = true;
-    Redraw();
+    Draw(changed);
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.get());
     return true;
 }
@@ -133,29 +141,75 @@ Platform::Rect SdlWindow::PictureRect() const {
     return {std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)};
 }
 
-void SdlWindow::Redraw() {
+void SdlWindow::Draw(std::optional<Platform::Rect> area) {
+    const Platform::Rect r = PictureRect();
+    bool fresh = false;
+    SDL_Texture* picture =
+        hasFrame ? KeptPicture(static_cast<int>(r.width), static_cast<int>(r.height), fresh) : nullptr;
+    if (picture != nullptr) {
+        SDL_SetRenderTarget(renderer.get(), picture);
+        painter->SetTarget({0.0f, 0.0f, r.width, r.height});
+        if (area && !fresh)
+            painter->PaintArea(shown, *area);
+        else
+            painter->Paint(shown);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    if (hasFrame) {
-        painter->SetTarget(PictureRect());
+    if (picture != nullptr) {
+        const SDL_Rect into{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                            static_cast<int>(r.height)};
+        SDL_RenderCopy(renderer.get(), picture, nullptr, &into);
+    } else if (hasFrame) {
+        painter->SetTarget(r);
         painter->Paint(shown);
     }
     SDL_RenderPresent(renderer.get());
 }
 
+SDL_Texture* SdlWindow::KeptPicture(int width, int height, bool& fresh) {
+    if (keptRefused || width <= 0 || height <= 0) return nullptr;
+    int keptWidth = 0, keptHeight = 0;
+    if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 && keptWidth == width &&
+        keptHeight == height)
+        return kept.get();
+    kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!kept) {
+        // Every frame is then drawn whole, straight into the window.
+        keptRefused = true;
+        Platform::Log::Info(std::string("the renderer keeps no picture, frames are drawn whole: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);  // shown pixel for pixel
+    fresh = true;
+    return kept.get();
+}
+
 Platform::Image SdlWindow::ReadBack() const {
     const Platform::Rect r = PictureRect();
-    const SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                        static_cast<int>(r.height)};
-    Platform::Image image(area.w, area.h);
+    SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4);
-    // Painting again first: after a present the back buffer's content is undefined.
-    painter->SetTarget(r);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
-    if (hasFrame) painter->Paint(shown);
-    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4) != 0)
-        throw Failure("cannot read the window back");
+    int keptWidth = 0, keptHeight = 0;
+    const bool fromKept = hasFrame && kept &&
+                          SDL_QueryTexture(kept.get(), nullptr, nullptr, &keptWidth, &keptHeight) == 0 &&
+                          keptWidth == area.w && keptHeight == area.h;
+    if (fromKept) {
+        // The kept picture is what the window shows, pixel for pixel.
+        SDL_SetRenderTarget(renderer.get(), kept.get());
+        area.x = 0;
+        area.y = 0;
+    } else {
+        // Painting again first: after a present the back buffer's content is undefined.
+        painter->SetTarget(r);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        if (hasFrame) painter->Paint(shown);
+    }
+    const int read = SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4);
+    if (fromKept) SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (read != 0) throw Failure("cannot read the window back");
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return Platform::Image(area.w, area.h, std::move(pixels));
 }
@@ -203,6 +257,12 @@ void SdlWindow::Handle(const SDL_Event& event, Events& events) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event, events); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept picture is lost: it is made and drawn afresh.
+            kept.reset();
+            Redraw();
+            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:

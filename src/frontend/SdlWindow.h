@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct _SDL_GameController;
 union SDL_Event;
 
@@ -59,14 +62,17 @@ public:
     };
 
     // Opens the window. Throws SdlError when the video system cannot start or the window or its renderer cannot
-    // be made.
-    explicit SdlWindow(const std::string& title);
+    // be made. `videoStarted` runs once the video system is up, before the window and its renderer are made (they
+    // take the longest): what may start beside them (DesktopDevices::OpenInBackground).
+    explicit SdlWindow(const std::string& title, const std::function<void()>& videoStarted = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Draws `frame` letterboxed in the window and shows it, unless it is the frame already on show (then only
-    // a resize or an uncovered window draws again). True when it drew.
+    // a resize or an uncovered window draws again). Where the renderer can keep a picture, only the part that
+    // differs from the frame on show is drawn again (Drawing::ChangedArea), and the kept picture is shown. True
+    // when it drew.
     bool Present(const Drawing::DrawList& frame);
     // What the window shows, read back from the renderer: the picture rectangle at output size.
     Platform::Image ReadBack() const;
@@ -92,6 +98,7 @@ private:
     struct Deleter {
         void operator()(SDL_Window* window) const;
         void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
     };
 
     void Handle(const SDL_Event& event, Events& events);
@@ -107,8 +114,14 @@ private:
     Letterbox ScreenLetterbox() const;
     void QueueFingerDown(std::int64_t fingerId, Platform::Vector2 windowPoint);
     void SetPausedState(bool nowMinimised, bool nowFocused);
-    // Draws the frame on show again: after a new frame, a resize or an uncovered window.
-    void Redraw();
+    // Draws the frame on show again: after a resize or an uncovered window.
+    void Redraw() { Draw(std::nullopt); }
+    // Draws the frame on show, only inside `area` (screen pixels) when the kept picture holds the rest, and
+    // shows it.
+    void Draw(std::optional<Platform::Rect> area);
+    // The kept picture at `size` (output pixels), made afresh (`fresh`) when there was none of that size; null
+    // when the renderer cannot draw into a texture.
+    SDL_Texture* KeptPicture(int width, int height, bool& fresh);
     // Where the logical screen lands in output pixels.
     Platform::Rect PictureRect() const;
     void RememberPlacement() const;
@@ -117,6 +130,8 @@ private:
     std::unique_ptr<SDL_Window, Deleter> window;
     std::unique_ptr<SDL_Renderer, Deleter> renderer;
     std::unique_ptr<GpuPainter> painter;
+    std::unique_ptr<SDL_Texture, Deleter> kept;  // the picture on show, at output size, where a texture can hold it
+    bool keptRefused = false;                    // the renderer cannot draw into textures
     Drawing::DrawList shown;
     bool hasFrame = false;
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller

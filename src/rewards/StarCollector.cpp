@@ -7,14 +7,13 @@
 
 #include "board/Character.h"
 #include "board/PanExecutingEvent.h"
-#include "board/PointerDownEvent.h"
 #include "board/PointerUpEvent.h"
 #include "framework/Orca.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Finger.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/pool/PoolManager.h"
 #include "rewards/Star.h"
 #include "rewards/StarCollectEvent.h"
@@ -53,7 +52,6 @@ bool StarCollector::TryCollect(Star& star) {
 }
 
 void StarCollector::OnEnabled() {
-    subscriptions.Add(this, &StarCollector::OnPointerDown);
     subscriptions.Add(this, &StarCollector::OnPanExecuting);
     subscriptions.Add(this, &StarCollector::OnPointerUp);
 }
@@ -63,12 +61,10 @@ void StarCollector::OnDisabled() {
     pressedCharacters.clear();
 }
 
-void StarCollector::OnPointerDown(const Systems::PointerDownEvent& e) {
-    const Finger& finger = e.GetFinger();
+void StarCollector::Press(const Finger& finger, const std::optional<RaycastHit>& hit) {
     pressedCharacters.erase(finger.Index());
-    Camera* camera = mainCamera();
-    if (camera == nullptr) return;
-    if (const auto hit = Physics::Raycast(finger.GetRay(*camera))) {
+    if (!IsActiveAndEnabled() || mainCamera() == nullptr) return;
+    if (hit) {
         if (const auto* character = hit->collider->GetGameObject().GetComponent<Characters::Character>()) {
             // The tap may send the character off at once: where it stood is what the finger has to leave.
             pressedCharacters[finger.Index()] = character->GetTransform().Position();

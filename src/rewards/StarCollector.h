@@ -3,10 +3,12 @@
 // stood (farther than COLLECT_RADIUS from it), however it shakes and wherever the character walks meanwhile, so
 // a star never takes a touch meant for a character, nor the star beneath it. From there, and for a sweep that
 // began anywhere else on the board, every star the finger passes is collected. Only stars that can be seen
-// count, each once.
+// count, each once. The press itself is cast once by the input controller, which hands its hit here before the
+// character's tap (Press), so what a press takes never hangs on which component heard it first.
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "framework/EventSubscriptions.h"
 #include "platform/math/Vector2.h"
@@ -16,10 +18,11 @@
 
 namespace OrcaWorks::Platform {
 class Camera;
-}
+class Finger;
+struct RaycastHit;
+}  // namespace OrcaWorks::Platform
 
 namespace OrcaWorks::Systems {
-class PointerDownEvent;
 class PanExecutingEvent;
 class PointerUpEvent;
 }  // namespace OrcaWorks::Systems
@@ -38,12 +41,15 @@ public:
     // Collects `star` unless it is hidden, already collected or back in the pool; true when it was collected.
     static bool TryCollect(Star& star);
 
+    // A finger pressed, and the nearest collider its ray hit (none for a miss or without a main camera): a
+    // press on a character marks the finger as the character's, any other collects the stars under it.
+    void Press(const Platform::Finger& finger, const std::optional<Platform::RaycastHit>& hit);
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
-    void OnPointerDown(const Systems::PointerDownEvent& e);
     void OnPanExecuting(const Systems::PanExecutingEvent& e);
     void OnPointerUp(const Systems::PointerUpEvent& e);
     // Every star within reach of the pointer's path between the two screen points.

@@ -41,17 +41,24 @@ struct PlayArea {
     float width, bottom, top;
 };
 
-PlayArea ScreenPlayArea() {
-    const Rect safe = Screen::SafeArea();
-    const float unit = static_cast<float>(Screen::Height()) / CANVAS_HEIGHT;
+PlayArea PlayAreaOf(Rect safe, float screenHeight) {
+    const float unit = screenHeight / CANVAS_HEIGHT;
     return {safe.width, safe.y + GameCameras::HINT_BAND * unit, safe.y + safe.height - GameCameras::HUD_BAND * unit};
 }
 
-// Pixels per world unit at which `extent`, centred on `centreX`, fits the play area with `room` around it.
+// The room around what is framed, in world units.
+Vector2 RoomOf(Vector2 cell) { return {cell.x * GameCameras::FRAME_ROOM.x, cell.y * GameCameras::FRAME_ROOM.y}; }
+
+// Pixels per world unit at which what spans `halfWidth` either side of the middle and `depth` fits the play
+// area with `room` around it.
+float FittingScale(float halfWidth, float depth, Vector2 room, const PlayArea& area) {
+    return std::max(
+        std::min(area.width / (2.0f * (halfWidth + room.x)), (area.top - area.bottom) / (depth + 2.0f * room.y)),
+        1e-3f);
+}
+
 float FittingScale(const Extent& extent, float centreX, Vector2 room, const PlayArea& area) {
-    const float halfWidth = std::max(centreX - extent.minX, extent.maxX - centreX) + room.x;
-    const float depth = extent.maxZ - extent.minZ + 2.0f * room.y;
-    return std::max(std::min(area.width / (2.0f * halfWidth), (area.top - area.bottom) / depth), 1e-3f);
+    return FittingScale(std::max(centreX - extent.minX, extent.maxX - centreX), extent.maxZ - extent.minZ, room, area);
 }
 
 // The queued groups behind the front one and the one after it wait off screen.
@@ -111,8 +118,8 @@ void GameCameras::FrameBoard() {
             }
         if (boardMin <= boardMax) centreX = (boardMin + boardMax) * 0.5f;
     }
-    const PlayArea area = ScreenPlayArea();
-    const Vector2 room{cell.x * FRAME_ROOM.x, cell.y * FRAME_ROOM.y};
+    const PlayArea area = PlayAreaOf(Screen::SafeArea(), static_cast<float>(Screen::Height()));
+    const Vector2 room = RoomOf(cell);
     float scale = FittingScale(all, centreX, room, area);
     const Extent* framed = &all;
     const float screenHeight = static_cast<float>(Screen::Height());
@@ -126,6 +133,12 @@ void GameCameras::FrameBoard() {
     // The middle of what is framed stands in the middle of the play area, which lies off the screen's middle.
     const float shift = ((area.top + area.bottom) * 0.5f - screenHeight * 0.5f) / scale;
     main->GetTransform().SetPosition({centreX, CAMERA_HEIGHT, (framed->minZ + framed->maxZ) * 0.5f - shift});
+}
+
+float GameCameras::DefaultScreenScale(float halfWidth, float depth, Vector2 cell) {
+    constexpr auto WIDTH = static_cast<float>(Screen::DEFAULT_WIDTH);
+    constexpr auto HEIGHT = static_cast<float>(Screen::DEFAULT_HEIGHT);
+    return FittingScale(halfWidth, depth, RoomOf(cell), PlayAreaOf({0.0f, 0.0f, WIDTH, HEIGHT}, HEIGHT));
 }
 
 }  // namespace OrcaWorks::Systems

@@ -38,6 +38,11 @@ public:
     // and the slots are always framed whole. Without anything drawn the camera stays where it is.
     void FrameBoard();
 
+    // Pixels per world unit at which FrameBoard frames what spans `halfWidth` either side of the board's middle
+    // column and `depth` along z (between the centres of the pieces drawn; `cell` the board's cell size) on the
+    // default screen: for a layout chosen before there is a screen, the same on every window.
+    static float DefaultScreenScale(float halfWidth, float depth, Platform::Vector2 cell);
+
 private:
     Platform::Ref<Platform::Camera> main;
 };

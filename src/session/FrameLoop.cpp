@@ -1,7 +1,7 @@
 #include "session/FrameLoop.h"
 
-#include "drawing/DrawListBuilder.h"
 #include "drawing/Painter.h"
+#include "platform/engine/Engine.h"
 #include "session/Shortcut.h"
 
 namespace OrcaWorks::TrailKnot::Session {
@@ -21,8 +21,20 @@ FrameResult FrameLoop::Frame(double realSeconds, const FrameInput& input, Drawin
     result.steps = steps.StepsFor(realSeconds);
     for (int step = 0; step < result.steps; ++step) session.Tick();
     result.outcome = Outcome();
-    if (painter != nullptr) painter->Paint(Drawing::DrawListBuilder::Build(session.MainCamera()));
+    if (painter != nullptr && !IsShowing(*painter)) {
+        const Drawing::DrawList& list = drawing.Build(session.MainCamera());
+        painter->Paint(list);
+        lastPainter = painter;
+        paintedRevision = Platform::Engine::Current().DrawnRevision();
+        paintedMovesWithTime = list.movesWithTime;
+        result.painted = true;
+    }
     return result;
+}
+
+bool FrameLoop::IsShowing(const Drawing::Painter& painter) const {
+    return &painter == lastPainter && !paintedMovesWithTime &&
+           paintedRevision == Platform::Engine::Current().DrawnRevision();
 }
 
 LevelOutcome FrameLoop::Outcome() const {

@@ -23,7 +23,9 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
     proof.pace = pace;
     const auto start = std::chrono::steady_clock::now();
     const Solver::LevelSolver solver(level.file, pace);
-    proof.search = solver.Solve(maxStates, progress);
+    // The plans around a drone's cage report on, and draw on what the search has left of the budget.
+    Solver::ProgressReport searchReport(progress);
+    proof.search = solver.SolveFrom(solver.Start(), std::nullopt, maxStates, searchReport);
     proof.searchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (proof.search.outcome != Solver::SolverResult::Outcome::Won) return proof;
 
@@ -31,7 +33,10 @@ LevelProof LevelProver::Prove(const Content::LoadedLevel& level, const std::file
     for (std::uint64_t seed = 1; seed <= seeds && !proof.proved; ++seed) {
         ++proof.seedsTried;
         PlanPlayer::ResetGame();
-        proof.run = PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), seed);
+        const long left = maxStates - proof.search.states - proof.replanStates;
+        proof.run =
+            PlanPlayer::Play(proof.search.taps, solver, level.data, levelPath.string(), seed, left, searchReport);
+        proof.replanStates += proof.run.replanStates;
         if (proof.run.result != "won") {
             if (proof.firstProblem.empty()) proof.firstProblem = proof.run.problem;
             continue;

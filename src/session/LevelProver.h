@@ -20,6 +20,7 @@ struct LevelProof {
     bool proved = false;         // a replay that plays to won
     PlannedRun run;              // the last run through the game (the winning one when proved)
     int seedsTried = 0;
+    long replanStates = 0;     // positions the plans around a drone's cage examined, over all seeds
     std::string firstProblem;  // why the first seed's run did not win, when it did not
 };
 
@@ -28,8 +29,9 @@ public:
     // A drone's cage falls at random; a plan that it blocks under one seed may play under another.
     static constexpr std::uint64_t DRONE_SEEDS = 32;
 
-    // Leaves the engine fresh. `progress` sees the search's progress; `levelPath` names the level in the replay;
-    // the plan and its run keep to `pace`.
+    // Leaves the engine fresh. `progress` sees the progress of the search and of the plans around a drone's
+    // cage, which together examine at most `maxStates` positions; `levelPath` names the level in the replay; the
+    // plan and its run keep to `pace`.
     static LevelProof Prove(const Content::LoadedLevel& level, const std::filesystem::path& levelPath,
                             Solver::SolverPace pace = {}, long maxStates = Solver::LevelSolver::DEFAULT_MAX_STATES,
                             const Solver::LevelSolver::Progress& progress = {});

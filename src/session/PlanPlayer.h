@@ -20,6 +20,7 @@ struct PlannedRun {
     Content::ReplayFile replay;           // the taps as made, with the seed; expects what happened
     std::vector<Solver::SolverTap> plan;  // the plan as played, after any planning around the cage
     int replans = 0;
+    long replanStates = 0;  // positions the plans around the cage examined
 };
 
 class PlanPlayer {
@@ -30,9 +31,16 @@ public:
     static constexpr long REPLAN_MAX_STATES = 5'000;
 
     // Runs in the current engine, which must be fresh. The replay's level path is `levelPath`. When a drone's
-    // cage holds the character the plan taps next, `solver` plans the rest afresh without that tap first.
+    // cage holds the character the plan taps next, `solver` plans the rest afresh without that tap first; all
+    // those plans together examine at most `maxStates` positions. A plan is played out for as long as the
+    // level's countdown lasts, even past the replays' usual end; its replay is then told to play as long.
     static PlannedRun Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
-                           std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, std::uint64_t seed);
+                           std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, std::uint64_t seed,
+                           long maxStates = Solver::LevelSolver::DEFAULT_MAX_STATES);
+    // The same, the plans around the cage reporting their progress through `report`.
+    static PlannedRun Play(std::vector<Solver::SolverTap> plan, const Solver::LevelSolver& solver,
+                           std::shared_ptr<Systems::LevelData> level, const std::string& levelPath, std::uint64_t seed,
+                           long maxStates, Solver::ProgressReport& report);
     // Quits the game and resets the engine with all it holds, so that the next run starts as a new process would.
     static void ResetGame();
 };

@@ -1,5 +1,7 @@
 #include "session/ReplayRunner.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/GameAudio.h"
 #include "audio/GameAudioMixer.h"
 #include "board/Character.h"

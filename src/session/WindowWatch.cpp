@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/Orca.h"
 #include "platform/objects/TypeName.h"
 #include "ui/WindowSystem.h"
@@ -18,7 +20,7 @@ void WindowWatch::Observe(double at) {
             ++it;
             continue;
         }
-        if (it->second.visible) changes.push_back({{"window", it->second.name}, {"hidden", at}});
+        if (it->second.visible) changes.push_back({it->second.name, false, at});
         it = seen.erase(it);
     }
     for (const auto& ref : Systems::Orca::GetSystem<UI::WindowSystem>()->Windows()) {
@@ -31,8 +33,15 @@ void WindowWatch::Observe(double at) {
             entry = seen.emplace(window, Seen{Platform::ShortTypeName(typeid(*window)), false}).first;
         if (entry->second.visible == now) continue;
         entry->second.visible = now;
-        changes.push_back({{"window", entry->second.name}, {now ? "shown" : "hidden", at}});
+        changes.push_back({entry->second.name, now, at});
     }
+}
+
+nlohmann::json WindowWatch::Changes() const {
+    nlohmann::json noted = nlohmann::json::array();
+    for (const Change& change : changes)
+        noted.push_back({{"window", change.window}, {change.shown ? "shown" : "hidden", change.at}});
+    return noted;
 }
 
 }  // namespace OrcaWorks::TrailKnot::Session

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace OrcaWorks::TrailKnot::Session {
 
@@ -15,7 +15,7 @@ public:
     // that is gone (a pop-up destroys itself once closed) counts as hidden when it was last seen shown.
     void Observe(double at);
     // Each change: {"window": short class name, "shown" or "hidden": seconds}, in the order seen.
-    const nlohmann::json& Changes() const { return changes; }
+    nlohmann::json Changes() const;
 
 private:
     struct Seen {
@@ -24,7 +24,12 @@ private:
     };
     // By window. A window's address may be taken by a later one, so gone windows are dropped at once.
     std::map<const void*, Seen> seen;
-    nlohmann::json changes = nlohmann::json::array();
+    struct Change {
+        std::string window;
+        bool shown = false;
+        double at = 0.0;
+    };
+    std::vector<Change> changes;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Session

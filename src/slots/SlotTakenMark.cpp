@@ -1,5 +1,6 @@
 #include "slots/SlotTakenMark.h"
 
+#include "board/CharacterMoveEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/rendering/Material.h"
@@ -10,6 +11,18 @@
 namespace OrcaWorks::TrailKnot::Slots {
 
 using namespace Platform;
+
+void SlotTakenMark::OnEnabled() { subscriptions.Add(this, &SlotTakenMark::OnCharacterMove); }
+
+void SlotTakenMark::OnDisabled() { subscriptions.Clear(); }
+
+void SlotTakenMark::OnCharacterMove(const Characters::CharacterMoveEvent& e) {
+    // The slot holds its walker from the moment it is handed out until the walker is gone, which is after the
+    // walk's last event.
+    const TargetSlot* held = slot.Get();
+    if (held != nullptr && e.GetCharacter() != nullptr && held->GetCharacter() == e.GetCharacter())
+        SetFrameHookWanted(FramePhase::Update, true);
+}
 
 void SlotTakenMark::OnFirstFrame() {
     slot = GetGameObject().GetComponent<TargetSlot>();
@@ -42,6 +55,8 @@ void SlotTakenMark::OnUpdate() {
         Show(Look::Free);
     }
     wasTaken = taken;
+    // A flash fades frame by frame; any other look holds until the occupant's next walk event.
+    SetFrameHookWanted(FramePhase::Update, look == Look::Freed);
 }
 
 void SlotTakenMark::Show(Look next) {

@@ -1,10 +1,13 @@
 // Shows on a target slot's socket whether the slot is taken: lit from the moment the slot is handed out (while the
 // character still walks to it) for as long as it holds a character. A slot freed again before its group is full
 // (a base character that burst there) flashes warm and fades back to empty, so the player sees the place lost.
+// A slot is taken or freed only as a walk into it begins or ends, so the mark looks again in the update after
+// its occupant's walk event, and stays off the frame while it shows a steady look.
 #pragma once
 
 #include <memory>
 
+#include "framework/EventSubscriptions.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -13,6 +16,10 @@ namespace OrcaWorks::Platform {
 class Material;
 class MeshRenderer;
 }  // namespace OrcaWorks::Platform
+
+namespace OrcaWorks::TrailKnot::Characters {
+class CharacterMoveEvent;
+}
 
 namespace OrcaWorks::TrailKnot::Slots {
 
@@ -33,10 +40,13 @@ public:
     Look CurrentLook() const { return look; }
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 
 private:
+    void OnCharacterMove(const Characters::CharacterMoveEvent& e);
     void Show(Look next);
 
     Platform::Ref<Platform::MeshRenderer> socket;
@@ -47,6 +57,7 @@ private:
     Look look = Look::Free;
     bool wasTaken = false;
     float flashLeft = 0.0f;
+    Systems::EventSubscriptions subscriptions;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Slots

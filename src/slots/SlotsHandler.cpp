@@ -45,7 +45,8 @@ SlotsHandler::SlotsHandler(SlotsHandlerParts parts)
     : slots(std::move(parts.slots)),
       targetSlotsHandlerTemplate(std::move(parts.targetSlotsHandlerTemplate)),
       targetSlotsHandlerParent(std::move(parts.targetSlotsHandlerParent)),
-      targetSlotsHandlersSpace(parts.targetSlotsHandlersSpace) {}
+      targetSlotsHandlersSpace(parts.targetSlotsHandlersSpace),
+      targetSlotsHandlersRise(parts.targetSlotsHandlersRise) {}
 
 SlotsHandler::SlotsHandler(std::vector<Ref<Slot>> waitingSlots)
     : SlotsHandler(WaitingSlotsOnly(std::move(waitingSlots))) {}
@@ -95,7 +96,7 @@ void SlotsHandler::CreateSlotsHandlers() {
             targetSlotsHandlersList.clear();
             return;
         }
-        copy->GetTransform().SetLocalPosition({-targetSlotsHandlersSpace * static_cast<float>(i), 0.0f, 0.0f});
+        copy->GetTransform().SetLocalPosition(QueuePlace(static_cast<int>(i)));
         group->SetType(level->targetTypes[i]);
         group->OnComplete().Add([self = Ref<SlotsHandler>(this)] {
             if (self) self->GetNextTargetSlotsHandler();
@@ -228,14 +229,20 @@ void SlotsHandler::GetNextTargetSlotsHandler() {
     if (!gameEnd) EndGame(&Systems::GameStateSystem::WinGame);
 }
 
+Vector3 SlotsHandler::QueuePlace(int placesFromFront) const {
+    if (placesFromFront <= 0) return Vector3::Zero();
+    const bool inLine = placesFromFront == 1 && targetSlotsHandlersRise > 0.0f;
+    const float x = inLine ? 0.0f : -targetSlotsHandlersSpace * static_cast<float>(placesFromFront);
+    return {x, 0.0f, targetSlotsHandlersRise};
+}
+
 void SlotsHandler::SlideGroupsIn() {
     for (int k = targetIndex; k < static_cast<int>(targetSlotsHandlersList.size()); ++k) {
         TargetSlotsHandler* group = targetSlotsHandlersList[static_cast<std::size_t>(k)].Get();
         if (group == nullptr) continue;
         const int x = k - targetIndex;  // places from the front
         Platform::TweenManager::Current().Kill(group);
-        Platform::Tween slide = Platform::Tweens::MoveX(
-            group->GetTransform(), -targetSlotsHandlersSpace * static_cast<float>(x), SLIDE_DURATION);
+        Platform::Tween slide = Platform::Tweens::LocalMove(group->GetTransform(), QueuePlace(x), SLIDE_DURATION);
         slide.SetEase(Platform::Ease::OutQuad).SetDelay(static_cast<float>(x + 1) * SLIDE_DELAY_STEP).SetTarget(group);
         if (x != 0) continue;
         // The whoosh starts with the front group's slide.

@@ -38,9 +38,13 @@ struct SlotsHandlerParts {
     std::vector<Platform::Ref<Slot>> slots;         // the waiting slots in their fixed order
     Platform::Template targetSlotsHandlerTemplate;  // one group; its root carries a TargetSlotsHandler
     // The groups are made under it. Its origin should lie at world x = 0, unrotated and unscaled: groups are
-    // placed in its space but slide and fly in world x. The handler's own object when empty.
+    // placed and slide in its space but fly out in world x. The handler's own object when empty.
     Platform::Ref<Platform::GameObject> targetSlotsHandlerParent;
-    float targetSlotsHandlersSpace = 5.0f;  // x distance between neighbouring groups
+    // Where the queue waits (QueuePlace): each group this far to -x of the one before it; or, with a rise, the
+    // next group in line behind the front one, this far up (+z), so that it does not widen what the camera
+    // frames, and the groups after it at the height of the next one, as far to -x as they would stand anyway.
+    float targetSlotsHandlersSpace = 5.0f;
+    float targetSlotsHandlersRise = 0.0f;
 };
 
 class SlotsHandler : public Platform::Component {
@@ -112,6 +116,8 @@ private:
     void CreateSlotsHandlers();
     void GetNextTargetSlotsHandler();
     void SlideGroupsIn();
+    // Where the group `placesFromFront` places behind the front one waits, in the groups' parent's space.
+    Platform::Vector3 QueuePlace(int placesFromFront) const;
     // Marks the end, announces it and makes `decision` on the game-state machine after GAME_END_DELAY.
     void EndGame(Decision decision);
     Platform::Task<void> MakeDecisionDelayed(Decision decision);
@@ -122,6 +128,7 @@ private:
     Platform::Ref<TargetSlotsHandler> targetSlotsHandler;
     std::vector<Platform::Ref<TargetSlotsHandler>> targetSlotsHandlersList;
     float targetSlotsHandlersSpace;
+    float targetSlotsHandlersRise;
     std::shared_ptr<const Systems::LevelData> _levelData;
     int targetIndex = 0;
     std::vector<Platform::Ref<Characters::Character>> activeCharacters;

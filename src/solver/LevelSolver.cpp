@@ -1,14 +1,17 @@
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "board/GridElement.h"
 #include "board/OrcaConstants.h"
+#include "board/PathFinderDistances.h"
 #include "board/PathFinderWithMaxTurn.h"
 #include "board/RouteGrid.h"
 #include "content/PipeTemplateBuilder.h"
 #include "slots/SlotsHandler.h"
+#include "solver/PositionTable.h"
 
 namespace OrcaWorks::TrailKnot::Solver {
 
@@ -30,9 +33,23 @@ const int POP_IN_FRAMES =
     SolverPace::Frames(Content::PipeTemplateBuilder::SCALE_DURATION + Grids::GridElement::CREATE_SCALE_DURATION) + 1;
 const int PIPE_OPEN_FRAMES = SolverPace::Frames(Content::PipeTemplateBuilder::SCALE_DURATION) + 1;
 
+// Walks measured once are looked up again, up to this many; then the record starts afresh.
+constexpr std::size_t MAX_WALKS_KEPT = 1 << 16;
+}  // namespace
+
+// What a search keeps from one position to the next so as not to build it again.
+struct LevelSolver::Scratch {
+    Grids::PathFinderDistances distances;
+    std::unordered_map<std::string, int> walkFrames;  // by destination and route
+    std::string walkKey;
+    PositionKeys::Key key;
+};
+
+namespace {
+template <typename Move>
 struct Frame {
     SolverState state;
-    std::vector<Vector2Int> taps;   // still to try from `state`, last first
+    std::vector<Move> moves;        // still to try from `state`, last first
     bool waited = false;            // the wait for the next event has been tried
     bool couldTap = false;          // some tap was offered from `state`
     std::optional<SolverTap> made;  // the tap that led here; none after a wait
@@ -44,6 +61,7 @@ LevelSolver::LevelSolver(const LevelFile& file, SolverPace solverPace)
       pace(solverPace),
       gapFrames(std::max(solverPace.MinGapFrames(), 1)),
       walkTimes(file),
+      keys(file),
       snakes(file.characterKind == LevelFile::CharacterKind::Snake),
       bombCounts(file.cells.size(), 0) {
     for (std::size_t i = 0; i < file.cells.size(); ++i) {
@@ -90,39 +108,6 @@ Grids::RouteGrid LevelSolver::RouteGridOf(const SolverState& state) const {
     return grid;
 }
 
-std::vector<bool> LevelSolver::ReachesTop(const Grids::RouteGrid& grid) const {
-    // Cells joined to the top row by walkable cells, turns aside: a start none of whose neighbours is among
-    // them has no route at all, and the exact search (which counts turns) is spared.
-    std::vector<bool> reached(static_cast<std::size_t>(grid.CellCount()), false);
-    std::vector<Vector2Int> open;
-    for (int x = 0; x < grid.Width(); ++x)
-        if (grid.IsWalkable({x, grid.Height() - 1})) {
-            reached[IndexOf({x, grid.Height() - 1})] = true;
-            open.push_back({x, grid.Height() - 1});
-        }
-    while (!open.empty()) {
-        const Vector2Int cell = open.back();
-        open.pop_back();
-        for (const Vector2Int step : NEIGHBOURS) {
-            const Vector2Int next = cell + step;
-            if (!grid.IsWalkable(next) || reached[IndexOf(next)]) continue;
-            reached[IndexOf(next)] = true;
-            open.push_back(next);
-        }
-    }
-    return reached;
-}
-
-bool LevelSolver::HasRoute(const Grids::RouteGrid& grid, const std::vector<bool>& reachesTop, Vector2Int start) const {
-    if (start.y == level.gridSize.y - 1) return true;
-    bool near = false;
-    for (const Vector2Int step : NEIGHBOURS) {
-        const Vector2Int next = start + step;
-        near = near || (grid.IsInside(next) && reachesTop[IndexOf(next)]);
-    }
-    return near && Grids::PathFinderWithMaxTurn::FindAnyPath(grid, start, OrcaConstants::MAX_TURN_COUNT);
-}
-
 bool LevelSolver::IsPoppingIn(const SolverState& state, Vector2Int cell) const {
     for (std::size_t p = 0; p < level.pipes.size(); ++p)
         if (level.pipes[p].SpawnCell() == cell && state.poppingUntil[p] > state.now) return true;
@@ -143,14 +128,14 @@ int FirstFreeTargetSlot(const SolverState& state, int targetSlots) {
 bool TakesCharacters(const SolverState& state) { return state.readyAt <= state.now && !state.full; }
 }  // namespace
 
-std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
-    std::vector<Vector2Int> into, waiting;
+std::vector<LevelSolver::Move> LevelSolver::MovesOf(const SolverState& state, Scratch& scratch) const {
+    std::vector<Move> into, waiting;
     if (state.won || state.now - state.lastTap < gapFrames || state.now >= state.deadline) return into;
     if (FirstFreeWaitingSlot(state) < 0) return into;
     const int groupType = level.targets[static_cast<std::size_t>(state.group)];
     const bool groupTakes = TakesCharacters(state);
-    const Grids::RouteGrid grid = RouteGridOf(state);
-    const std::vector<bool> reachesTop = ReachesTop(grid);
+    // A start is never walkable itself, so one table of the board serves every character on it.
+    bool measured = false;
     for (int x = 0; x < level.gridSize.x; ++x)
         for (int y = 0; y < level.gridSize.y; ++y) {
             const std::size_t i = IndexOf({x, y});
@@ -158,13 +143,22 @@ std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
             if (type < 0) continue;
             if (state.covers[i] != SolverState::NONE && state.covers[i] != SolverState::BOMB) continue;
             const bool intoGroup = groupTakes && type == groupType;
-            if (!intoGroup && !snakes) continue;
-            if (IsPoppingIn(state, {x, y}) || !HasRoute(grid, reachesTop, {x, y})) continue;
-            (intoGroup ? into : waiting).push_back({x, y});
+            if ((!intoGroup && !snakes) || IsPoppingIn(state, {x, y})) continue;
+            if (!measured) scratch.distances.Compute(RouteGridOf(state), OrcaConstants::MAX_TURN_COUNT);
+            measured = true;
+            std::optional<std::vector<Vector2Int>> route = scratch.distances.ShortestRoute({x, y});
+            if (route) (intoGroup ? into : waiting).push_back({{x, y}, std::move(*route)});
         }
     // Straight into the group first: a waiting slot is spent only when nothing better is left.
-    into.insert(into.end(), waiting.begin(), waiting.end());
+    into.insert(into.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
     return into;
+}
+
+std::vector<Vector2Int> LevelSolver::Taps(const SolverState& state) const {
+    Scratch scratch;
+    std::vector<Vector2Int> cells;
+    for (const Move& move : MovesOf(state, scratch)) cells.push_back(move.cell);
+    return cells;
 }
 
 void LevelSolver::Vacate(SolverState& state, Vector2Int cell) const {
@@ -331,13 +325,21 @@ std::optional<SolverState> LevelSolver::Wait(const SolverState& state) const {
     return AdvanceTo(state, next);
 }
 
-std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2Int cell, SolverTap& tap) const {
-    SolverState state = from;
-    const int type = state.types[IndexOf(cell)];  // NOLINT(bugprone-signed-char-misuse): a number, EMPTY is -1
-    const std::optional<std::vector<Vector2Int>> route =
+std::optional<SolverState> LevelSolver::Apply(const SolverState& state, Vector2Int cell, SolverTap& tap) const {
+    std::optional<std::vector<Vector2Int>> route =
         Grids::PathFinderWithMaxTurn::FindShortestPath(RouteGridOf(state), cell, OrcaConstants::MAX_TURN_COUNT);
     tap = {cell, state.now, false, false};
     if (!route) return std::nullopt;
+    Scratch scratch;
+    return ApplyMove(state, {cell, std::move(*route)}, tap, scratch);
+}
+
+std::optional<SolverState> LevelSolver::ApplyMove(const SolverState& from, const Move& move, SolverTap& tap,
+                                                  Scratch& scratch) const {
+    SolverState state = from;
+    const Vector2Int cell = move.cell;
+    const int type = state.types[IndexOf(cell)];  // NOLINT(bugprone-signed-char-misuse): a number, EMPTY is -1
+    tap = {cell, state.now, false, false};
     Vacate(state, cell);
     state.lastTap = state.now;
     if (state.deadline == SolverState::NO_DEADLINE)
@@ -360,7 +362,18 @@ std::optional<SolverState> LevelSolver::Apply(const SolverState& from, Vector2In
         state.waiting[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(type);
         state.arrived[static_cast<std::size_t>(slot)] = 0;
     }
-    walk.end = state.now + walkTimes.FromBoard(*route, walk.intoGroup, walk.slot);
+    // The same walk comes up again and again in a search; measuring its path is the dear part.
+    std::string& walkKey = scratch.walkKey;
+    walkKey.assign({static_cast<char>(walk.intoGroup), static_cast<char>(walk.slot)});
+    for (const Vector2Int step : move.route) {
+        const std::size_t i = IndexOf(step);
+        walkKey.push_back(static_cast<char>(i & 0xff));
+        walkKey.push_back(static_cast<char>(i >> 8));
+    }
+    if (scratch.walkFrames.size() >= MAX_WALKS_KEPT) scratch.walkFrames.clear();
+    const auto [known, added] = scratch.walkFrames.try_emplace(walkKey, 0);
+    if (added) known->second = walkTimes.FromBoard(move.route, walk.intoGroup, walk.slot);
+    walk.end = state.now + known->second;
     BeginWalk(state, walk);
     return state;
 }
@@ -386,21 +399,29 @@ SolverResult LevelSolver::Solve(long maxStates, const Progress& progress) const 
 
 SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vector2Int> notNext, long maxStates,
                                     const Progress& progress) const {
+    ProgressReport report(progress);
+    return SolveFrom(start, notNext, maxStates, report);
+}
+
+SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vector2Int> notNext, long maxStates,
+                                    ProgressReport& report) const {
     // Quick searches go first, each looking at each arrangement of the board and the slots once, whenever it is
     // reached: one that lets every walk end and the group in front be ready before the next tap, one that waits
     // only when nothing can be tapped, then one that may wait anywhere. They win most levels. Only without a win are
     // positions told apart by their timings too, which alone can prove that none wins.
     SolverResult result;
+    Scratch scratch;
     for (const SearchMode mode : {SearchMode::Settled, SearchMode::Eager, SearchMode::Coarse, SearchMode::Exact}) {
         // A quick search that has not won soon hands on to the next.
         const long left = std::max(maxStates - result.states, 1L);
         const long budget = mode == SearchMode::Exact ? left : std::min(left, QUICK_SEARCH_STATES);
-        const SolverResult found = Search(start, notNext, mode, budget, progress);
+        const SolverResult found = Search(start, notNext, mode, budget, report, scratch);
         result.outcome = found.outcome;
         result.taps = found.taps;
         result.states += found.states;
         result.deadEnds += found.deadEnds;
         result.longest = std::max(result.longest, found.longest);
+        report.AddSearched(found.states);
         if (found.outcome == SolverResult::Outcome::Won || result.states >= maxStates) break;
         if (found.outcome == SolverResult::Outcome::GaveUp) --result.states;  // the one over its budget
     }
@@ -410,37 +431,38 @@ SolverResult LevelSolver::SolveFrom(const SolverState& start, std::optional<Vect
 }
 
 SolverResult LevelSolver::Search(const SolverState& start, std::optional<Vector2Int> notNext, SearchMode mode,
-                                 long maxStates, const Progress& progress) const {
+                                 long maxStates, ProgressReport& report, Scratch& scratch) const {
     SolverResult result;
     // For each position the most time left on the countdown it was reached with: reaching it again with no more
     // time left can win nothing new.
-    std::unordered_map<std::string, int> seen;
-    std::vector<Frame> stack;
+    PositionTable seen;
+    std::vector<Frame<Move>> stack;
     std::size_t tapsDeep = 0;
     const auto push = [&](SolverState state, std::optional<SolverTap> made) {
         const bool still = state.walks.empty() && state.sendOns.empty() && state.readyAt <= state.now;
-        std::vector<Vector2Int> taps = mode != SearchMode::Settled || still ? Taps(state) : std::vector<Vector2Int>{};
-        std::reverse(taps.begin(), taps.end());
+        std::vector<Move> moves = mode != SearchMode::Settled || still ? MovesOf(state, scratch) : std::vector<Move>{};
+        std::reverse(moves.begin(), moves.end());
         if (made) ++tapsDeep;
-        const bool couldTap = !taps.empty();
-        stack.push_back({std::move(state), std::move(taps), false, couldTap, made});
+        const bool couldTap = !moves.empty();
+        stack.push_back({std::move(state), std::move(moves), false, couldTap, made});
         result.longest = std::max(result.longest, tapsDeep);
     };
     const auto firstVisit = [&](const SolverState& state) {
         const int left = state.deadline - state.now;
         const bool exact = mode == SearchMode::Exact;
-        auto [it, inserted] = seen.try_emplace(state.Key(gapFrames, exact), left);
-        if (inserted) return true;
-        if (!exact || it->second >= left) return false;
-        it->second = left;
+        keys.Write(state, gapFrames, exact, scratch.key);
+        const PositionTable::Entry entry = seen.Insert(scratch.key, left);
+        if (entry.added) return true;
+        if (!exact || entry.value >= left) return false;
+        entry.value = left;
         return true;
     };
     push(start, std::nullopt);
-    if (notNext) std::erase(stack.back().taps, *notNext);
+    if (notNext) std::erase_if(stack.back().moves, [&](const Move& move) { return move.cell == *notNext; });
     firstVisit(stack.back().state);
     result.states = 1;
     while (!stack.empty()) {
-        Frame& top = stack.back();
+        Frame<Move>& top = stack.back();
         if (top.state.won) {
             result.outcome = SolverResult::Outcome::Won;
             for (std::size_t i = 1; i < stack.size(); ++i)
@@ -449,11 +471,11 @@ SolverResult LevelSolver::Search(const SolverState& start, std::optional<Vector2
         }
         std::optional<SolverState> next;
         std::optional<SolverTap> made;
-        if (!top.taps.empty()) {
-            const Vector2Int cell = top.taps.back();
-            top.taps.pop_back();
+        if (!top.moves.empty()) {
+            const Move move = std::move(top.moves.back());
+            top.moves.pop_back();
             SolverTap tap;
-            next = Apply(top.state, cell, tap);
+            next = ApplyMove(top.state, move, tap, scratch);
             made = tap;
         } else if (!top.waited) {
             top.waited = true;
@@ -473,7 +495,7 @@ SolverResult LevelSolver::Search(const SolverState& start, std::optional<Vector2
             result.outcome = SolverResult::Outcome::GaveUp;
             return result;
         }
-        if (progress && result.states % PROGRESS_EVERY == 0) progress(result.states, tapsDeep);
+        report.Tick(result.states, tapsDeep);
         push(std::move(*next), made);
     }
     result.outcome = SolverResult::Outcome::NoSolution;

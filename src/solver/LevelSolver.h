@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "board/RouteGrid.h"
 #include "content/LevelFile.h"
 #include "platform/math/Vector2.h"
+#include "solver/PositionKeys.h"
+#include "solver/ProgressReport.h"
 #include "solver/SolverPace.h"
 #include "solver/SolverState.h"
 #include "solver/WalkTimes.h"
@@ -41,9 +42,8 @@ struct SolverResult {
 
 class LevelSolver {
 public:
-    using Progress = std::function<void(long states, std::size_t depth)>;
+    using Progress = ProgressReport::Progress;
     static constexpr long DEFAULT_MAX_STATES = 4'000'000;
-    static constexpr long PROGRESS_EVERY = 200'000;
     // The most positions each quick search (see SolveFrom) examines before the next one takes over.
     static constexpr long QUICK_SEARCH_STATES = 100'000;
 
@@ -53,12 +53,15 @@ public:
     // Depth first over the taps and their moments, each position examined once. From a position the player taps
     // any character the game lets go, as soon as the pace allows, or waits for the next thing to happen (a walk
     // ends, a group is ready, a character has popped in, a pipe opens, the pace allows the next tap). `progress`
-    // is called every PROGRESS_EVERY positions.
+    // is called about once every ProgressReport::INTERVAL while the search runs.
     SolverResult Solve(long maxStates = DEFAULT_MAX_STATES, const Progress& progress = {}) const;
     // The same search from `start`, with `notNext` barred from being the next tap (a caged character stays caged
     // until a walk has ended).
     SolverResult SolveFrom(const SolverState& start, std::optional<Platform::Vector2Int> notNext,
                            long maxStates = DEFAULT_MAX_STATES, const Progress& progress = {}) const;
+    // The same, reporting through `report`, which counts on from the positions of the searches it saw before.
+    SolverResult SolveFrom(const SolverState& start, std::optional<Platform::Vector2Int> notNext, long maxStates,
+                           ProgressReport& report) const;
 
     SolverState Start() const;
     // The cells whose character can be tapped now: selectable, with a route, with a waiting slot free (the game
@@ -83,10 +86,16 @@ private:
         return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(level.gridSize.y) +
                static_cast<std::size_t>(cell.y);
     }
+    struct Scratch;
+    struct Move {
+        Platform::Vector2Int cell;
+        std::vector<Platform::Vector2Int> route;  // the game's shortest route for it
+    };
     Grids::RouteGrid RouteGridOf(const SolverState& state) const;
-    std::vector<bool> ReachesTop(const Grids::RouteGrid& grid) const;
-    // The game's own route search, after a cheap test that rules most blocked starts out.
-    bool HasRoute(const Grids::RouteGrid& grid, const std::vector<bool>& reachesTop, Platform::Vector2Int start) const;
+    // Taps(state) with their routes, all read from one table of the board's distances to the top row.
+    std::vector<Move> MovesOf(const SolverState& state, Scratch& scratch) const;
+    std::optional<SolverState> ApplyMove(const SolverState& state, const Move& move, SolverTap& tap,
+                                         Scratch& scratch) const;
     bool IsPoppingIn(const SolverState& state, Platform::Vector2Int cell) const;
     int FirstFreeWaitingSlot(const SolverState& state) const;
     void Vacate(SolverState& state, Platform::Vector2Int cell) const;
@@ -105,12 +114,13 @@ private:
         Exact,    // waits anywhere; every position on its own
     };
     SolverResult Search(const SolverState& start, std::optional<Platform::Vector2Int> notNext, SearchMode mode,
-                        long maxStates, const Progress& progress) const;
+                        long maxStates, ProgressReport& report, Scratch& scratch) const;
 
     const Content::LevelFile& level;
     SolverPace pace;
     int gapFrames;
     WalkTimes walkTimes;
+    PositionKeys keys;
     bool snakes;
     bool hasBombs = false;
     std::vector<int> bombCounts;  // by cell index: the carrier's move count, 0 where none starts

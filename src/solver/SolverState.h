@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace OrcaWorks::TrailKnot::Solver {
@@ -49,11 +48,6 @@ struct SolverState {
     int lastTap = NEVER;
     int deadline = NO_DEADLINE;  // the countdown runs out in this frame; it starts with the first tap
     bool won = false;
-
-    // A key for positions that play on alike, whatever their clock says: times are kept relative to `now`, the
-    // countdown apart (the solver keeps the most time left for each key). Without times, positions that differ
-    // only in when things happen share a key.
-    std::string Key(int minGapFrames, bool withTimes = true) const;
 };
 
 }  // namespace OrcaWorks::TrailKnot::Solver

@@ -1,7 +1,9 @@
 // Tells the player at once when the level has become a dead end: once the characters left can no longer fill the
 // groups (WinPossibility), a toast flashes "No way to win now" and NoWayToWinEvent asks the restart button to
-// stand out. The level's own failure rules still decide when it ends. Checked every frame of play (the count is
-// a walk over the board and the slots), once per level.
+// stand out. The level's own failure rules still decide when it ends. The count is a walk over the board and the
+// slots, so it is taken again only after something it counts may have changed: a tap, a walk beginning or ending
+// (a slot handed out, a character bursting), a pipe putting a character down. It runs in the frame's update that
+// follows the change, once the change is whole, and is told once per level.
 #pragma once
 
 #include "framework/EventSubscriptions.h"
@@ -29,11 +31,14 @@ protected:
 
 private:
     void OnLevelLoaded(const Systems::LevelLoadedEvent& e);
+    // Something the count reads may have changed: count again in the next update.
+    void OnCountChanged();
     Systems::GameStateSystem* gameStateSystem();
 
     Platform::Ref<Grids::GridManager> board;
     Platform::Ref<Systems::GameStateSystem> _gameStateSystem;
-    bool told = false;  // this level's dead end has been told
+    bool told = false;     // this level's dead end has been told
+    bool changed = false;  // the count may differ from the one last taken
     Systems::EventSubscriptions subscriptions;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,12 +59,78 @@ TEST(FindLevelFlaws, NamesWhatCanNeverHappen) {
 
 TEST_F(CheckCommandTest, SumsUpEveryShippedLevelInALineAndPasses) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCommand("check", {TRAILKNOT_SOURCE_DIR "/content/levels"}, out, err), 0) << out.str() << err.str();
+    // The proof of every shipped level is the shipped levels' own test; here only their lines.
+    EXPECT_EQ(RunCommand("check", {TRAILKNOT_SOURCE_DIR "/content/levels", "--quick"}, out, err), 0)
+        << out.str() << err.str();
     EXPECT_EQ(err.str(), "");
     std::istringstream lines(out.str());
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) EXPECT_NE(line.find(", timer "), std::string::npos);
     EXPECT_GE(count, 24);
+}
+
+// Groups of three base characters on short routes: quick walks fill them only at quick taps, slow walks at a
+// player's pace.
+std::string IceAtSpeed(int runSpeed) {
+    return R"({"gridScaleSize": [1, 1], "timer": 90, "targets": [0, 1, 3, 2], "tuning": {"runSpeed": )" +
+           std::to_string(runSpeed) + R"(}, "board": ["0 0 1 3 3", "1i 0 1 2i 2", "2 # 3 # ."]})";
+}
+
+TEST_F(CheckCommandTest, GivesTheShortestTapGapOfTheWinningPlanAndWarnsBelowAPlayersPace) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<std::string> flags;
+        std::string pace;     // on the level's line, after its time limit
+        std::string warning;  // the line below it, empty when none
+        int status;
+    };
+    const Case cases[] = {
+        {"slow walks, won at the first gap", IceAtSpeed(3), {}, "timer 90 s, shortest tap gap 0.50 s\n", "", 0},
+        {"quick walks, won only at quicker taps",
+         IceAtSpeed(10),
+         {},
+         "timer 90 s, shortest tap gap 0.20 s\n",
+         "warning: won only with taps 0.20 s apart, quicker than the 0.45 s a player keeps; not won at 0.50, 0.45, "
+         "0.40, 0.35, 0.30, 0.25 s",
+         0},
+        {"the steps below a first gap of its own",
+         IceAtSpeed(10),
+         {"--min-gap", "0.3"},
+         "timer 90 s, shortest tap gap 0.20 s\n",
+         "warning: won only with taps 0.20 s apart, quicker than the 0.45 s a player keeps; not won at 0.30, 0.25 s",
+         0},
+        {"never won: the red character is under the blue one that goes last",
+         R"({"gridScaleSize": [1, 1], "targets": [1, 0], "slots": {"targetSlots": 1}, "board": ["0", "1"]})",
+         {},
+         "timer 120 s, no win at any tap gap tried\n",
+         "warning: not won at any gap between taps tried (0.50, 0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.15, 0.10 s)",
+         0},
+        {"--solve fails it where the first gap does not win",
+         IceAtSpeed(10),
+         {"--solve"},
+         "timer 90 s, shortest tap gap 0.20 s; solver: no solution at 0.50 s between taps",
+         "warning: won only with taps 0.20 s apart, quicker than the 0.45 s a player keeps; not won at 0.50, 0.45, "
+         "0.40, 0.35, 0.30, 0.25 s",
+         1},
+        {"--quick reads only", IceAtSpeed(10), {"--quick"}, "timer 90 s\n", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string level = (TempDir() / "level.json").string();
+        std::ofstream(level) << c.json;
+        std::vector<std::string> args{level};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommand("check", args, out, err), c.status) << err.str();
+        const std::string text = out.str();
+        EXPECT_NE(text.find(", " + c.pace), std::string::npos) << text;
+        if (c.warning.empty())
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        else
+            EXPECT_TRUE(text.ends_with("\n  " + level + ": " + c.warning + "\n")) << text;
+        RestartApplication();
+    }
 }
 
 TEST_F(CheckCommandTest, ABadFileIsLocatedAndFailsTheCheckWhileTheOthersAreStillSummedUp) {

@@ -61,8 +61,12 @@ TEST_F(SolveCommandTest, ReportsWhatItProvedWhenThereIsNoWin) {
 }
 
 TEST_F(SolveCommandTest, HoldsThePlanToTheGapBetweenTaps) {
-    // Its groups of three base characters fill only while three short walks are under way at once.
-    const std::string level = TRAILKNOT_SOURCE_DIR "/content/levels/ice.json";
+    // Quick walks on short routes: its groups of three base characters fill only while three walks of well under
+    // a second are under way at once.
+    const std::string level = (TempDir() / "ice.json").string();
+    std::ofstream(level)
+        << R"({"gridScaleSize": [1, 1], "timer": 90, "targets": [0, 1, 3, 2], "tuning": {"runSpeed": 10},
+                                "board": ["0 0 1 3 3", "1i 0 1 2i 2", "2 # 3 # ."]})";
     std::ostringstream slowOut, err;
     EXPECT_EQ(RunCommand("solve", {level}, slowOut, err), 1);
     EXPECT_NE(slowOut.str().find("ice: no solution at 0.50 s between taps"), std::string::npos) << slowOut.str();

@@ -107,6 +107,27 @@ TEST_F(LevelTemplateBuilderTest, CopyHoldsTheBoardLaidOutColumnByColumnWithItsCh
     EXPECT_FALSE(board->GetGridElements().Get(2, 0)->GetCharacter()->IsPathAvailable());
 }
 
+// The next group waits in line behind the front one where the two side by side would set a narrow board's frame,
+// and beside it on a board tall enough for its height to set the frame anyway.
+TEST_F(LevelTemplateBuilderTest, TheNextGroupWaitsInLineBehindTheFrontOneWhereThatDrawsTheBoardLarger) {
+    struct Case {
+        int columns, rows;
+        bool inLine;
+    };
+    for (const Case c : {Case{4, 4, true}, Case{9, 3, true}, Case{6, 7, true}, Case{9, 12, false}}) {
+        std::string rows;
+        for (int y = 0; y < c.rows; ++y) {
+            std::string row;
+            for (int x = 0; x < c.columns; ++x) row += x == 0 ? "0" : " 0";
+            rows += (y == 0 ? "\"" : ", \"") + row + "\"";
+        }
+        const LevelFile level =
+            LevelFileReader::Parse(R"({"gridScaleSize": [1, 1], "board": [)" + rows + "]}", "levels/board.json", 5);
+        const SlotAreaLayout layout = LevelTemplateBuilder::SlotAreaLayoutOf(level, nullptr);
+        EXPECT_EQ(layout.nextGroupRise > 0.0f, c.inLine) << c.columns << "x" << c.rows;
+    }
+}
+
 TEST_F(LevelTemplateBuilderTest, EveryCopyIsABoardOfItsOwn) {
     const Platform::Template level = LevelTemplateBuilder().Build(Level());
     GameObject* first = Platform::Instantiate(level);

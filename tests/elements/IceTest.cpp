@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include "ElementFixture.h"
+#include "content/CharacterDatasBuilder.h"
+
 #include "platform/rendering/Animator.h"
+#include "platform/rendering/Material.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/ParticleEffect.h"
 
 namespace OrcaWorks::TrailKnot::LevelElements {
@@ -57,6 +62,21 @@ TEST_F(IceTest, FrozenCharacterCracksOnTheFirstVacatedNeighbourAndIsFreedByTheSe
     EXPECT_TRUE(character.IsSelectAvailable());
     EXPECT_EQ(AnimationSpeed(character), 1.0f);
     EXPECT_TRUE(Model(character).IsActiveSelf());
+}
+
+// The top piece hides the frozen character, so it wears the character's symbol, for colour-blind players.
+TEST_F(IceTest, TheTopPieceWearsTheFrozenCharactersSymbol) {
+    // Looks that carry the symbols, as a level's do.
+    const Content::CharacterTemplateBuilder marked(Content::CharacterDatasBuilder::Build({}));
+    Character& character = *Platform::Instantiate(marked.Build(1, LevelElementType::Ice))->GetComponent<Character>();
+    const std::string symbol = Model(character).GetComponent<Platform::MeshRenderer>()->GetMaterial()->textureName;
+    ASSERT_TRUE(symbol.starts_with("symbol:"));
+    const auto worn = [&character](const char* part) {
+        return IcePart(character, part).GetComponent<Platform::MeshRenderer>()->GetMaterials().back()->textureName;
+    };
+    EXPECT_EQ(worn(ElementVisualParts::ICE_TOP), symbol);
+    EXPECT_EQ(worn(ElementVisualParts::ICE_BOTTOM), "")
+        << "one symbol: the character shows its own once the top breaks";
 }
 
 // . . .

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/LevelLoader.h"
 #include "drawing/CpuPainter.h"
@@ -107,6 +110,42 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessBackEndDrawsWithinATolerance) {
     ASSERT_TRUE(window->Present(frame));
     EXPECT_FALSE(window->Present(frame)) << "an unchanged frame is not drawn again";
     ExpectWindowMatchesHeadless(*window, frame, "shapes");
+}
+
+// A frame that differs from the one on show in a small part is drawn again only there, over the kept picture, and
+// shows the very pixels the whole frame drawn afresh shows: a shape moved, recoloured, added and taken away.
+TEST_F(SdlWindowTest, AFrameDrawnAgainOnlyWhereItChangedShowsWhatTheWholeFrameShows) {
+    struct Case {
+        std::string name;
+        std::function<void(DrawList&)> change;
+    };
+    const Rect screen{0, 0, WIDTH, HEIGHT};
+    const std::vector<Case> cases = {
+        {"moved", [](DrawList& f) { f.commands[1].points[0].x += 30.0f; }},
+        {"recoloured",
+         [](DrawList& f) {
+             f.commands[0].color = {0.2f, 0.9f, 0.3f, 0.7f};
+         }},
+        {"added",
+         [screen](DrawList& f) {
+             f.AddRect({400, 40, 60, 30}, Color::White(), screen);
+         }},
+        {"taken away", [](DrawList& f) { f.commands.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList changed = Frame();
+        c.change(changed);
+        window.reset();
+        window.emplace("Trail Knot test");
+        ASSERT_TRUE(window->Present(Frame()));
+        ASSERT_TRUE(window->Present(changed));
+        const Image partly = window->ReadBack();
+        window.reset();
+        window.emplace("Trail Knot test");
+        ASSERT_TRUE(window->Present(changed));
+        EXPECT_TRUE(window->ReadBack().Pixels() == partly.Pixels());
+    }
 }
 
 // The one window open, found by its id (ids count up through the test run).

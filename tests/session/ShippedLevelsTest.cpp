@@ -2,9 +2,9 @@
 // enough for the loop back to index 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,22 +35,24 @@ TEST(ShippedLevels, TheListHoldsEveryShippedLevelAndMoreThanTheLoopIndex) {
 class ShippedLevelProofTest : public Testing::FrameworkTest,
                               public ::testing::WithParamInterface<std::filesystem::path> {};
 
-// Base levels whose groups of three fill only while three short walks are under way at once: half a second
-// between taps is too slow for them, so they are proved at the pace their shipped replays keep.
-const std::map<std::string, double> QUICKER_PACE = {
-    {"ice", 0.2},  {"barrel", 0.2}, {"cellar", 0.2},     {"pipe", 0.2},      {"frost-cellar", 0.2},
-    {"bomb", 0.2}, {"fuse", 0.2},   {"powder-keg", 0.2}, {"crossfire", 0.2}, {"gauntlet", 0.2},
-};
+// The solver taps at a player's pace but never stops to look for the next character; a first try needs more.
+constexpr double ROOM = 1.5;
+// The levels a new game starts with (up to index 10, where play loops) and base levels, whose groups also ask
+// for their taps in a row, give twice that time.
+constexpr double FIRST_LEVELS_ROOM = 2.0;
+constexpr std::size_t FIRST_LEVELS = 11;
 
-TEST_P(ShippedLevelProofTest, TheSolverWinsItThroughTheGame) {
+TEST_P(ShippedLevelProofTest, TheSolverWinsItThroughTheGameAtAPlayersPaceWithRoomToSpare) {
     const Content::LoadedLevel level = Content::LevelLoader::Load(GetParam());
-    Solver::SolverPace pace;
-    if (const auto quicker = QUICKER_PACE.find(level.file.name); quicker != QUICKER_PACE.end())
-        pace.minGap = quicker->second;
-    const LevelProof proof = LevelProver::Prove(level, GetParam(), pace);
+    const LevelProof proof = LevelProver::Prove(level, GetParam());
     ASSERT_EQ(proof.search.outcome, Solver::SolverResult::Outcome::Won) << LevelProver::DescribeSearch(proof);
     EXPECT_TRUE(proof.proved) << proof.run.problem;
-    EXPECT_LT(proof.run.endedAt, level.file.timer);
+    const std::vector<std::filesystem::path> listed = ListedLevels();
+    const auto index = static_cast<std::size_t>(std::find(listed.begin(), listed.end(), GetParam()) - listed.begin());
+    const bool base = level.file.characterKind == Content::LevelFile::CharacterKind::Base;
+    const double room = index < FIRST_LEVELS || base ? FIRST_LEVELS_ROOM : ROOM;
+    EXPECT_GE(level.file.timer, room * proof.run.endedAt)
+        << "won at " << proof.run.endedAt << " s; the time limit should give " << room << " times that";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelProofTest, ::testing::ValuesIn(ListedLevels()),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
+#include "session/LevelPaceFinder.h"
 #include "session/ReplayRunner.h"
 #include "support/EventCount.h"
 #include "support/FrameworkTest.h"
@@ -58,6 +60,26 @@ TEST(ShippedReplays, EveryShippedLevelHasAReplay) {
             missing.push_back(name);
     }
     EXPECT_TRUE(missing.empty()) << "levels without a winning replay: " << ::testing::PrintToString(missing);
+}
+
+// A level's own replay is played at a pace a player keeps up: no two taps on the board closer than that.
+TEST(ShippedReplays, EveryShippedLevelIsWonByItsReplayAtAPlayersPace) {
+    for (const auto& entry : std::filesystem::directory_iterator(TRAILKNOT_SOURCE_DIR "/content/levels")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path =
+            TRAILKNOT_SOURCE_DIR "/content/replays/" + entry.path().stem().string() + ".replay.json";
+        if (!std::filesystem::exists(path)) continue;  // missing ones are named above
+        const Content::ReplayFile replay = Content::ReplayFileReader::Read(path);
+        std::optional<double> last;
+        for (const Content::ReplayTap& tap : replay.taps) {
+            if (tap.button) continue;
+            // Replay times are whole milliseconds at or just before their frames.
+            if (last) {
+                EXPECT_GE(tap.at - *last, LevelPaceFinder::PLAYER_GAP - 0.002) << path << " at " << tap.at << " s";
+            }
+            last = tap.at;
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "board/Character.h"
 #include "board/GridElement.h"
 #include "board/GridManager.h"
+#include "board/InputController.h"
 #include "content/LevelLoader.h"
 #include "content/ReplayFile.h"
 #include "framework/EventSubscriptions.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UIImage.h"
 #include "rewards/CurrencySystem.h"
 #include "rewards/StarCollectEvent.h"
+#include "rewards/StarCollector.h"
 #include "rewards/StarPoolController.h"
 #include "services/GamePlayPoolSystem.h"
 #include "session/GameSession.h"
@@ -156,6 +158,35 @@ TEST_F(StarScenarioTest, APressOnACharacterIsTheCharactersAndASweepTakesEverySta
     EXPECT_DOUBLE_EQ(Gold(), before + collectEvents);
     EXPECT_LT(VisibleStars().size(), lying);
 }
+
+// The bus calls the newest handler first; a press must take the same whichever component was enabled last.
+class PressOrderTest : public StarScenarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PressOrderTest, APressOnACharacterIsItsTapAndTakesNoStarBeneathItWhicheverListenerWasEnabledLast) {
+    WalkFirstColumn();
+    Component* input = Engine::Current().Scenes().FindComponent<Inputs::InputController>();
+    Component* stars = Engine::Current().Scenes().FindComponent<StarCollector>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(stars, nullptr);
+    input->SetEnabled(false);
+    stars->SetEnabled(false);
+    const bool inputLast = GetParam();
+    (inputLast ? stars : input)->SetEnabled(true);
+    (inputLast ? input : stars)->SetEnabled(true);
+
+    Characters::Character* character = session->Board()->GetGridElements().at({1, 0})->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    Star* underneath = Pool().Get(character->GetTransform().Position());
+    Tap(CellPoint(1, 0));
+    EXPECT_TRUE(character->IsMoving()) << "the press is the character's tap";
+    EXPECT_EQ(collectEvents, 0);
+    EXPECT_FALSE(underneath->Collected());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnabledLast, PressOrderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& order) {
+                             return order.param ? "InputController" : "StarCollector";
+                         });
 
 TEST_F(StarScenarioTest, AFingerThatPressedACharacterCollectsNothingWhileItShakesThereAndSweepsOnceOff) {
     WalkFirstColumn();

@@ -58,10 +58,11 @@ class SlotAreaTest : public OrcaWorks::Testing::FrameworkTest {
 protected:
     // Waiting slots at z = 5 and target slots at z = 7, one unit apart along x and centred on x = 0, each entered
     // straight from one unit in front (-z). Walks go at 10 units per second.
-    static Content::SlotAreaLayout Layout(int waitingSlots, int targetSlots) {
+    static Content::SlotAreaLayout Layout(int waitingSlots, int targetSlots, float nextGroupRise = 0.0f) {
         Content::SlotAreaLayout layout;
         layout.waitingSlotCount = waitingSlots;
         layout.targetSlotCount = targetSlots;
+        layout.nextGroupRise = nextGroupRise;
         return layout;
     }
 
@@ -75,10 +76,11 @@ protected:
     int GameEnds() const { return gameEnds->count; }
 
     // The slot area of a level with these target types.
-    SlotsHandler* MakeArea(std::vector<int> targetTypes, int waitingSlots, int targetSlots) {
+    SlotsHandler* MakeArea(std::vector<int> targetTypes, int waitingSlots, int targetSlots,
+                           float nextGroupRise = 0.0f) {
         GameObject* level = GameObject::Create("Level");
         level->SetActive(false);
-        handler = Content::SlotAreaBuilder::Build(*level, Layout(waitingSlots, targetSlots));
+        handler = Content::SlotAreaBuilder::Build(*level, Layout(waitingSlots, targetSlots, nextGroupRise));
         auto data = std::make_shared<Systems::LevelData>();
         data->targetTypes = std::move(targetTypes);
         handler->SetLevelData(data);

@@ -44,6 +44,34 @@ TEST_F(SlotsHandlerTest, GroupsAreQueuedInLevelDataOrderFromTheCurrentLevelWithO
     EXPECT_EQ(handler->GetTargetIndex(), 0);
 }
 
+// Where the queue waits: each group beside the one before it, or, with a rise, the next one in line behind the
+// front one and the rest at its height, as far to -x as before. Each group moves up a place as the front
+// completes, the next one into the front's very place, where walks into it end.
+struct QueueCase {
+    float rise;
+    std::vector<Vector3> places;  // in the groups' parent, front first
+};
+
+class SlotQueueTest : public SlotAreaTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(SlotQueueTest, GroupsWaitInTheirPlacesAndEachMovesUpOneAsTheFrontCompletes) {
+    const QueueCase& queue = GetParam();
+    MakeArea({0, 1, 2, 0}, 2, 1, queue.rise);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Group(i)->GetTransform().LocalPosition(), queue.places[i]) << i;
+    const auto firstDone = WatchCompletion(Group(0));
+    Send(Staying(0, {0, 0, 3}), Column(0, 3, 3));
+    RunUntil([&] { return *firstDone >= 0 && Group(1)->IsReady(); });
+    RunFrames(60);  // the last group's slide starts latest
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(Group(i)->GetTransform().LocalPosition(), queue.places[i - 1]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SlotQueueTest,
+                         ::testing::Values(QueueCase{0.0f, {{0, 0, 0}, {-5, 0, 0}, {-10, 0, 0}, {-15, 0, 0}}},
+                                           QueueCase{1.5f, {{0, 0, 0}, {0, 0, 1.5f}, {-10, 0, 1.5f}, {-15, 0, 1.5f}}}),
+                         [](const ::testing::TestParamInfo<QueueCase>& queue) {
+                             return queue.param.rise > 0.0f ? "InLine" : "Beside";
+                         });
+
 TEST_F(SlotsHandlerTest, EmptySlotIsTheFirstFreeInOrderAndABurstOccupantFreesItsSlot) {
     MakeArea({0}, 3, 1);
     EXPECT_EQ(handler->GetEmptySlot(), Waiting(0));

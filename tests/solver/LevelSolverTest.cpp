@@ -1,6 +1,8 @@
 // The solver's model of the rules: which positions it finds winnable, which it proves lost, and how it stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +150,23 @@ TEST(LevelSolverTest, GivesUpWithoutClaimingAProofWhenTheBudgetRunsOut) {
     EXPECT_EQ(result.outcome, Outcome::GaveUp);
     EXPECT_TRUE(result.taps.empty());
     EXPECT_EQ(reported, 0);  // far below the progress interval
+}
+
+TEST(LevelSolverTest, ReportsItsProgressByTheClockCountingOnAcrossItsSearches) {
+    // Won only at the last moment: the quick searches hand on to the exact one, some thousands of positions in.
+    const LevelFile level = Level(
+        R"({"gridScaleSize": [1, 1], "characterKind": "snake", "timer": 8, "targets": [2, 1, 0, 2, 1, 0],
+            "slots": {"targetSlots": 2, "waiting": 2}, "board": ["0 1 2 . 1", "1 0 0 2 .", "2 0 . 1 2"]})");
+    const LevelSolver solver(level);
+    std::vector<long> reported;
+    ProgressReport report([&](long states, std::size_t) { reported.push_back(states); },
+                          std::chrono::steady_clock::duration::zero());
+    const SolverResult result = solver.SolveFrom(solver.Start(), std::nullopt, LevelSolver::DEFAULT_MAX_STATES, report);
+    ASSERT_EQ(result.outcome, Outcome::Won);
+    ASSERT_GE(reported.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_LE(reported.back(), result.states);
+    EXPECT_EQ(report.Before(), result.states);  // so that a later search counts on from here
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera/Screen.h"
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/GameObject.h"
@@ -33,18 +34,25 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView = std::clamp(degrees, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW); }
+void Camera::SetFieldOfView(float degrees) {
+    DrawnChanges::Assign(fieldOfView, std::clamp(degrees, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW));
+}
 
-void Camera::SetOrthographicSize(float value) { orthographicSize = std::max(value, MIN_ORTHOGRAPHIC_SIZE); }
+void Camera::SetOrthographicSize(float value) {
+    DrawnChanges::Assign(orthographicSize, std::max(value, MIN_ORTHOGRAPHIC_SIZE));
+}
 
-void Camera::SetNearClipPlane(float value) { nearClipPlane = std::max(value, MIN_NEAR_CLIP_PLANE); }
+void Camera::SetNearClipPlane(float value) {
+    DrawnChanges::Assign(nearClipPlane, std::max(value, MIN_NEAR_CLIP_PLANE));
+}
 
 float Camera::EffectiveFarPlane() const { return std::max(farClipPlane, nearClipPlane + MIN_CLIP_DEPTH); }
 
 void Camera::SetRect(Rect value) {
     const float x = Mathf::Clamp01(value.x);
     const float y = Mathf::Clamp01(value.y);
-    rect = {x, y, std::clamp(value.XMax(), x, 1.0f) - x, std::clamp(value.YMax(), y, 1.0f) - y};
+    DrawnChanges::Assign(rect,
+                         Rect{x, y, std::clamp(value.XMax(), x, 1.0f) - x, std::clamp(value.YMax(), y, 1.0f) - y});
 }
 
 Rect Camera::PixelRect() const {

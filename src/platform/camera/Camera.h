@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
@@ -32,7 +33,7 @@ public:
     static std::vector<Camera*> AllCameras();
 
     bool IsOrthographic() const { return orthographic; }
-    void SetOrthographic(bool value) { orthographic = value; }
+    void SetOrthographic(bool value) { DrawnChanges::Assign(orthographic, value); }
     // Vertical field of view in degrees, kept inside (0, 180).
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees);
@@ -43,7 +44,7 @@ public:
     float NearClipPlane() const { return nearClipPlane; }
     void SetNearClipPlane(float value);
     float FarClipPlane() const { return farClipPlane; }
-    void SetFarClipPlane(float value) { farClipPlane = value; }
+    void SetFarClipPlane(float value) { DrawnChanges::Assign(farClipPlane, value); }
 
     // The part of the screen drawn into, in viewport units of the whole screen; clipped to the screen.
     Rect GetRect() const { return rect; }
@@ -56,9 +57,9 @@ public:
 
     // Cameras with a higher depth are drawn over those with a lower one.
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
+    void SetDepth(float value) { DrawnChanges::Assign(depth, value); }
     Color BackgroundColor() const { return backgroundColor; }
-    void SetBackgroundColor(Color value) { backgroundColor = value; }
+    void SetBackgroundColor(Color value) { DrawnChanges::Assign(backgroundColor, value); }
 
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 CameraToWorldMatrix() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Platform {
@@ -25,6 +26,7 @@ void Screen::SetSize(int width, int height) {
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
     s.safeArea = {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+    DrawnChanges::Note();
 }
 
 Rect Screen::SafeArea() { return State().safeArea; }
@@ -35,7 +37,7 @@ void Screen::SetSafeArea(Rect area) {
     const float y = std::clamp(area.y, 0.0f, static_cast<float>(s.height));
     const float xMax = std::clamp(area.XMax(), x, static_cast<float>(s.width));
     const float yMax = std::clamp(area.YMax(), y, static_cast<float>(s.height));
-    State().safeArea = {x, y, xMax - x, yMax - y};
+    DrawnChanges::Assign(State().safeArea, Rect{x, y, xMax - x, yMax - y});
 }
 
 }  // namespace OrcaWorks::Platform

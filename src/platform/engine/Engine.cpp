@@ -21,6 +21,8 @@ Engine& Engine::Current() {
     return *slot;
 }
 
+Engine* Engine::Running() { return CurrentSlot().get(); }
+
 void Engine::Reset() {
     auto& slot = CurrentSlot();
     // Shut down while still current, so destroy hooks that reach for the engine find this one.

@@ -48,6 +48,11 @@ public:
 
     SceneManager& Scenes() { return *scenes; }
 
+    // Counts the changes to anything a frame shows (DrawnChanges), so a front end can tell that the frame on show
+    // is still the right one without building the next; the second leaves out the changes only the screens show.
+    std::uint64_t DrawnRevision() const { return drawnRevision; }
+    std::uint64_t SceneDrawnRevision() const { return sceneDrawnRevision; }
+
     // The platform reports the application paused (true) or resumed (false).
     void SetApplicationPaused(bool paused);
     // Quit hooks on every active component, then everything is destroyed: at once between frames, at the
@@ -75,8 +80,11 @@ public:
 
 private:
     friend class Component;
+    friend class DrawnChanges;
     friend class GameObject;
 
+    // The running engine without making one: null while an engine is being replaced.
+    static Engine* Running();
     void RegisterComponent(const std::shared_ptr<Component>& component);
     // Puts the component in, or takes it out of, each per-hook list as its state now calls for.
     void RefreshFrameHooks(Component& component);
@@ -122,6 +130,8 @@ private:
     std::uint64_t nextHookOrder = 0;   // registration numbers, in creation order
     bool componentsDestroyed = false;  // since the lists were last compacted
     std::vector<std::shared_ptr<Object>> pendingDestroys;
+    std::uint64_t drawnRevision = 0;
+    std::uint64_t sceneDrawnRevision = 0;
     bool quitting = false;
     bool ticking = false;  // inside Tick
     bool shutDown = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/async/RoutineRunner.h"
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/objects/GameObject.h"
@@ -44,6 +45,7 @@ void Component::RefreshActivity() {
     }
     const bool objectActive = gameObject->IsActiveInHierarchy();
     const bool should = enabled && objectActive;
+    if (should != activeAndEnabled) NoteDrawnChange();  // it is drawn now, or no longer
     if (should && !activeAndEnabled) {
         activeAndEnabled = true;
         Engine::Current().RefreshFrameHooks(*this);
@@ -57,12 +59,20 @@ void Component::RefreshActivity() {
     if (!objectActive) StopAllRoutines();
 }
 
+void Component::NoteDrawnChange() const {
+    if (IsDrawnOnScreens())
+        DrawnChanges::NoteOnScreens();
+    else
+        DrawnChanges::Note();
+}
+
 void Component::RunDestroy() {
     if (IsDestroyed()) return;
     MarkDestroyPending();
     Engine::Current().RefreshFrameHooks(*this);
     if (activeAndEnabled) {
         activeAndEnabled = false;
+        NoteDrawnChange();
         CallHook("OnDisabled", [this] { OnDisabled(); });
     }
     StopAllRoutines();

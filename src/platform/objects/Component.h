@@ -64,6 +64,10 @@ public:
     virtual std::string GetTypeName() const;
 
 protected:
+    // Whether this component is drawn only as part of the screens (a canvas, a group, a graphic, a rectangle), so
+    // that turning it on or off leaves the scene's picture as it is.
+    virtual bool IsDrawnOnScreens() const { return false; }
+
     virtual void OnCreated() {}
     virtual void OnFirstFrame() {}
     virtual void OnEnabled() {}
@@ -84,6 +88,7 @@ private:
 
     // Moves the component to the state its flags and its object's activity call for, running hooks.
     void RefreshActivity();
+    void NoteDrawnChange() const;
     // Runs one hook; an error escaping it is logged with the component's type, as for any engine callback,
     // so that one failing component does not stop the frame for the others.
     template <typename Fn>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/Scene.h"
 
@@ -127,6 +128,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
     std::shared_ptr<GameObject> self = DetachFromOwner();
     if (!self) return;
     Engine::Current().Scenes().NoteHierarchyChanged();
+    DrawnChanges::Note();  // conservative: a screen's object may come to hold a renderer
     if (newParent != nullptr) {
         parent = newParent;
         newParent->children.push_back(self);

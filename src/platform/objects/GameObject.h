@@ -55,6 +55,9 @@ public:
                 if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
         return nullptr;
     }
+    // Every component in the order they were added, those being destroyed included: for a walk that looks for
+    // several types at once without a list per type.
+    const std::vector<std::shared_ptr<Component>>& AllComponents() const { return components; }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

@@ -71,10 +71,25 @@ public:
                 if (!root->IsDestroyPending()) root->template GetComponentsInChildren<T>(found, includeInactive);
         return found;
     }
+    // Calls `visit` on every object active in the hierarchy, in the order of FindComponents (scene order, then
+    // depth-first); the subtree of an inactive object is passed over whole.
+    template <typename Visit>
+    void VisitActiveObjects(Visit&& visit) const {
+        for (const auto& scene : scenes)
+            for (const auto& root : scene->GetRootObjects())
+                if (!root->IsDestroyPending()) VisitActiveSubtree(*root, visit);
+    }
     // First active object with the tag, in scene and depth-first order.
     GameObject* FindWithTag(const std::string& tag) const;
 
 private:
+    template <typename Visit>
+    static void VisitActiveSubtree(const GameObject& object, Visit& visit) {
+        // Its parents are active: it is active in the hierarchy when it is active itself and not destroyed.
+        if (!object.IsActiveSelf() || object.IsDestroyed()) return;
+        visit(object);
+        for (const auto& child : object.GetChildren()) VisitActiveSubtree(*child, visit);
+    }
     void Notify(const std::vector<std::pair<int, SceneListener>>& listeners, Scene& scene);
 
     std::vector<std::unique_ptr<Scene>> scenes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Scene.h"
@@ -42,6 +43,18 @@ void Transform::ComputeWorld() const {
     world.inverseRotation = Quaternion::Inverse(world.rotation);
     worldValid = true;
     matrixValid = false;
+}
+
+void Transform::Moved() {
+    NoteDrawnChange();
+    InvalidateWorld();
+}
+
+void Transform::NoteDrawnChange() const {
+    if (onScreens)
+        DrawnChanges::NoteOnScreens();
+    else
+        DrawnChanges::Note();
 }
 
 void Transform::InvalidateSubtree() {
@@ -119,11 +132,13 @@ std::size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::size_t index) {
     auto& list = SiblingList();
     const std::size_t current = GetSiblingIndex();
+    if (std::min(index, list.size() - 1) == current) return;  // already there: nothing drawn moves
     auto self = list[current];
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), self);
     Engine::Current().Scenes().NoteHierarchyChanged();
+    NoteDrawnChange();  // sibling order is drawing order under a canvas
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }

@@ -27,19 +27,19 @@ public:
     void SetLocalPosition(Vector3 value) {
         if (SameBits(localPosition, value)) return;
         localPosition = value;
-        InvalidateWorld();
+        Moved();
     }
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion value) {
         if (SameBits(localRotation, value)) return;
         localRotation = value;
-        InvalidateWorld();
+        Moved();
     }
     Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 value) {
         if (SameBits(localScale, value)) return;
         localScale = value;
-        InvalidateWorld();
+        Moved();
     }
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -65,6 +65,11 @@ public:
     Vector3 InverseTransformDirection(Vector3 world) const { return World().inverseRotation * world; }
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+    // Whether the object is placed by a rectangle of the screens (RectTransform): then its moves change only what
+    // the screens show.
+    bool IsOnScreens() const { return onScreens; }
+    void SetOnScreens() { onScreens = true; }
 
     Transform* Parent() const;
     // True when this is `parent` or lies anywhere below it.
@@ -96,6 +101,10 @@ private:
         return world;
     }
     void ComputeWorld() const;
+    // A local value changed: the world placement here and below is stale, and what is drawn has moved.
+    void Moved();
+    // Counts a change to what is drawn: of the screens alone for an object they place.
+    void NoteDrawnChange() const;
     // Forgets the cached world placement here and below; a subtree whose root is stale is stale throughout.
     void InvalidateWorld() {
         if (worldValid) InvalidateSubtree();
@@ -115,6 +124,7 @@ private:
     mutable Matrix4x4 localToWorld;
     mutable bool worldValid = false;
     mutable bool matrixValid = false;
+    bool onScreens = false;
 };
 
 }  // namespace OrcaWorks::Platform

@@ -1,5 +1,7 @@
 #include "platform/rendering/MeshRenderer.h"
 
+#include "platform/engine/DrawnChanges.h"
+
 #include <utility>
 
 namespace OrcaWorks::Platform {
@@ -7,12 +9,14 @@ namespace OrcaWorks::Platform {
 void MeshRenderer::SetCustomShape(std::string modelName) {
     shape = PrimitiveShape::Custom;
     customShapeName = std::move(modelName);
+    DrawnChanges::Note();
 }
 
 void MeshRenderer::SetNextSegment(MeshRenderer* next) {
     if (MeshRenderer* old = nextSegment.Get()) old->previousSegment = nullptr;
     nextSegment = next;
     if (next != nullptr) next->previousSegment = this;
+    DrawnChanges::Note();
 }
 
 std::shared_ptr<Material> MeshRenderer::GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }
@@ -23,11 +27,13 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> value) {
     } else {
         materials.front() = std::move(value);
     }
+    DrawnChanges::Note();
     materialsChanged.Invoke();
 }
 
 void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> value) {
     materials = std::move(value);
+    DrawnChanges::Note();
     materialsChanged.Invoke();
 }
 

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Platform {
 
-void ParticleEffect::SetDuration(float seconds) { duration = std::max(seconds, 0.0f); }
+void ParticleEffect::SetDuration(float seconds) { DrawnChanges::Assign(duration, std::max(seconds, 0.0f)); }
 
 void ParticleEffect::Play() {
     if (!IsActiveAndEnabled()) return;
     playing = true;
     startTime = Time::GameTime();
+    DrawnChanges::Note();
 }
 
 bool ParticleEffect::IsPlaying() const { return playing && Time::GameTime() - startTime < duration; }

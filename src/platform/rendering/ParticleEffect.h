@@ -1,6 +1,7 @@
 // A burst of particles the front end draws: a start colour and a run of `duration` seconds of game time.
 #pragma once
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 
@@ -11,7 +12,7 @@ namespace OrcaWorks::Platform {
 class ParticleEffect : public Component {
 public:
     Color StartColor() const { return startColor; }
-    void SetStartColor(Color value) { startColor = value; }
+    void SetStartColor(Color value) { DrawnChanges::Assign(startColor, value); }
     // Seconds of game time; kept at 0 or more.
     float Duration() const { return duration; }
     void SetDuration(float seconds);
@@ -20,7 +21,7 @@ public:
 
     // Starts from the beginning, also when already playing. Ignored while not active and enabled.
     void Play();
-    void Stop() { playing = false; }
+    void Stop() { DrawnChanges::Assign(playing, false); }
     bool IsPlaying() const;
     // Seconds of game time since the last Play while playing; 0 otherwise.
     float ElapsedTime() const;

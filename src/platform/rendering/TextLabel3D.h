@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 
@@ -12,12 +13,12 @@ namespace OrcaWorks::Platform {
 class TextLabel3D : public Component {
 public:
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) { DrawnChanges::Assign(text, std::move(value)); }
     Color TextColor() const { return color; }
-    void SetTextColor(Color value) { color = value; }
+    void SetTextColor(Color value) { DrawnChanges::Assign(color, value); }
     // Height of a line in world units at a scale of 1.
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value) { fontSize = value; }
+    void SetFontSize(float value) { DrawnChanges::Assign(fontSize, value); }
 
 private:
     std::string text;

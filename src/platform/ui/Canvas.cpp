@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/engine/DrawnChanges.h"
 #include "platform/engine/Engine.h"
 #include "platform/objects/ComponentIndex.h"
 #include "platform/objects/GameObject.h"
@@ -46,22 +47,23 @@ void Canvas::OnCreated() {
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
-    renderMode = mode;
+    DrawnChanges::AssignOnScreens(renderMode, mode);
     UpdateLayout();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera = camera;
+    DrawnChanges::NoteOnScreens();
     UpdateLayout();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
-    planeDistance = distance;
+    DrawnChanges::AssignOnScreens(planeDistance, distance);
     UpdateLayout();
 }
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
-    referenceResolution = resolution;
+    DrawnChanges::AssignOnScreens(referenceResolution, resolution);
     UpdateLayout();
 }
 

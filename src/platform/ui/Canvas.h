@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -41,7 +42,7 @@ public:
     float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float distance);
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetSortingOrder(int order) { DrawnChanges::AssignOnScreens(sortingOrder, order); }
     // The screen size the layout was made for; only its height counts (the canvas scales with the screen height).
     // A height of 0 or less turns scaling off.
     Vector2 ReferenceResolution() const { return referenceResolution; }
@@ -59,6 +60,7 @@ public:
 
 protected:
     void OnCreated() override;
+    bool IsDrawnOnScreens() const override { return true; }
     void OnEnabled() override { UpdateLayout(); }
     void OnLateUpdate() override { UpdateLayout(); }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/GameObject.h"
 
@@ -21,6 +22,6 @@ CanvasGroup::Combined CanvasGroup::Resolve(const GameObject& object) {
     return combined;
 }
 
-void CanvasGroup::SetAlpha(float value) { alpha = Mathf::Clamp01(value); }
+void CanvasGroup::SetAlpha(float value) { DrawnChanges::AssignOnScreens(alpha, Mathf::Clamp01(value)); }
 
 }  // namespace OrcaWorks::Platform

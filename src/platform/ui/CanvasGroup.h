@@ -1,6 +1,7 @@
 // Fades and gates a user-interface subtree: group alpha, whether its controls react, whether it takes pointer hits.
 #pragma once
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/objects/Component.h"
 
 namespace OrcaWorks::Platform {
@@ -26,7 +27,10 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value) { DrawnChanges::AssignOnScreens(ignoreParentGroups, value); }
+
+protected:
+    bool IsDrawnOnScreens() const override { return true; }
 
 private:
     float alpha = 1.0f;

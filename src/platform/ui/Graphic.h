@@ -1,6 +1,7 @@
 // Base of the drawn user-interface elements (images, text labels): a colour and whether pointer hits stop on it.
 #pragma once
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Component.h"
 
@@ -13,7 +14,7 @@ class RectTransform;
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value) { DrawnChanges::AssignOnScreens(color, value); }
     bool IsRaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     explicit Graphic(bool raycastTargetByDefault) : raycastTarget(raycastTargetByDefault) {}
+    bool IsDrawnOnScreens() const override { return true; }
     void OnCreated() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/objects/GameObject.h"
 
 namespace OrcaWorks::Platform {
@@ -16,6 +17,8 @@ RectTransform& RectTransform::GetOrAdd(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
+void RectTransform::OnCreated() { GetTransform().SetOnScreens(); }
+
 void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
 
 void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(anchorMin, value); }
@@ -25,6 +28,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     PullTransformMove();
     anchorMin = min;
     anchorMax = max;
+    DrawnChanges::NoteOnScreens();
     SyncSubtree();
 }
 
@@ -32,6 +36,7 @@ void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot) return;
     PullTransformMove();
     pivot = value;
+    DrawnChanges::NoteOnScreens();
     SyncSubtree();
 }
 
@@ -39,6 +44,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta) return;
     PullTransformMove();
     sizeDelta = value;
+    DrawnChanges::NoteOnScreens();
     SyncSubtree();
 }
 

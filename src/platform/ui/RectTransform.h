@@ -53,6 +53,11 @@ public:
     // The rectangle transform of the parent object, or null.
     RectTransform* ParentRect() const;
 
+protected:
+    bool IsDrawnOnScreens() const override { return true; }
+    // From now on the object's moves change only what the screens show.
+    void OnCreated() override;
+
 private:
     // Where the pivot sits, in the parent's local space, when anchoredPosition is zero.
     Vector2 AnchorReference() const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/ui/Graphic.h"
 
 namespace OrcaWorks::Platform {
@@ -27,11 +28,11 @@ public:
     Text() : Graphic(false) {}
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) { DrawnChanges::AssignOnScreens(text, std::move(value)); }
     int FontSize() const { return fontSize; }
-    void SetFontSize(int value) { fontSize = value; }
+    void SetFontSize(int value) { DrawnChanges::AssignOnScreens(fontSize, value); }
     TextAlignment Alignment() const { return alignment; }
-    void SetAlignment(TextAlignment value) { alignment = value; }
+    void SetAlignment(TextAlignment value) { DrawnChanges::AssignOnScreens(alignment, value); }
 
 private:
     std::string text;

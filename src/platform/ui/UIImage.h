@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/DrawnChanges.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Graphic.h"
 
@@ -20,16 +21,16 @@ public:
 
     // The sprite's name in the front end's atlas; empty draws a plain rectangle in the colour.
     const std::string& GetSprite() const { return sprite; }
-    void SetSprite(std::string value) { sprite = std::move(value); }
+    void SetSprite(std::string value) { DrawnChanges::AssignOnScreens(sprite, std::move(value)); }
     ImageType GetImageType() const { return type; }
-    void SetImageType(ImageType value) { type = value; }
+    void SetImageType(ImageType value) { DrawnChanges::AssignOnScreens(type, value); }
     FillMethod GetFillMethod() const { return fillMethod; }
-    void SetFillMethod(FillMethod value) { fillMethod = value; }
+    void SetFillMethod(FillMethod value) { DrawnChanges::AssignOnScreens(fillMethod, value); }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value) { fillAmount = Mathf::Clamp01(value); }
+    void SetFillAmount(float value) { DrawnChanges::AssignOnScreens(fillAmount, Mathf::Clamp01(value)); }
     // Draws the sprite at its own aspect ratio, fitted inside the rectangle.
     bool PreserveAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool value) { preserveAspect = value; }
+    void SetPreserveAspect(bool value) { DrawnChanges::AssignOnScreens(preserveAspect, value); }
 
 private:
     std::string sprite;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/objects/GameObject.h"
+#include "platform/rendering/ParticleEffect.h"
 #include "platform/rendering/SkinnedMeshRenderer.h"
+#include "platform/rendering/TextLabel3D.h"
 #include "support/EngineTest.h"
 
 namespace OrcaWorks::Platform {
@@ -95,6 +101,43 @@ TEST_F(MeshRendererTest, BlendShapeWeightsByIndex) {
     }
     EXPECT_EQ(skinned->BlendShapeCount(), 3);
     EXPECT_EQ(log.Count("Blend shape index -1 out of range on pipe"), 1);
+}
+
+// The renderers' setters count a change to what is drawn when the value changes; a material set again counts even
+// as the same pointer, for it may have been changed in place first.
+TEST_F(MeshRendererTest, RendererSettersCountAChangeOnlyWhenTheValueChanges) {
+    struct Case {
+        std::string name;
+        std::function<void(MeshRenderer&, TextLabel3D&, ParticleEffect&)> change;
+        bool counts;
+    };
+    const auto look = MakeMaterial("look", Color::White());
+    const std::vector<Case> cases = {
+        {"shape", [](MeshRenderer& r, TextLabel3D&, ParticleEffect&) { r.SetShape(PrimitiveShape::Sphere); }, true},
+        {"same shape", [](MeshRenderer& r, TextLabel3D&, ParticleEffect&) { r.SetShape(PrimitiveShape::Cube); }, false},
+        {"sorting order", [](MeshRenderer& r, TextLabel3D&, ParticleEffect&) { r.SetSortingOrder(2); }, true},
+        {"material set again", [&look](MeshRenderer& r, TextLabel3D&, ParticleEffect&) { r.SetMaterial(look); }, true},
+        {"custom model", [](MeshRenderer& r, TextLabel3D&, ParticleEffect&) { r.SetCustomShape("pipe"); }, true},
+        {"label text", [](MeshRenderer&, TextLabel3D& l, ParticleEffect&) { l.SetText("3"); }, true},
+        {"same label text", [](MeshRenderer&, TextLabel3D& l, ParticleEffect&) { l.SetText(""); }, false},
+        {"label colour", [](MeshRenderer&, TextLabel3D& l, ParticleEffect&) { l.SetTextColor(Color::Black()); }, true},
+        {"burst played", [](MeshRenderer&, TextLabel3D&, ParticleEffect& p) { p.Play(); }, true},
+        {"idle burst stopped", [](MeshRenderer&, TextLabel3D&, ParticleEffect& p) { p.Stop(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = GameObject::Create("piece");
+        object->SetActive(false);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMaterial(look);
+        auto* label = object->AddComponent<TextLabel3D>();
+        auto* effect = object->AddComponent<ParticleEffect>();
+        effect->SetPlayOnAwake(false);
+        object->SetActive(true);
+        const std::uint64_t before = engine().DrawnRevision();
+        c.change(*renderer, *label, *effect);
+        EXPECT_EQ(engine().DrawnRevision() > before, c.counts);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/SafeAreaFitter.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRaycaster.h"
 #include "platform/ui/UiTestScene.h"
 #include "support/EngineTest.h"
@@ -162,6 +169,58 @@ TEST_F(CanvasTest, ASafeAreaFitterKeepsItsRectangleOnTheSafeArea) {
     UIImage* bar = top.GetGameObject().AddComponent<UIImage>();
     EXPECT_EQ(bar, UIRaycaster::Raycast({270, 880}));  // the bar: 50 pixels under the safe top at 900
     EXPECT_EQ(nullptr, UIRaycaster::Raycast({270, 845}));
+}
+
+// What the scene walk reads of the screens and the camera counts a change when it changes, the countdown's text
+// among it; the same text or colour set again, as a layout or a label may do every frame, counts nothing.
+TEST_F(CanvasTest, ScreenAndCameraSettersCountAChangeOnlyWhenTheValueChanges) {
+    struct Shown {
+        Canvas* canvas;
+        UIImage* image;
+        Text* text;
+        CanvasGroup* group;
+        Camera* camera;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(Shown&)> change;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](Shown& s) { s.text->SetText("1:59"); }, true},
+        {"same text", [](Shown& s) { s.text->SetText("2:00"); }, false},
+        {"text colour", [](Shown& s) { s.text->SetColor(Color::Black()); }, true},
+        {"same image colour", [](Shown& s) { s.image->SetColor(Color::White()); }, false},
+        {"fill", [](Shown& s) { s.image->SetFillAmount(0.5f); }, true},
+        {"sprite", [](Shown& s) { s.image->SetSprite("coin"); }, true},
+        {"group alpha", [](Shown& s) { s.group->SetAlpha(0.5f); }, true},
+        {"same group alpha", [](Shown& s) { s.group->SetAlpha(1.0f); }, false},
+        {"rectangle size",
+         [](Shown& s) {
+             RectTransform::GetOrAdd(s.image->GetGameObject()).SetSizeDelta({9, 9});
+         },
+         true},
+        {"canvas order", [](Shown& s) { s.canvas->SetSortingOrder(5); }, true},
+        {"camera background", [](Shown& s) { s.camera->SetBackgroundColor(Color::White()); }, true},
+        {"camera size", [](Shown& s) { s.camera->SetOrthographicSize(9.0f); }, true},
+        {"screen size", [](Shown&) { Screen::SetSize(540, 960); }, true},
+        {"frames of a laid-out screen", [](Shown&) { Engine::Current().RunFrames(5); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Shown scene{};
+        scene.camera = GameObject::Create("camera")->AddComponent<Camera>();
+        scene.canvas = MakeCanvas("hud");
+        scene.group = scene.canvas->GetGameObject().AddComponent<CanvasGroup>();
+        scene.image = Testing::MakeImage(scene.canvas->GetGameObject(), "bar", {0, 0, 100, 20});
+        scene.text = MakeRectChild(scene.canvas->GetGameObject(), "time", {0, 0, 100, 20})->AddComponent<Text>();
+        scene.text->SetText("2:00");
+        Engine::Current().RunFrames(1);
+        const std::uint64_t before = Engine::Current().DrawnRevision();
+        c.change(scene);
+        EXPECT_EQ(Engine::Current().DrawnRevision() > before, c.counts);
+    }
 }
 
 }  // namespace

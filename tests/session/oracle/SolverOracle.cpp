@@ -5,6 +5,7 @@
 #include "content/LevelFileReader.h"
 #include "content/LevelLoader.h"
 #include "session/PlanPlayer.h"
+#include "session/oracle/BruteForce.h"
 #include "session/oracle/RandomLevels.h"
 #include "session/oracle/RandomPlayer.h"
 #include "solver/LevelSolver.h"
@@ -59,7 +60,9 @@ void OracleFigures::Print(std::ostream& out) const {
         << "; won by random play " << randomlyWon << "; solver plans won in the game " << plansWonInGame << " of "
         << won << "\nrandom runs " << runs << ", won " << runsWon << "\ndisagreements " << Disagreements()
         << ": unsolvable but won by random play " << unsolvableButWon << ", plans lost in the game " << plansLost
-        << ", runs that end otherwise in the model " << runsModelledWrong << '\n';
+        << ", runs that end otherwise in the model " << runsModelledWrong
+        << ", verdicts the brute force does not share " << bruteForceDisagrees << " (of " << bruteForced
+        << " it answered)\n";
     for (const std::string& line : details) out << "  " << line << '\n';
 }
 
@@ -98,6 +101,15 @@ OracleFigures SolverOracle::Check(int first, int count, int runsPerLevel, Solver
                                       " in the model; taps (x y frame):" + TapList(run));
         }
         if (randomWin) ++figures.randomlyWon;
+        if (const std::optional<bool> wins = BruteForce::Wins(solver, maxStates)) {
+            ++figures.bruteForced;
+            const bool solverWins = search.outcome == Outcome::Won;
+            if (*wins != solverWins && search.outcome != Outcome::GaveUp) {
+                ++figures.bruteForceDisagrees;
+                figures.details.push_back(name + ": the brute force " + (*wins ? "wins" : "finds no win") +
+                                          ", the solver says " + Verdict(search.outcome) + ": " + text);
+            }
+        }
         if (randomWin && search.outcome == Outcome::NoSolution) {
             ++figures.unsolvableButWon;
             figures.details.push_back(name + ": won by random play, the solver says " + Verdict(search.outcome) + ": " +
