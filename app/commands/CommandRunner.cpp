@@ -168,11 +168,11 @@ int CommandRunner::Run(const std::vector<std::string>& words, std::ostream& out,
 void CommandRunner::PrintUsage(std::ostream& out) {
     out << VersionText() << ": a puzzle game and its tools\n\n"
         << "Usage: trailknot [COMMAND] [FLAGS]\n\nCommands:\n"
-        << std::left << std::setw(10) << "  (none)"
+        << std::left << std::setw(12) << "  (none)"
         << "start the game in a window (the headless demo when there is no display); takes play's flags\n";
     for (const CommandEntry& entry : CommandTable::All())
-        out << "  " << std::setw(8) << entry.name << entry.summary << '\n';
-    out << "  " << std::setw(8) << "help"
+        out << "  " << std::setw(10) << entry.name << entry.summary << '\n';
+    out << "  " << std::setw(10) << "help"
         << "show this text; `help COMMAND` shows a command's flags\n"
         << std::right << "\nEvery command takes --help. Exit status: 0 done, 1 the run failed, 2 bad input.\n"
         << "trailknot --version prints the version.\n";

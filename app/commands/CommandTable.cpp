@@ -4,6 +4,7 @@
 
 #include "commands/CheckCommand.h"
 #include "commands/DemoCommand.h"
+#include "commands/GenerateCommand.h"
 #include "commands/PlayCommand.h"
 #include "commands/RenderCommand.h"
 #include "commands/ReplayCommand.h"
@@ -116,6 +117,43 @@ const std::vector<CommandEntry>& CommandTable::All() {
                 "between taps, with a warning below it when that is under 0.45 s (a warning alone does not fail\n"
                 "the check). Exit status 1 when a level has a flaw or, with --solve, is not proved winnable at\n"
                 "--min-gap; 2 when a file cannot be used.",
+        },
+        {
+            .name = "generate",
+            .summary = "make levels for a request, each proved winnable at the human pace with its replay",
+            .operand = nullptr,
+            .flags = {{"--out", Kind::Text, "DIR", "the folder the level files go to (made if missing)"},
+                      {"--replays", Kind::Text, "DIR", "the folder their winning replays go to; default --out"},
+                      {"--count", Kind::Whole, "N", "how many levels to make; default 1", 1, 1000},
+                      {"--size", Kind::Text, "WxH", "the board's columns and rows, at most 11x12; default 6x7"},
+                      {"--kind", Kind::Text, "KIND", "base or snake; default snake"},
+                      {"--colours", Kind::Whole, "N", "character colours; default 3", 1, 5},
+                      {"--group-size", Kind::Whole, "N", "slots of each target group; default 3", 1, 5},
+                      {"--groups", Kind::Whole, "N", "target groups; default as many as fill half the board", 1, 100},
+                      {"--waiting", Kind::Whole, "N", "waiting slots; default 5", 1, 20},
+                      {"--ice", Kind::Whole, "N", "characters under ice", 0, 100},
+                      {"--barrels", Kind::Whole, "N", "characters in barrels", 0, 100},
+                      {"--bombs", Kind::Whole, "N", "characters carrying a bomb", 0, 100},
+                      {"--pipes", Kind::Whole, "N", "pipes, each releasing 1 to 3 characters", 0, 10},
+                      {"--holes", Kind::Whole, "N", "cells no route crosses", 0, 100},
+                      {"--drone", Kind::Switch, nullptr, "a drone cages a character after moves"},
+                      {"--difficulty", Kind::Text, "MIN-MAX", "keep levels whose difficulty (0-100) is in the band"},
+                      {"--time-factor", Kind::Number, "X",
+                       "the time limit over the human-paced replay's time; default 2", 1, 20},
+                      {"--seed", Kind::Whole, "N", "the same seed makes the same levels; default 1", 0, 2'000'000'000},
+                      {"--min-gap", Kind::Number, "S", "the least time between two taps; default 0.5", 0, 60},
+                      {"--max-candidates", Kind::Whole, "N", "give up after N rejected candidates in a row; default 50",
+                       1, 100'000},
+                      {"--judge", Kind::Text, "PATH",
+                       "judge a level, or a folder's levels (its list's order), instead of making levels"},
+                      {"--bot-runs", Kind::Whole, "N", "with --judge, the bot's runs per level; default 40", 1,
+                       10'000}},
+            .handler = RunGenerateCommand,
+            .bootsGame = true,
+            .scratchData = true,
+            .details = "Writes DIR/NAME.json and NAME.replay.json for each level, under a name no level of DIR has.\n"
+                       "With --judge prints each level's difficulty beside the share of the random human-paced bot's\n"
+                       "runs that win, and their rank correlation. Exit status 1 when the candidates ran out first.",
         },
     };
     return commands;

@@ -10,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/TouchInput.h"
 #include "session/GameSession.h"
-#include "slots/SlotsHandler.h"
+#include "session/LeavingCharacter.h"
 
 namespace OrcaWorks::TrailKnot::Soak {
 
@@ -22,14 +22,6 @@ constexpr int MIN_WAIT_FRAMES = 2;
 constexpr int MAX_WAIT_FRAMES = 45;
 constexpr float FREE_CHARACTER_SHARE = 0.7f;  // of the taps aimed at a character that can leave
 constexpr double READY_SECONDS = 10.0;
-
-// A character that a tap must send off: selectable, with a route, and somewhere for it to go.
-bool CanLeave(const Grids::GridManager& board, const Grids::GridElement& cell) {
-    const Characters::Character* character = cell.GetCharacter();
-    const Slots::SlotsHandler* slots = board.GetSlotsHandler();
-    return character != nullptr && cell.IsSelectAvailable() && character->IsPathAvailable() && slots != nullptr &&
-           slots->GetEmptySlot() != nullptr && !board.IsGameEnd() && !slots->IsGameEnd();
-}
 
 std::string CellText(const Grids::GridElement& cell) {
     return "(" + std::to_string(cell.gridX()) + ", " + std::to_string(cell.gridY()) + ")";
@@ -86,14 +78,14 @@ std::string BotPlayer::PlayLevel(Session::GameSession& session, const std::strin
         for (const auto& [at, cell] : board->GetGridElements()) {
             if (Grids::GridElement* c = cell.Get()) {
                 all.push_back(c);
-                if (CanLeave(*board, *c)) free.push_back(c);
+                if (Session::CanLeaveNow(*board, *c)) free.push_back(c);
             }
         }
         if (all.empty()) break;
         const bool aimAtFree = !free.empty() && random->Value() < FREE_CHARACTER_SHARE;
         const std::vector<Grids::GridElement*>& pool = aimAtFree ? free : all;
         Grids::GridElement* cell = pool[static_cast<std::size_t>(random->Range(0, static_cast<int>(pool.size())))];
-        const bool mustLeave = CanLeave(*board, *cell);
+        const bool mustLeave = Session::CanLeaveNow(*board, *cell);
         const Platform::Ref<Characters::Character> tapped(cell->GetCharacter());
         const Platform::Ref<Grids::GridElement> tappedCell(cell);
         const Platform::Vector2 point = session.ScreenPointOfCell(*cell);
