@@ -1,6 +1,8 @@
 #include "ui/BoardFocus.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -128,6 +130,7 @@ bool BoardFocus::Move(int dx, int dy) {
 std::optional<BoardFocus::Target> BoardFocus::StepFrom(const Target& from, int dx, int dy) const {
     const std::optional<Vector2> start = ScreenPointOf(from);
     if (!start || (dx == 0 && dy == 0)) return std::nullopt;
+    if (dy == 0) return StepAlongRows(from, dx);
     const Vector2 key(static_cast<float>(dx), static_cast<float>(dy));
     const Vector2 way = key / Length(key);
     std::optional<Target> next;
@@ -145,6 +148,21 @@ std::optional<BoardFocus::Target> BoardFocus::StepFrom(const Target& from, int d
         }
     }
     return next;
+}
+
+std::optional<BoardFocus::Target> BoardFocus::StepAlongRows(const Target& from, int dx) const {
+    // Reading order: rows from the top (a row is one screen height to the pixel), each from the left.
+    std::vector<std::pair<Vector2, Target>> placed;
+    for (const Target& target : Targets())
+        if (const std::optional<Vector2> at = ScreenPointOf(target)) placed.emplace_back(*at, target);
+    const auto row = [](const Vector2& at) { return std::lround(at.y); };
+    std::sort(placed.begin(), placed.end(), [&row](const auto& a, const auto& b) {
+        return row(a.first) != row(b.first) ? row(a.first) > row(b.first) : a.first.x < b.first.x;
+    });
+    const auto here = std::find_if(placed.begin(), placed.end(), [&from](const auto& p) { return p.second == from; });
+    if (here == placed.end()) return std::nullopt;
+    if (dx > 0) return std::next(here) != placed.end() ? std::optional(std::next(here)->second) : std::nullopt;
+    return here != placed.begin() ? std::optional(std::prev(here)->second) : std::nullopt;
 }
 
 bool BoardFocus::Tap() {

@@ -48,9 +48,10 @@ public:
         bool operator==(const Target& other) const { return cell == other.cell && star == other.star; }
     };
 
-    // Moves the focus one step towards (dx, dy) on the screen (x right, y up) to the nearest target that way,
-    // a step sideways counting SIDEWAYS_WEIGHT times; the first key only shows the focus. False when nothing
-    // lies that way (the focus stays).
+    // Moves the focus one step towards (dx, dy) on the screen (x right, y up): up and down to the nearest target
+    // that way, a step sideways counting SIDEWAYS_WEIGHT times; left and right to the previous or next target in
+    // reading order (along its row, then on to the next row), so that those two keys alone pass every target. The
+    // first key only shows the focus. False when nothing lies that way (the focus stays).
     bool Move(int dx, int dy);
     // Taps the focused target; the first key only shows the focus. False when there is nothing to focus.
     bool Tap();
@@ -75,6 +76,7 @@ private:
     // pause, a result screen or the menu.
     static bool IsInPlay();
     std::optional<Platform::Vector2> ScreenPointOf(const Target& target) const;
+    std::optional<Target> StepAlongRows(const Target& from, int dx) const;
     bool IsReachable(const Target& target) const;
     // Keeps the focus on a target still there, or moves it to the one nearest where it was.
     bool Refocus();

@@ -68,6 +68,25 @@ TEST_P(ShippedBoardFocusTest, TheKeysReachEveryCharacterOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedBoardFocusTest, ::testing::ValuesIn(ShippedLevels()), LevelTestName);
 
+// The middle of a die's five lies off the others' rows and columns: a step by nearness alone always finds a
+// corner nearer, so left and right go in reading order.
+TEST_F(BoardFocusTest, LeftAndRightPassEveryTargetInReadingOrder) {
+    session = std::make_unique<GameSession>(
+        std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/focus_cross.json").data},
+        1);
+    session->LoadLevel(0);
+    ASSERT_TRUE(session->RunUntilReady());
+    ASSERT_TRUE(MoveBoardFocus(0, 1));
+    const std::vector<Target> all = Focus().Targets();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(ReachedByKeys().size(), all.size());
+    // From the top left, Right alone: the top row, the middle, the bottom row.
+    std::vector<Platform::Vector2Int> order;
+    for (std::optional<Target> at = Focus().Focused(); at; at = Focus().StepFrom(*at, 1, 0))
+        order.push_back(at->cell->GridPos());
+    EXPECT_EQ(order, (std::vector<Platform::Vector2Int>{{0, 2}, {2, 2}, {1, 1}, {0, 0}, {2, 0}}));
+}
+
 TEST_F(BoardFocusTest, TheKeysReachTheStarsAWalkDroppedTooAndEnterCollectsOne) {
     session = std::make_unique<GameSession>(
         std::vector{Content::LevelLoader::Load(TRAILKNOT_SOURCE_DIR "/tests/session/scenarios/stars.json").data}, 1);
