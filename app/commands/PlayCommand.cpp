@@ -122,7 +122,7 @@ int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const P
         if (recording && result.outcome != Session::LevelOutcome::Playing)
             status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted && painter.ShowedNew());
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted ? painter.DrawnShare() : 0.0f);
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
