@@ -75,8 +75,7 @@ int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const P
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
     Session::GameSession session(
-        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir,
-        [&options, &timings] {
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options, &timings] {
             timings.Mark("systems");
             Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
             timings.Mark("sounds");

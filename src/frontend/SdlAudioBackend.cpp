@@ -42,7 +42,8 @@ SdlAudioBackend::~SdlAudioBackend() {
 VoiceId SdlAudioBackend::Start(const Platform::VoiceRequest& request) {
     if (!request.clip) return 0;
     Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
-    if (chunk != nullptr && request.startAt > 0.0) chunk = ChunkFrom(*chunk, request.startAt, request.pitch, request.loop);
+    if (chunk != nullptr && request.startAt > 0.0)
+        chunk = ChunkFrom(*chunk, request.startAt, request.pitch, request.loop);
     const int channel = chunk != nullptr ? ChannelFor(request.group) : -1;
     if (channel < 0) return 0;
     Mix_HaltChannel(channel);
@@ -159,8 +160,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const Platform::Audio
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFrom(const Mix_Chunk& whole, double startAt, float pitch, bool loop) {
-    const std::size_t frameBytes =
-        static_cast<std::size_t>(deviceChannels) * (SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+    const std::size_t frameBytes = static_cast<std::size_t>(deviceChannels) * (SDL_AUDIO_BITSIZE(deviceFormat) / 8);
     const std::size_t frames = whole.alen / frameBytes;
     // The chunk plays `pitch` seconds of its clip in each second of the device.
     const auto into = static_cast<std::size_t>(std::llround(startAt / pitch * deviceRate));

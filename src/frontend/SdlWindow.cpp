@@ -126,7 +126,8 @@ bool SdlWindow::Present(const Drawing::DrawList& frame) {
     }
     shown = frame;
     hasFrame = true;
-    const float screenArea = static_cast<float>(Platform::Screen::Width()) * static_cast<float>(Platform::Screen::Height());
+    const float screenArea =
+        static_cast<float>(Platform::Screen::Width()) * static_cast<float>(Platform::Screen::Height());
     drawnShare = changed && screenArea > 0.0f ? std::min(1.0f, changed->width * changed->height / screenArea) : 1.0f;
     Draw(changed);
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.get());

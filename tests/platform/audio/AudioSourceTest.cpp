@@ -119,7 +119,8 @@ TEST_F(AudioSourceTest, ANewDeviceTakesOverWhatPlaysFromWhereItHasComeTo) {
     effects.PlayOneShot(TestClip("chime", 2.0), 0.5f);
     RunFrames(30);  // 0.5 s
     effects.Pause();
-    RunFrames(48);  // 0.8 s more: the theme has gone round once and is 0.3 s into its second turn; the chime held at 0.5 s
+    RunFrames(
+        48);  // 0.8 s more: the theme has gone round once and is 0.3 s into its second turn; the chime held at 0.5 s
 
     AudioEngine::Current().SetBackend(std::make_unique<RecordingAudioBackend>());
     struct Expected {
