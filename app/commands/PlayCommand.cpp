@@ -75,11 +75,8 @@ int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const P
     // expects: the opening loading screen, then the main menu, whose play button loads the level.
     const std::uint64_t seed = std::random_device{}();
     Session::GameSession session(
-        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir,
-        [&options, &devices, &timings] {
+        std::move(list), seed, Session::GameSession::Start::MainMenu, options.contentDir, [&options, &timings] {
             timings.Mark("systems");
-            devices.Install();
-            timings.Mark("devices");
             Systems::GameAudio::Start(Content::AudioLibraryReader::Load(options.contentDir / "audio"));
             timings.Mark("sounds");
         });
@@ -95,6 +92,7 @@ int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const P
     Frontend::WindowPainter painter(window);
     Clock::time_point last = Clock::now();
     int shown = 0;
+    bool devicesInstalled = false;
     Frontend::FramePacer pacer;
     while (status == 0 && !(options.frames && shown >= *options.frames)) {
         const Clock::time_point frameStart = Clock::now();
@@ -118,10 +116,12 @@ int Play(Frontend::SdlWindow& window, Frontend::DesktopDevices& devices, const P
             timings.Mark("first frame");
             if (options.timings) timings.Print(err);
         }
+        // The devices come in after the first picture, once open; what sounds meanwhile plays on on them.
+        if (!devicesInstalled) devicesInstalled = devices.InstallIfOpened();
         if (recording && result.outcome != Session::LevelOutcome::Playing)
             status = WriteRecording(*recording, result.outcome, err);
         ++shown;
-        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted && painter.ShowedNew());
+        const Frontend::FramePacer::Wait wait = pacer.After(frameStart, result.painted ? painter.DrawnShare() : 0.0f);
         if (wait.endsOnInput)
             window.WaitForInput(wait.until);
         else
@@ -168,7 +168,7 @@ int RunPlayCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
 #if TRAILKNOT_HAS_FRONTEND
     std::unique_ptr<Frontend::SdlWindow> window;
     Drawing::ColorSymbols::LoadSetting(PreferenceStore::Shared());
-    // The sound device opens while the window's renderer is made; the game installs it as it starts.
+    // The sound device opens while the window's renderer is made and the game starts; the loop installs it.
     Frontend::DesktopDevices devices;
     try {
         window = std::make_unique<Frontend::SdlWindow>("Trail Knot", [&devices] { devices.OpenInBackground(); });

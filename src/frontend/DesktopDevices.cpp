@@ -34,6 +34,12 @@ void DesktopDevices::Open() {
     } catch (const SdlError& e) {
         hapticsProblem = e.what();
     }
+    opened = true;
+}
+
+bool DesktopDevices::InstallIfOpened() {
+    if (!installed && (!opener.joinable() || opened)) Install();
+    return installed;
 }
 
 void DesktopDevices::Install() {

@@ -2,6 +2,7 @@
 // cannot start is a warning and that part stays silent (the recording stand-ins remain in place).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,8 +13,9 @@ class SdlAudioBackend;
 class SdlHaptics;
 
 // A sound system that answers slowly can hold the opening of its device for a tenth of a second, so the devices
-// may be opened on a thread of their own while the window and the game start, and installed once the game needs
-// them.
+// may be opened on a thread of their own while the window and the game start, and installed once they are open:
+// the first picture need not wait for them, and what the game plays meanwhile goes on on the device
+// (AudioEngine::SetBackend).
 class DesktopDevices {
 public:
     DesktopDevices();
@@ -27,11 +29,15 @@ public:
     // Waits for that opening, or opens them here when it was not started, and installs them in the running engine
     // with a warning for each that could not start. Once.
     void Install();
+    // Installs them as Install does once the opening started in the background has finished, without waiting for
+    // it; true once they are installed.
+    bool InstallIfOpened();
 
 private:
     void Open();
 
     std::thread opener;
+    std::atomic<bool> opened = false;  // the opener has finished
     bool installed = false;
     std::unique_ptr<SdlAudioBackend> audio;
     std::string audioProblem;

@@ -6,9 +6,15 @@
 
 namespace OrcaWorks::Frontend {
 
-FramePacer::Wait FramePacer::After(Clock::time_point frameStart, bool drew) {
-    unchanged = drew ? 0 : unchanged + 1;
-    const Clock::duration frame = FrameTime(Platform::Application::TargetFrameRate());
+FramePacer::Wait FramePacer::After(Clock::time_point frameStart, float drawnShare) {
+    const bool drew = drawnShare > 0.0f;
+    const bool wasStill = unchanged > IDLE_AFTER_FRAMES;
+    if (!drew)
+        ++unchanged;
+    else
+        unchanged = wasStill ? IDLE_AFTER_FRAMES : 0;
+    Clock::duration frame = FrameTime(Platform::Application::TargetFrameRate());
+    if (drew && drawnShare < SMALL_CHANGE_SHARE) frame = std::max(frame, FrameTime(SMALL_CHANGE_RATE));
     if (unchanged > IDLE_AFTER_FRAMES) return {frameStart + std::max(frame, IDLE_FRAME_TIME), true};
     return {frameStart + frame, false};
 }

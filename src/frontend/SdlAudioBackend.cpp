@@ -34,6 +34,7 @@ SdlAudioBackend::SdlAudioBackend() {
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [key, converted] : chunks) Mix_FreeChunk(converted.chunk);
+    for (Converted& part : parts) Mix_FreeChunk(part.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -41,6 +42,8 @@ SdlAudioBackend::~SdlAudioBackend() {
 VoiceId SdlAudioBackend::Start(const Platform::VoiceRequest& request) {
     if (!request.clip) return 0;
     Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
+    if (chunk != nullptr && request.startAt > 0.0)
+        chunk = ChunkFrom(*chunk, request.startAt, request.pitch, request.loop);
     const int channel = chunk != nullptr ? ChannelFor(request.group) : -1;
     if (channel < 0) return 0;
     Mix_HaltChannel(channel);
@@ -154,6 +157,21 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const Platform::Audio
     converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
     if (converted.chunk == nullptr) return nullptr;
     return chunks.emplace(key, std::move(converted)).first->second.chunk;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFrom(const Mix_Chunk& whole, double startAt, float pitch, bool loop) {
+    const std::size_t frameBytes = static_cast<std::size_t>(deviceChannels) * (SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+    const std::size_t frames = whole.alen / frameBytes;
+    // The chunk plays `pitch` seconds of its clip in each second of the device.
+    const auto into = static_cast<std::size_t>(std::llround(startAt / pitch * deviceRate));
+    const std::size_t from = std::min(frames, into) * frameBytes;
+    Converted part;
+    part.bytes.assign(whole.abuf + from, whole.abuf + frames * frameBytes);
+    if (loop) part.bytes.insert(part.bytes.end(), whole.abuf, whole.abuf + from);
+    if (part.bytes.empty()) return nullptr;
+    part.chunk = Mix_QuickLoad_RAW(part.bytes.data(), static_cast<Uint32>(part.bytes.size()));
+    if (part.chunk == nullptr) return nullptr;
+    return parts.emplace_back(std::move(part)).chunk;
 }
 
 int SdlAudioBackend::ChannelFor(const std::string& group) {

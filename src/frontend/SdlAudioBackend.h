@@ -2,7 +2,8 @@
 // (a voice of a full group replaces the group's oldest one); a voice's volume and stereo position are the
 // channel's volume and panning; pitch is a resampling of the clip, kept per clip and pitch. Pausing, stopping
 // and resuming ramp the voice over a few milliseconds (VoiceFade), so none of them clicks: the channel is
-// paused or halted once its fade-out has been played, at the next Advance.
+// paused or halted once its fade-out has been played, at the next Advance. A voice that begins part-way (one
+// handed over from the device before) plays a chunk of its own, kept while the device lives.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,9 @@ private:
     };
 
     Mix_Chunk* ChunkFor(const std::shared_ptr<const Platform::AudioClip>& clip, float pitch);
+    // `whole` from `startAt` seconds of its clip on, and for a loop the part before after it, so that it goes
+    // round seamlessly; null when nothing is left to play.
+    Mix_Chunk* ChunkFrom(const Mix_Chunk& whole, double startAt, float pitch, bool loop);
     // A free channel of the group (the one of its oldest voice when all are busy), or -1.
     int ChannelFor(const std::string& group);
     // The channel the voice plays on, or -1 when it has ended or been replaced.
@@ -72,6 +76,7 @@ private:
     std::uint16_t deviceFormat = 0;
     int deviceChannels = 0;
     std::map<std::pair<const Platform::AudioClip*, int>, Converted> chunks;  // by clip and pitch in thousandths
+    std::vector<Converted> parts;                                            // the chunks begun part-way
     std::map<std::string, int> groupTags;                                    // group -> block index
     std::vector<Platform::VoiceId> channelVoices;                            // voice last started on each channel
     std::vector<std::unique_ptr<ChannelFade>> channelFades;                  // one per channel, never moved

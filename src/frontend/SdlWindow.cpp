@@ -121,10 +121,14 @@ bool SdlWindow::Present(const Drawing::DrawList& frame) {
     std::optional<Platform::Rect> changed;
     if (hasFrame) {
         changed = Drawing::ChangedArea::Between(shown, frame);
+        drawnShare = 0.0f;
         if (!changed) return false;  // the same picture
     }
     shown = frame;
     hasFrame = true;
+    const float screenArea =
+        static_cast<float>(Platform::Screen::Width()) * static_cast<float>(Platform::Screen::Height());
+    drawnShare = changed && screenArea > 0.0f ? std::min(1.0f, changed->width * changed->height / screenArea) : 1.0f;
     Draw(changed);
     if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window.get());
     return true;
@@ -155,17 +159,39 @@ void SdlWindow::Draw(std::optional<Platform::Rect> area) {
             painter->Paint(shown);
         SDL_SetRenderTarget(renderer.get(), nullptr);
     }
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
     if (picture != nullptr) {
+        // The picture is copied whole over the back buffer, so only the bars need clearing: on a software
+        // renderer a full clear costs as much as the copy.
+        ClearAround(r);
         const SDL_Rect into{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                             static_cast<int>(r.height)};
         SDL_RenderCopy(renderer.get(), picture, nullptr, &into);
-    } else if (hasFrame) {
-        painter->SetTarget(r);
-        painter->Paint(shown);
+    } else {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        if (hasFrame) {
+            painter->SetTarget(r);
+            painter->Paint(shown);
+        }
     }
     SDL_RenderPresent(renderer.get());
+}
+
+void SdlWindow::ClearAround(const Platform::Rect& picture) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+    const int left = static_cast<int>(picture.x);
+    const int top = static_cast<int>(picture.y);
+    const int right = left + static_cast<int>(picture.width);
+    const int bottom = top + static_cast<int>(picture.height);
+    const SDL_Rect bars[] = {{0, 0, outputWidth, top},
+                             {0, bottom, outputWidth, outputHeight - bottom},
+                             {0, top, left, bottom - top},
+                             {right, top, outputWidth - right, bottom - top}};
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer.get(), &bar);
 }
 
 SDL_Texture* SdlWindow::KeptPicture(int width, int height, bool& fresh) {

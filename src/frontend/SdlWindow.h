@@ -78,6 +78,8 @@ public:
     // differs from the frame on show is drawn again (Drawing::ChangedArea), and the kept picture is shown. True
     // when it drew.
     bool Present(const Drawing::DrawList& frame);
+    // The part of the screen the last Present drew again, 0 to 1 (1 for a whole frame, 0 when it drew nothing).
+    float DrawnShare() const { return drawnShare; }
     // What the window shows, read back from the renderer: the picture rectangle at output size.
     Platform::Image ReadBack() const;
     bool IsFullscreen() const;
@@ -128,6 +130,8 @@ private:
     SDL_Texture* KeptPicture(int width, int height, bool& fresh);
     // Where the logical screen lands in output pixels.
     Platform::Rect PictureRect() const;
+    // Paints the bars around `picture` (output pixels) black; the picture covers the rest.
+    void ClearAround(const Platform::Rect& picture);
     void RememberPlacement() const;
 
     VideoSystem video;  // first in, last out: everything below needs it
@@ -138,6 +142,7 @@ private:
     bool keptRefused = false;                    // the renderer cannot draw into textures
     Drawing::DrawList shown;
     bool hasFrame = false;
+    float drawnShare = 0.0f;
     std::map<int, _SDL_GameController*> controllers;  // joystick instance id -> open controller
     std::map<int, bool> stickPushed;                  // stick axis -> pushed out, its focus step taken
     bool mouseDown = false;

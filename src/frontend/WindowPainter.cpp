@@ -2,6 +2,9 @@
 
 namespace OrcaWorks::Frontend {
 
-void WindowPainter::Paint(const Drawing::DrawList& list) { showedNew = window.Present(list); }
+void WindowPainter::Paint(const Drawing::DrawList& list) {
+    window.Present(list);
+    drawnShare = window.DrawnShare();
+}
 
 }  // namespace OrcaWorks::Frontend

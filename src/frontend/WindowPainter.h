@@ -13,12 +13,13 @@ public:
 
     void Paint(const Drawing::DrawList& list) override;
 
-    // Whether the last frame painted showed something new (SdlWindow::Present), for the frame pacer.
-    bool ShowedNew() const { return showedNew; }
+    // The part of the screen the last frame painted drew anew, 0 when it showed nothing new
+    // (SdlWindow::DrawnShare), for the frame pacer.
+    float DrawnShare() const { return drawnShare; }
 
 private:
     SdlWindow& window;
-    bool showedNew = false;
+    float drawnShare = 0.0f;
 };
 
 }  // namespace OrcaWorks::Frontend

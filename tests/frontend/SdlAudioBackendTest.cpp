@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -145,6 +146,29 @@ TEST_F(SdlAudioOutputTest, PausingResumingAndStoppingGlideInsteadOfJumping) {
     EXPECT_GT(heard.loud, 1000) << "the tone was heard";
     EXPECT_GT(heard.silent, 4000) << "and the pause and the stop were heard as silence";
     EXPECT_LT(heard.largestStep, 2000) << "no sample jumps: every change of state glides";
+}
+
+TEST_F(SdlAudioOutputTest, AVoiceBegunPartWayIsHeardFromThereAtOnce) {
+    // Half a second of silence, then half a second of a loud level: begun at 0.5 s, the loud half comes first,
+    // looping or not.
+    std::vector<std::int16_t> samples(44100, 0);
+    std::fill(samples.begin() + 22050, samples.end(), std::int16_t{20000});
+    const auto clip = std::make_shared<Platform::AudioClip>("half", 44100, 1, std::move(samples));
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        {
+            SdlAudioBackend device;
+            Platform::VoiceRequest request;
+            request.clip = clip;
+            request.loop = loop;
+            request.startAt = 0.5;
+            ASSERT_NE(device.Start(request), 0u);
+            PlayFor(300, [&device] { device.Advance(0.005); });
+            request.startAt = 1.0;
+            EXPECT_EQ(device.Start(request) != 0, loop) << "a voice begun at its end has nothing left to play once";
+        }
+        EXPECT_GT(Listen(15000).loud, 10000) << "the loud half was heard";
+    }
 }
 
 TEST_F(SdlAudioOutputTest, SwitchingTheShippedMusicOffAndOnAgainNeverClicks) {

@@ -108,7 +108,9 @@ void ExpectWindowMatchesHeadless(SdlWindow& window, const DrawList& frame, const
 TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessBackEndDrawsWithinATolerance) {
     const DrawList frame = Frame();
     ASSERT_TRUE(window->Present(frame));
+    EXPECT_EQ(window->DrawnShare(), 1.0f) << "the first frame is drawn whole";
     EXPECT_FALSE(window->Present(frame)) << "an unchanged frame is not drawn again";
+    EXPECT_EQ(window->DrawnShare(), 0.0f);
     ExpectWindowMatchesHeadless(*window, frame, "shapes");
 }
 
@@ -140,6 +142,8 @@ TEST_F(SdlWindowTest, AFrameDrawnAgainOnlyWhereItChangedShowsWhatTheWholeFrameSh
         window.emplace("Trail Knot test");
         ASSERT_TRUE(window->Present(Frame()));
         ASSERT_TRUE(window->Present(changed));
+        EXPECT_GT(window->DrawnShare(), 0.0f);
+        EXPECT_LT(window->DrawnShare(), 0.25f) << "only the changed shape's part of the screen";
         const Image partly = window->ReadBack();
         window.reset();
         window.emplace("Trail Knot test");

@@ -17,7 +17,7 @@ AudioEngine& AudioEngine::Current() { return Engine::Current().GetModule<AudioEn
 void AudioEngine::SetBackend(std::unique_ptr<IAudioBackend> device) {
     if (!device) return;
     for (const auto& source : sources)
-        if (AudioSource* s = source.Get()) s->Stop();
+        if (AudioSource* s = source.Get()) s->MoveVoices(*backend, *device);
     backend = std::move(device);
 }
 

@@ -28,7 +28,9 @@ public:
     IAudioBackend& Backend() { return *backend; }
     // The recording device when it is the one in use, otherwise null.
     RecordingAudioBackend* Recording() { return dynamic_cast<RecordingAudioBackend*>(backend.get()); }
-    // Replaces the device. What the old one played is stopped and forgotten by the sources.
+    // Replaces the device. What the old one plays goes on on the new one from where it has come to (paused where
+    // it was paused), so music started before the real device arrived plays on; what the old device cannot tell
+    // the state of ends.
     void SetBackend(std::unique_ptr<IAudioBackend> device);
 
     // Where the main camera hears from; null without one.

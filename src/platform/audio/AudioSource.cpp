@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/log/Log.h"
@@ -115,6 +116,22 @@ void AudioSource::RefreshMix(const ListenerPose* listener) {
     if (mainVoice != 0) backend.SetMix(mainVoice, std::clamp(mix.gain, 0.0f, 1.0f), mix.pan);
     for (const OneShot& shot : oneShots)
         backend.SetMix(shot.voice, std::clamp(mix.gain * shot.volumeScale, 0.0f, 1.0f), mix.pan);
+}
+
+void AudioSource::MoveVoices(IAudioBackend& from, IAudioBackend& to) {
+    const auto move = [&from, &to](VoiceId voice) -> VoiceId {
+        if (voice == 0) return 0;
+        const std::optional<VoiceState> state = from.State(voice);
+        from.Stop(voice);
+        if (!state) return 0;
+        const VoiceId moved = to.Start(state->request);
+        if (moved != 0 && state->paused) to.Pause(moved);
+        return moved;
+    };
+    mainVoice = move(mainVoice);
+    if (mainVoice == 0) mainPaused = false;
+    for (OneShot& shot : oneShots) shot.voice = move(shot.voice);
+    std::erase_if(oneShots, [](const OneShot& shot) { return shot.voice == 0; });
 }
 
 void AudioSource::ForgetVoices() {

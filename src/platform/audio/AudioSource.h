@@ -92,6 +92,8 @@ private:
     // Pushes the current mix to the voices and forgets those that ended.
     void RefreshMix(const ListenerPose* listener);
     void ForgetVoices();
+    // Ends the voices on `from` and plays them on from where they stand on `to` (the engine's device hand-over).
+    void MoveVoices(IAudioBackend& from, IAudioBackend& to);
 
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -19,6 +20,13 @@ struct VoiceRequest {
     float pan = 0.0f;     // -1 left .. 1 right
     float pitch = 1.0f;   // playback speed factor
     bool loop = false;
+    double startAt = 0.0;  // seconds into the clip (at its own speed) where the voice begins
+};
+
+// A voice as it stands: what it plays, with `request.startAt` where it has come to, and whether it is paused.
+struct VoiceState {
+    VoiceRequest request;
+    bool paused = false;
 };
 
 class IAudioBackend {
@@ -34,6 +42,9 @@ public:
     virtual bool IsActive(VoiceId voice) const = 0;
     // Once a frame with the real time passed, for devices that keep their own time.
     virtual void Advance(double /*seconds*/) {}
+    // How an active voice stands, so that another device can play it on; none for an ended voice, or when the
+    // device cannot tell.
+    virtual std::optional<VoiceState> State(VoiceId /*voice*/) const { return std::nullopt; }
 };
 
 }  // namespace OrcaWorks::Platform

@@ -1,5 +1,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 
 namespace OrcaWorks::Platform {
@@ -7,7 +9,7 @@ namespace OrcaWorks::Platform {
 VoiceId RecordingAudioBackend::Start(const VoiceRequest& request) {
     if (!request.clip) return 0;
     const VoiceId id = ++lastId;
-    voices[id] = Voice{request, 0.0, false};
+    voices[id] = Voice{request, request.startAt, false};
     started.push_back(Started{id, request.clip->Name(), request.group, request.volume, request.pan, request.pitch,
                               request.loop, Engine::Current().GetClock().unscaledTime});
     return id;
@@ -26,6 +28,17 @@ void RecordingAudioBackend::Pause(VoiceId voice) {
 
 void RecordingAudioBackend::Resume(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) it->second.paused = false;
+}
+
+std::optional<VoiceState> RecordingAudioBackend::State(VoiceId voice) const {
+    const auto it = voices.find(voice);
+    if (it == voices.end()) return std::nullopt;
+    VoiceState state{it->second.request, it->second.paused};
+    const double length = state.request.clip->Length();
+    // A loop has come round as often as it fits.
+    state.request.startAt =
+        state.request.loop && length > 0.0 ? std::fmod(it->second.elapsed, length) : it->second.elapsed;
+    return state;
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) { voices.erase(voice); }

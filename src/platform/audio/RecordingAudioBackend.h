@@ -14,7 +14,7 @@ class RecordingAudioBackend : public IAudioBackend {
 public:
     struct Voice {
         VoiceRequest request;
-        double elapsed = 0.0;  // seconds of clip played, pitch included
+        double elapsed = 0.0;  // seconds of clip played, pitch included, from its start (a late start counts)
         bool paused = false;
     };
     struct Started {
@@ -34,6 +34,7 @@ public:
     void Resume(VoiceId voice) override;
     void Stop(VoiceId voice) override;
     bool IsActive(VoiceId voice) const override { return voices.contains(voice); }
+    std::optional<VoiceState> State(VoiceId voice) const override;
     // A voice that is not looping ends when its clip has played through.
     void Advance(double seconds) override;
 

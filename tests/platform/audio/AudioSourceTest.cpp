@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioTestClips.h"
 #include "platform/camera/Camera.h"
@@ -106,14 +109,45 @@ TEST_F(AudioSourceTest, PositionalVoiceFollowsItsObjectRelativeToTheMainCamera) 
     EXPECT_NEAR(voice.request.pan, 1.0f, 1e-4f);
 }
 
-TEST_F(AudioSourceTest, ReplacingTheDeviceStopsWhatTheOldOnePlayed) {
-    AudioSource& source = MakeSource();
-    source.SetClip(TestClip("theme", 1.0));
-    source.Play();
+TEST_F(AudioSourceTest, ANewDeviceTakesOverWhatPlaysFromWhereItHasComeTo) {
+    AudioSource& music = MakeSource();
+    music.SetClip(TestClip("theme", 1.0));
+    music.SetLoop(true);
+    music.Play();
+    AudioSource& effects = MakeSource();
+    effects.PlayOneShot(TestClip("click", 0.1));  // has ended by the hand-over
+    effects.PlayOneShot(TestClip("chime", 2.0), 0.5f);
+    RunFrames(30);  // 0.5 s
+    effects.Pause();
+    RunFrames(
+        48);  // 0.8 s more: the theme has gone round once and is 0.3 s into its second turn; the chime held at 0.5 s
+
     AudioEngine::Current().SetBackend(std::make_unique<RecordingAudioBackend>());
-    EXPECT_FALSE(source.IsPlaying());
-    source.Play();
-    EXPECT_EQ(device().StartedClips(), std::vector<std::string>{"theme"});
+    struct Expected {
+        std::string clip;
+        double at;
+        bool loop;
+        bool paused;
+    };
+    const std::vector<Expected> table = {{"theme", 0.3, true, false}, {"chime", 0.5, false, true}};
+    ASSERT_EQ(device().StartedVoices().size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].clip);
+        const RecordingAudioBackend::Started& started = device().StartedVoices()[i];
+        const RecordingAudioBackend::Voice& voice = device().ActiveVoices().at(started.voice);
+        EXPECT_EQ(started.clip, table[i].clip);
+        EXPECT_NEAR(voice.request.startAt, table[i].at, 0.02);
+        EXPECT_EQ(voice.request.loop, table[i].loop);
+        EXPECT_EQ(voice.paused, table[i].paused);
+    }
+    EXPECT_FLOAT_EQ(device().StartedVoices()[1].volume, 0.5f) << "the one-shot keeps its scale";
+    EXPECT_TRUE(music.IsPlaying());
+    effects.UnPause();
+    RunFrames(96);  // 1.6 s: the chime's last 1.5 s have played; the theme loops on
+    EXPECT_EQ(device().ActiveVoices().size(), 1u);
+    EXPECT_TRUE(music.IsPlaying());
+    music.Stop();
+    EXPECT_TRUE(device().ActiveVoices().empty()) << "the sources know their voices on the new device";
 }
 
 }  // namespace
