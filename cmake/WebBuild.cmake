@@ -7,6 +7,10 @@ set(TRAILKNOT_WEB_OUTPUT_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where
 
 # Exceptions carry the game's refusals; the routines' symmetric transfer needs tail calls.
 add_compile_options(-fexceptions -mtail-call)
+# Only the tail calls the routines must make: this compiler turns a call in tail position that passes a structure
+# by value into a tail call whose copy of the structure lies in the caller's frame, already given back, so the
+# callee reads whatever its own frame has put there (docs/web.md, "The engine under node").
+add_compile_options(-fno-optimize-sibling-calls)
 # clang-only remarks on code gcc keeps warning-free: a tag mismatch of no effect here, a base's overloads a system
 # hides on purpose, and gcc's own options.
 add_compile_options(-Wno-mismatched-tags -Wno-overloaded-virtual -Wno-unknown-warning-option)
