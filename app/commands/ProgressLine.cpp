@@ -5,7 +5,7 @@
 namespace OrcaWorks::TrailKnot::App {
 
 ProgressLine::ProgressLine(std::string name, std::ostream& stream)
-    : command(std::move(name)), err(stream), ticker([this](std::stop_token stop) {
+    : command(std::move(name)), err(stream), ticker([this](const std::stop_token& stop) {
           std::unique_lock lock(mutex);
           while (!stop.stop_requested()) {
               wake.wait_for(lock, stop, MAX_GAP, [] { return false; });

@@ -36,8 +36,8 @@ Point OutputMesh::ToOutput(Vector2 p) const {
 OutputClip OutputMesh::ClipInOutput(Platform::Rect clip, bool outward) const {
     const Point low = ToOutput({clip.x, clip.y});
     const Point high = ToOutput({clip.XMax(), clip.YMax()});
-    const auto down = [outward](float v) { return static_cast<int>(outward ? std::floor(v) : std::lround(v)); };
-    const auto up = [outward](float v) { return static_cast<int>(outward ? std::ceil(v) : std::lround(v)); };
+    const auto down = [outward](float v) { return static_cast<int>(outward ? std::floor(v) : std::round(v)); };
+    const auto up = [outward](float v) { return static_cast<int>(outward ? std::ceil(v) : std::round(v)); };
     return {down(low.x), down(high.y), up(high.x) - down(low.x), up(low.y) - down(high.y)};
 }
 

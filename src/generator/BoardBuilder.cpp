@@ -42,6 +42,7 @@ void Shuffle(std::vector<T>& items, Random& random) {
 // The groups' colours in play order: every colour, spread evenly, no colour twice in a row where it can be helped.
 std::vector<int> TargetOrder(int colours, int groups, Random& random) {
     std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(groups));
     for (int g = 0; g < groups; ++g) order.push_back(g % colours);
     std::vector<int> best = order;
     int bestRepeats = groups;
@@ -75,7 +76,9 @@ public:
           reserved(open.size(), false),
           onRoute(open.size(), false) {}
 
-    std::size_t Index(Vector2Int c) const { return static_cast<std::size_t>(c.x * height + c.y); }
+    std::size_t Index(Vector2Int c) const {
+        return static_cast<std::size_t>(c.x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(c.y);
+    }
     bool Inside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < width && c.y < height; }
 
     std::vector<Vector2Int> FreeCells(bool belowTop) const {
@@ -240,7 +243,7 @@ BoardDraw BoardBuilder::Build(const LevelRequest& request, Random& random) {
     const bool base = request.kind == LevelFile::CharacterKind::Base;
     LevelFile file;
     file.gridSize = {request.width, request.height};
-    file.cells.assign(static_cast<std::size_t>(request.width * request.height), {});
+    file.cells.assign(static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height), {});
     file.characterKind = request.kind;
     file.slots.waiting = request.waitingSlots;
     file.slots.targetSlots = request.groupSize;

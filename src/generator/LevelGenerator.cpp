@@ -54,7 +54,7 @@ Session::BotPace BotPaceOf(const Solver::SolverPace& pace) { return {pace.minGap
 
 LevelGenerator::LevelGenerator(LevelRequest wanted, std::filesystem::path folder, std::set<std::string> names,
                                Solver::SolverPace solverPace)
-    : request(std::move(wanted)), levelsDir(std::move(folder)), taken(std::move(names)), pace(solverPace) {}
+    : request(wanted), levelsDir(std::move(folder)), taken(std::move(names)), pace(solverPace) {}
 
 std::optional<GeneratedLevel> LevelGenerator::Next(int maxCandidates, const Progress& progress) {
     const auto started = std::chrono::steady_clock::now();

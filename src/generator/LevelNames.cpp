@@ -28,11 +28,11 @@ std::string LevelNames::Choose(std::uint64_t seed, const std::set<std::string>& 
     const std::vector<std::string_view>& words = Words();
     const std::size_t first = static_cast<std::size_t>(seed % words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string word(words[(first + i) % words.size()]);
+        std::string word(words[(first + i) % words.size()]);
         if (!taken.contains(word)) return word;
     }
     for (std::uint64_t n = 2;; ++n) {
-        const std::string word = std::string(words[first]) + "-" + std::to_string(n);
+        std::string word = std::string(words[first]) + "-" + std::to_string(n);
         if (!taken.contains(word)) return word;
     }
 }
